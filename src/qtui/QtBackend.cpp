@@ -447,20 +447,21 @@ bool QtBackend::HidingSoon(const ui::Form& f) const {
          (kept || !f.IsShown());
 }
 
+void QtBackend::HideWindow(QWidget& w) {
+  const bool was = refreshing_;
+  refreshing_ = true;
+  const bool keys = HasTheKeys(w);
+  w.hide();
+  refreshing_ = was;
+  if (keys) KeysToActiveForm();
+}
+
 void QtBackend::HidePending() {
-  auto hide = [this](QWidget& w) {
-    const bool was = refreshing_;
-    refreshing_ = true;
-    const bool keys = HasTheKeys(w);
-    w.hide();
-    refreshing_ = was;
-    if (keys) KeysToActiveForm();
-  };
   for (auto& [f, v] : idle_) {
-    if (v->Window() && v->Window()->isVisible()) hide(*v->Window());
+    if (v->Window() && v->Window()->isVisible()) HideWindow(*v->Window());
   }
   for (auto& [f, v] : views_) {
-    if (HidingSoon(*f)) hide(*v->Window());
+    if (HidingSoon(*f)) HideWindow(*v->Window());
   }
 }
 
@@ -490,14 +491,7 @@ void QtBackend::FormUnloaded(ui::Form& f) {
   if (!wasMain && w) {
     // Kept hidden for the form's next load; within an action its window is hidden by the next
     // refresh (HidePending), so that a form loaded and shown again before it stays on screen.
-    if (HideAtOnce(*it->second, f)) {
-      const bool was = refreshing_;
-      refreshing_ = true;
-      const bool keys = HasTheKeys(*w);
-      w->hide();
-      refreshing_ = was;
-      if (keys) KeysToActiveForm();
-    }
+    if (HideAtOnce(*it->second, f)) HideWindow(*w);
     idle_[&f] = std::move(it->second);
     views_.erase(it);
     return;

@@ -125,6 +125,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   bool HideAtOnce(const FormView& v, const ui::Form& f) const;
   // Whether the form's window is still on screen though the form was hidden or unloaded.
   bool HidingSoon(const ui::Form& f) const;
+  // Hides a form's window; the keys it had go to the active form's.
+  void HideWindow(QWidget& w);
   // Hides the windows left on screen by a Hide or Unload within an action.
   void HidePending();
   // After the active window was hidden: when no window has the keys then, the active form's
