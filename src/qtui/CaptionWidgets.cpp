@@ -39,36 +39,56 @@ QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom)
 
 namespace {
 
-// `wordWidth(fm, word)`: the word's width in the font of `fm`.
+// Whether `shown`, a caption as drawn (its access-key marks taken out), lies on one line within
+// `width`, every character drawn by the font itself: no break then falls in it, and its line is as
+// high as any other line of the font's own characters.
+bool OnOneLine(const QFontMetrics& fm, FontFacts& facts, const QString& shown, int width) {
+  if (!facts.Draws(fm, QLatin1Char('0'))) return false;
+  for (const QChar c : shown) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7f || u == 0xad || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+    if (!facts.Draws(fm, c)) return false;
+  }
+  // The layout keeps a line whole when its text and the overhang of its last glyph fit: room for
+  // the widest overhang of the font, and a pixel for the width measured being rounded.
+  return fm.horizontalAdvance(shown) + 1 + std::max(0, -fm.minRightBearing()) <= width;
+}
+
+// `wordWidth(fm, word)`: the word's width in the font of `fm`, whose `facts` are those of the font;
+// `laidOut` counts the captions laid out.
 template <class WordWidth>
-bool FitsRoom(const QRegularExpression& spaces, const QFont& font, const QRect& room, const QString& caption,
-              bool centred, const WordWidth& wordWidth) {
+bool FitsRoom(const QRegularExpression& spaces, const QFont& font, FontFacts& facts, const QRect& room,
+              const QString& caption, bool centred, const WordWidth& wordWidth, qsizetype* laidOut = nullptr) {
   if (caption.isEmpty()) return true;
   const QFontMetrics fm(font);
-  // A word wider than the room would be broken inside it, which the platform never does.
   QString plain = caption;
   plain.replace("&&", QString(QChar(0x1)));
   plain.remove('&');
   plain.replace(QChar(0x1), "&");
+  // A caption that fits the room's width on one line needs no layout.
+  if (OnOneLine(fm, facts, plain, room.width())) return facts.LineHeight(fm) <= room.height();
+  // A word wider than the room would be broken inside it, which the platform never does.
   for (const QString& word : plain.split(spaces, Qt::SkipEmptyParts)) {
     if (wordWidth(fm, word) > room.width()) return false;
   }
+  if (laidOut) ++*laidOut;
   const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags(centred), caption);
   return needed.height() <= room.height();
 }
 
-// The stretch the caption is drawn at, 0 for the font's own.
-template <class Fits>
-int FittingStretch(const QFont& font, const Fits& fits) {
+constexpr int kStretches[] = {86, 82, 78};
+
+// The stretch the caption is drawn at, 0 for the font's own; `narrower(i)`: the font at
+// kStretches[i].
+template <class Fits, class Narrower>
+int FittingStretch(const QFont& font, const Fits& fits, const Narrower& narrower) {
   if (fits(font)) return 0;
   const int base = font.stretch() > 0 ? font.stretch() : 100;
-  QFont narrower = font;
   int last = 0;
-  for (const int stretch : {86, 82, 78}) {
-    if (stretch >= base) continue;
-    narrower.setStretch(stretch);
-    last = stretch;
-    if (fits(narrower)) return stretch;
+  for (std::size_t i = 0; i < std::size(kStretches); ++i) {
+    if (kStretches[i] >= base) continue;
+    last = kStretches[i];
+    if (fits(narrower(i))) return last;
   }
   return last;
 }
@@ -84,38 +104,82 @@ int MeasuredWidth(const QFontMetrics& fm, const QString& word) { return fm.horiz
 
 }  // namespace
 
+int FontFacts::LineHeight(const QFontMetrics& fm) {
+  if (!lineHeight_) {
+    lineHeight_ = fm.boundingRect(QRect(0, 0, 100000, 100000), CaptionFlags(false), QStringLiteral("0")).height();
+  }
+  return *lineHeight_;
+}
+
+bool FontFacts::Draws(const QFontMetrics& fm, QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= known_.size()) return fm.inFont(c);
+  if (!known_[u]) {
+    known_[u] = true;
+    drawn_[u] = fm.inFont(c);
+  }
+  return drawn_[u];
+}
+
 bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  return FitsRoom(QRegularExpression(QStringLiteral("\\s+")), font, room, caption, centred, MeasuredWidth);
+  FontFacts facts;
+  return FitsRoom(QRegularExpression(QStringLiteral("\\s+")), font, facts, room, caption, centred, MeasuredWidth);
 }
 
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred) {
   const QRegularExpression spaces(QStringLiteral("\\s+"));
-  return AtStretch(font, FittingStretch(font, [&](const QFont& f) {
-                     return FitsRoom(spaces, f, room, caption, centred, MeasuredWidth);
-                   }));
+  const auto fits = [&](const QFont& f) {
+    FontFacts facts;
+    return FitsRoom(spaces, f, facts, room, caption, centred, MeasuredWidth);
+  };
+  return AtStretch(font, FittingStretch(font, fits, [&](std::size_t i) { return AtStretch(font, kStretches[i]); }));
+}
+
+CaptionFitter::FontKept& CaptionFitter::KeptFor(const QFont& font) {
+  auto kept = fonts_.find(font);
+  if (kept == fonts_.end()) {
+    if (fonts_.size() >= Limit) fonts_.clear();
+    kept = fonts_.emplace(font);
+  }
+  return *kept;
+}
+
+QFont CaptionFitter::Stretched(const QFont& font, int stretch) {
+  if (stretch == 0) return font;
+  const auto* at = std::find(std::begin(kStretches), std::end(kStretches), stretch);
+  if (at == std::end(kStretches)) return AtStretch(font, stretch);
+  // The same font each time, so that the toolkit finds its font data once.
+  std::optional<QFont>& narrower = KeptFor(font).Narrower[at - std::begin(kStretches)];
+  if (!narrower) narrower = AtStretch(font, stretch);
+  return *narrower;
 }
 
 bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  return FitsRoom(spaces_, font, room, caption, centred, [&](const QFontMetrics& fm, const QString& word) {
-    WordKey key{font, word};
-    if (const auto at = widths_.constFind(key); at != widths_.cend()) return *at;
-    // Words recur across captions (units, numbers, Next and Back): each is measured once a font.
-    if (widths_.size() >= Limit) widths_.clear();
-    const int width = fm.horizontalAdvance(word);
-    ++measured_;
-    widths_.insert(std::move(key), width);
-    return width;
-  });
+  return FitsRoom(
+      spaces_, font, KeptFor(font).Facts, room, caption, centred,
+      [&](const QFontMetrics& fm, const QString& word) {
+        WordKey key{font, word};
+        if (const auto at = widths_.constFind(key); at != widths_.cend()) return *at;
+        // Words recur across captions (units, numbers, Next and Back): each is measured once a font.
+        if (widths_.size() >= Limit) widths_.clear();
+        const int width = fm.horizontalAdvance(word);
+        ++measured_;
+        widths_.insert(std::move(key), width);
+        return width;
+      },
+      &laidOut_);
 }
 
 QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred) {
   Key key{font, room.size(), caption, centred};
-  if (const auto at = fitted_.constFind(key); at != fitted_.cend()) return AtStretch(font, *at);
+  if (const auto at = fitted_.constFind(key); at != fitted_.cend()) return Stretched(font, *at);
   int stretch = 0;
   if (const auto at = older_.constFind(key); at != older_.cend()) {
     stretch = *at;
   } else {
-    stretch = FittingStretch(font, [&](const QFont& f) { return Fits(f, room, caption, centred); });
+    stretch = FittingStretch(
+        font, [&](const QFont& f) { return Fits(f, room, caption, centred); },
+        [&](std::size_t i) { return Stretched(font, kStretches[i]); });
   }
   if (fitted_.size() >= Limit / 2) {
     // The answers in use lately stay: the older half goes, the newer becomes the older.
@@ -123,7 +187,7 @@ QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString
     fitted_ = {};
   }
   fitted_.insert(std::move(key), stretch);
-  return AtStretch(font, stretch);
+  return Stretched(font, stretch);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +10,9 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <bitset>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "qtui/Drawing.h"
@@ -34,6 +37,19 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
+// What caption fitting asks of a font besides its words' widths, found once: the height of one
+// line, and which characters of U+0000-U+00FF it draws itself.
+class FontFacts {
+ public:
+  int LineHeight(const QFontMetrics& fm);
+  bool Draws(const QFontMetrics& fm, QChar c);
+
+ private:
+  std::optional<int> lineHeight_;
+  std::bitset<256> known_;
+  std::bitset<256> drawn_;
+};
+
 // FittingFont with its answers kept: a caption is fitted once per font, room size and caption.
 // The backend holds one, with at most Limit answers: two sets of half as many, the answers of
 // the older set that are asked for again moving to the newer; a full newer set becomes the older.
@@ -44,6 +60,9 @@ class CaptionFitter {
   qsizetype Kept() const { return fitted_.size() + older_.size(); }
   // Words measured so far; a word is measured once a font while at most Limit are kept.
   qsizetype Measured() const { return measured_; }
+  // Captions laid out so far to find their height; one that fits on one line takes none once its
+  // font's line is known.
+  qsizetype LaidOut() const { return laidOut_; }
 
  private:
   struct Key {
@@ -67,9 +86,18 @@ class CaptionFitter {
   QHash<Key, int> fitted_;  // the stretch the caption is drawn at; 0: the font's own
   QHash<Key, int> older_;   // the set before
 
+  // What is kept of each font: its facts and its narrower renderings.
+  struct FontKept {
+    FontFacts Facts;
+    std::optional<QFont> Narrower[3];
+  };
+  FontKept& KeptFor(const QFont& font);
+  QFont Stretched(const QFont& font, int stretch);
+  QHash<QFont, FontKept> fonts_;
   // The words' widths in pixels.
   QHash<WordKey, int> widths_;
   qsizetype measured_ = 0;
+  qsizetype laidOut_ = 0;
 };
 
 // The focus drawn as the platform draws it, a dotted rectangle in the text colour, whatever the

@@ -10,7 +10,9 @@
 
 namespace {
 
+using plz::qtui::CaptionFits;
 using plz::qtui::CaptionFitter;
+using plz::qtui::CaptionFlags;
 using plz::qtui::FittingFont;
 
 class CaptionFitterTest : public plz::test::QtFixture {};
@@ -50,9 +52,9 @@ TEST_F(CaptionFitterTest, KeptAnswersAreTheFittingFontsAnswers) {
   EXPECT_EQ(fitter.Kept(), 8);
 }
 
-// A word is measured once a font, whatever caption or room it comes in; a word that just fits its
-// room in one font is measured again in a bolder one, where it no longer fits, and in the narrower
-// rendering that it is drawn at then.
+// A word is measured once a font, whatever caption or room it comes in, and only when the caption
+// does not fit on one line; a word that just fits its room in one font is measured again in a
+// bolder one, where it no longer fits (in the narrower rendering it is drawn at then, it fits).
 TEST_F(CaptionFitterTest, MeasuresEachWordOnceAFont) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(8.25);
@@ -72,7 +74,7 @@ TEST_F(CaptionFitterTest, MeasuresEachWordOnceAFont) {
       {&font, "mg/l Regenerant", justFits, 2},
       {&font, "Regenerant", QRect(0, 0, 200, 17), 2},
       {&font, "&Regenerant mg/l", QRect(0, 0, 150, 17), 2},
-      {&bold, "Regenerant", justFits, 4},
+      {&bold, "Regenerant", justFits, 3},
       {&bold, "mg/l Regenerant", justFits, 6},
       {&font, "Regenerant", justFits, 6},
   };
@@ -97,6 +99,74 @@ TEST_F(CaptionFitterTest, KeepsNoMoreThanItsLimit) {
   const QString wide = QStringLiteral("Calculate the whole plant again");
   EXPECT_EQ(fitter.Fitting(font, QRect(0, 0, 60, 17), wide, false),
             FittingFont(font, QRect(0, 0, 60, 17), wide, false));
+}
+
+// Whether a caption fits its room, by laying it out: every word within the room's width and the
+// wrapped lines within its height.
+bool FitsByLayout(const QFont& font, const QSize& room, const QString& caption) {
+  const QFontMetrics fm(font);
+  QString plain = caption;
+  plain.replace("&&", "\x01").remove('&').replace("\x01", "&");
+  for (const QString& word : plain.split(' ', Qt::SkipEmptyParts)) {
+    if (fm.horizontalAdvance(word) > room.width()) return false;
+  }
+  return fm.boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags(false), caption).height() <= room.height();
+}
+
+// A caption that fits its room's width on one line is known to take one line of its font without
+// laying it out; its answer, at rooms just large enough and a pixel short in either direction, is
+// the layout's, in several fonts. Captions that wrap, hold a line break or characters the font
+// draws from another are still laid out.
+TEST_F(CaptionFitterTest, ACaptionOnOneLineFitsWithoutALayoutAsTheLayoutSays) {
+  QFont plain(QStringLiteral("Liberation Sans"));
+  plain.setPointSizeF(8.25);
+  QFont bold = plain;
+  bold.setBold(true);
+  QFont narrow = plain;
+  narrow.setStretch(82);
+  QFont large(QStringLiteral("Liberation Serif"));
+  large.setPointSizeF(12);
+  const char* captions[] = {"0",
+                            "12.5",
+                            "1,234.56",
+                            "Qy",
+                            "m3/h",
+                            "ion-exchange",
+                            "Regenerant mg/l",
+                            "Feed water 12.5 m\xc2\xb3/h",
+                            "&Next",
+                            "Back && forth",
+                            "Calculate the whole plant again"};
+  CaptionFitter fitter;
+  for (const QFont* font : {&plain, &bold, &narrow, &large}) {
+    const QFontMetrics fm(*font);
+    for (const char* c : captions) {
+      const QString caption = QString::fromUtf8(c);
+      QString shown = caption;
+      shown.replace("&&", "\x01").remove('&').replace("\x01", "&");
+      const QSize just(fm.horizontalAdvance(shown),
+                       fm.boundingRect(QRect(0, 0, 100000, 100000), CaptionFlags(false), caption).height());
+      for (const QSize room : {just, just - QSize(1, 0), just - QSize(0, 1), just + QSize(1, 0), just + QSize(2, 0),
+                               just + QSize(3, 0), just + QSize(5, 5)}) {
+        const QRect at(QPoint(0, 0), room);
+        const bool expected = FitsByLayout(*font, room, caption);
+        EXPECT_EQ(CaptionFits(*font, at, caption, false), expected)
+            << c << " in " << room.width() << "x" << room.height();
+        EXPECT_EQ(fitter.Fitting(*font, at, caption, false), FittingFont(*font, at, caption, false))
+            << c << " in " << room.width() << "x" << room.height();
+      }
+    }
+  }
+  const qsizetype before = fitter.LaidOut();
+  for (int i = 0; i < 50; ++i) {
+    fitter.Fitting(plain, QRect(0, 0, 120, 17), QString::number(i * 1.25, 'f', 2) + QStringLiteral(" m3/h"), false);
+  }
+  EXPECT_EQ(fitter.LaidOut(), before);
+  for (const char* other : {"Calculate the whole plant again", "a\nb", "\xe6\xb0\xb4"}) {
+    const qsizetype was = fitter.LaidOut();
+    fitter.Fitting(plain, QRect(0, 0, 80, 40), QString::fromUtf8(other), false);
+    EXPECT_EQ(fitter.LaidOut(), was + 1) << other;
+  }
 }
 
 }  // namespace
