@@ -416,9 +416,10 @@ class PanelWidget : public QWidget {
   std::string picture_;
 };
 
+// By the widget's meta-object: quicker than a dynamic cast, which each refresh asks of every control.
 template <class W>
 W* As(QWidget* w) {
-  return dynamic_cast<W*>(w);
+  return qobject_cast<W*>(w);
 }
 
 }  // namespace
