@@ -221,15 +221,22 @@ class FrameWidget : public QWidget {
 class PictureWidget : public QFrame {
  public:
   explicit PictureWidget(QWidget* parent) : QFrame(parent) {}
+  // Draws anew only what changed: the border redraws itself.
   void Set(const ui::PictureBox::Props& d) {
-    setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-    setLineWidth(d.BorderStyle ? 2 : 0);
+    const int style = d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
+    if (frameStyle() != style) setFrameStyle(style);
+    if (lineWidth() != (d.BorderStyle ? 2 : 0)) setLineWidth(d.BorderStyle ? 2 : 0);
+    bool changed = false;
     if (d.Picture != file_) {
       file_ = d.Picture;
       picture_ = file_.empty() ? QImage() : LoadPicture(file_);
+      changed = true;
     }
-    ops_ = d.Drawing;
-    update();
+    if (ops_ != d.Drawing) {
+      ops_ = d.Drawing;
+      changed = true;
+    }
+    if (changed) update();
   }
   const QImage& Picture() const { return picture_; }
 
@@ -276,6 +283,7 @@ class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
   void Set(const std::string& file, bool stretch) {
+    if (file == file_ && stretch == stretch_) return;
     if (file != file_) {
       file_ = file;
       picture_ = file.empty() ? QImage() : LoadPicture(file);
@@ -408,9 +416,10 @@ class PanelWidget : public QWidget {
   std::string picture_;
 };
 
+// By the widget's meta-object: quicker than a dynamic cast, which each refresh asks of every control.
 template <class W>
 W* As(QWidget* w) {
-  return dynamic_cast<W*>(w);
+  return qobject_cast<W*>(w);
 }
 
 }  // namespace
@@ -1054,7 +1063,6 @@ void FormView::RefreshForm() {
 
 void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   const ui::CommonProps& p = v.Model->Common();
-  const TwipsScale s = Scale();
   ui::Control* box = p.Container;
   // A control moved into another container at run time.
   if (QWidget* parent = ContainerWidget(*v.Model); w->parentWidget() != parent) {
@@ -1067,6 +1075,7 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   }
   if (!v.Geometry || *v.Geometry != p.Geometry || v.Fresh) {
     if (v.Model->Type() != ControlType::Line) {
+      const TwipsScale s = Scale();
       QPoint origin;
       if (auto* pic = dynamic_cast<QFrame*>(w->parentWidget()); pic && box && box->Type() == ControlType::PictureBox) {
         origin = pic->contentsRect().topLeft();
@@ -1190,8 +1199,14 @@ void FormView::RefreshLabel(ControlView& v, ui::Control* c, QWidget* w) {
   const auto& d = static_cast<ui::Label*>(c)->Data();
   // A letter after "&" is the label's access key: drawn underlined, it moves the focus to the
   // control after the label (the label is its own buddy; the backend takes the shortcut).
-  const bool keyed = std::isalnum(static_cast<unsigned char>(ui::text::AccessKeyOf(d.Caption))) != 0;
-  const QString text = keyed ? Q(d.Caption) : LabelText(d.Caption);
+  // Made anew only when the caption changed.
+  if (!v.Caption || v.Caption->first != d.Caption) {
+    const bool keyed = std::isalnum(static_cast<unsigned char>(ui::text::AccessKeyOf(d.Caption))) != 0;
+    v.Caption.emplace(d.Caption, keyed ? Q(d.Caption) : LabelText(d.Caption));
+    v.Keyed = keyed;
+  }
+  const bool keyed = v.Keyed;
+  const QString& text = v.Caption->second;
   if (l->buddy() != (keyed ? l : nullptr)) l->setBuddy(keyed ? l : nullptr);
   if (l->text() != text) l->setText(text);
   const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -1215,7 +1230,14 @@ void FormView::RefreshLabel(ControlView& v, ui::Control* c, QWidget* w) {
       v.Fitted = backend_->Fitter().Fitting(v.Font, l->rect(), shown, false);
       v.FitOf = std::move(fit);
     }
-    if (l->font() != v.Fitted) l->setFont(v.Fitted);
+    // The widget takes from its parent what the fitted font leaves open: set again only when the
+    // fitted font or the font the widget shows changed since it was set.
+    const bool asSet = v.FittedSet && v.FittedSet->first == v.Fitted &&
+                       v.FittedSet->first.resolveMask() == v.Fitted.resolveMask() && v.FittedSet->second == l->font();
+    if (l->font() != v.Fitted && !asSet) {
+      l->setFont(v.Fitted);
+      v.FittedSet.emplace(v.Fitted, l->font());
+    }
   }
 }
 
@@ -1267,13 +1289,17 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
 
 namespace {
 
+// By the control's type, which only its own class gives (asked for every control of the window
+// at each refresh that has buttons).
 const std::string* CaptionOf(const ui::Control* c) {
-  if (const auto* b = dynamic_cast<const ui::CommandButton*>(c)) return &b->Caption();
-  if (const auto* o = dynamic_cast<const ui::OptionButton*>(c)) return &o->Caption();
-  if (const auto* k = dynamic_cast<const ui::CheckBox*>(c)) return &k->Caption();
-  if (const auto* l = dynamic_cast<const ui::Label*>(c)) return &l->Caption();
-  if (const auto* f = dynamic_cast<const ui::Frame*>(c)) return &f->Caption();
-  return nullptr;
+  switch (c->Type()) {
+    case ControlType::CommandButton: return &static_cast<const ui::CommandButton*>(c)->Caption();
+    case ControlType::OptionButton: return &static_cast<const ui::OptionButton*>(c)->Caption();
+    case ControlType::CheckBox: return &static_cast<const ui::CheckBox*>(c)->Caption();
+    case ControlType::Label: return &static_cast<const ui::Label*>(c)->Caption();
+    case ControlType::Frame: return &static_cast<const ui::Frame*>(c)->Caption();
+    default: return nullptr;
+  }
 }
 
 }  // namespace

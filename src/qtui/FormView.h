@@ -108,9 +108,14 @@ class FormView {
     QFont Font;
     // The back and fore colours the palette was made of.
     std::optional<std::pair<ui::Colour, ui::Colour>> ColoursOf;
+    // A label's caption and the text made of it; whether it names an access key.
+    std::optional<std::pair<std::string, QString>> Caption;
+    bool Keyed = false;
     // A label's caption fitted to its room: the caption, room and font it was fitted for.
     std::optional<std::tuple<QString, QSize, ui::Font>> FitOf;
     QFont Fitted;
+    // The fitted font last set on the label and the font the label showed then.
+    std::optional<std::pair<QFont, QFont>> FittedSet;
     std::string Extra;  // a digest of the type's other data
   };
 

@@ -745,4 +745,171 @@ TEST_F(WindowRefreshTest, AWindowHiddenBeforeABoxOrInputIsGoneWhenTheyCome) {
   QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
+// A form whose next load may give its label, button and picture other captions, colours and
+// drawings, and the form another font (set before the show).
+class Frm_Kept : public plz::ui::Form {
+ public:
+  Frm_Kept(plz::ui::Ui& ui, const char* name) : Form(ui, name) {
+    SetCaption("Kept");
+    SetBorderStyle(3);
+    SetClientSize(5400, 2400);
+    CmdGo.Move(3960, 120, 1215, 375);
+    CmdGo.SetCaption("&Go");
+    CmdGo.SetTabIndex(0);
+    // A face that leaves its width to the form's font.
+    LblName.SetFontName("Arial");
+    LblName.Move(120, 120, 2400, 300);
+    TxtFlow.Move(2640, 120, 1200, 315);
+    TxtFlow.SetText("90");
+    TxtFlow.SetTabIndex(1);
+    PicFlow.Move(120, 600, 2400, 1500);
+    PicFlow.SetBackColor(plz::ui::Rgb(255, 255, 255));
+    ImgMark.Move(2640, 600, 600, 600);
+    On().Load = [this] {
+      SetFont(font);
+      LblName.SetCaption(caption);
+      LblName.SetForeColor(fore);
+      CmdGo.SetCaption(button);
+      PicFlow.DrawLine(150, 150, 2000, 150 + drop, plz::ui::Rgb(0, 0, 160));
+    };
+  }
+  plz::ui::Font font;
+  std::string caption = "Net flow:", button = "&Go";
+  plz::ui::Colour fore = plz::ui::Rgb(0, 0, 0);
+  double drop = 0;
+  plz::ui::CommandButton& CmdGo = Add<plz::ui::CommandButton>("CmdGo");
+  plz::ui::Label& LblName = Add<plz::ui::Label>("LblName");
+  plz::ui::TextBox& TxtFlow = Add<plz::ui::TextBox>("TxtFlow");
+  plz::ui::PictureBox& PicFlow = Add<plz::ui::PictureBox>("PicFlow");
+  plz::ui::Image& ImgMark = Add<plz::ui::Image>("ImgMark");
+};
+
+// A window taken again at its form's next load shows what a window built for that load shows:
+// what the user typed before the unload gives way to the form's text, and the captions, colours,
+// fonts and drawing the load gave are shown.
+TEST_F(WindowRefreshTest, AWindowTakenAgainShowsWhatANewWindowShowsForTheSameLoad) {
+  auto& kept = ui.AddForm<Frm_Kept>("Frm_Kept1");
+  auto& fresh = ui.AddForm<Frm_Kept>("Frm_Kept2");
+  ASSERT_TRUE(ShowWithTheKeys(kept));
+  QWidget* window = backend.WindowOf(kept);
+  auto* box = dynamic_cast<QLineEdit*>(backend.WidgetOf(kept.TxtFlow));
+  ASSERT_TRUE(window && box);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, "77");
+  ASSERT_NE(kept.TxtFlow.Text(), "90") << "typed";
+  backend.Dispatch([&] { kept.Unload(); });
+
+  // Shown as a new window shows it: the client of the window, with its controls.
+  auto drawn = [&](Frm_Kept& f) {
+    f.font.Name = "Arial";
+    f.caption = "Feed flow (m3/h):";
+    f.button = "&Start";
+    f.fore = plz::ui::Rgb(0, 0, 200);
+    f.drop = 900;
+    EXPECT_TRUE(ShowWithTheKeys(f)) << f.Name();
+    QApplication::processEvents();
+    QWidget* surface = backend.WidgetOf(f.LblName)->parentWidget();
+    auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblName));
+    auto* button = dynamic_cast<QPushButton*>(backend.WidgetOf(f.CmdGo));
+    auto* text = dynamic_cast<QLineEdit*>(backend.WidgetOf(f.TxtFlow));
+    EXPECT_TRUE(label && button && text);
+    struct Shown {
+      QWidget* window;
+      QString caption, button, text;
+      QFont font;
+      QColor fore;
+      QImage client;
+    } shown{backend.WindowOf(f),
+            label->text(),
+            button->text(),
+            text->text(),
+            label->font(),
+            label->palette().color(QPalette::Active, QPalette::WindowText),
+            surface->grab().toImage()};
+    backend.Dispatch([&] { f.Unload(); });
+    return shown;
+  };
+  const auto again = drawn(kept);
+  const auto first = drawn(fresh);
+  EXPECT_EQ(again.window, window) << "the window taken again";
+  EXPECT_EQ(again.text, "90") << "the form's text, not the one typed before the unload";
+  EXPECT_EQ(again.caption, "Feed flow (m3/h):");
+  EXPECT_EQ(again.button, first.button);
+  EXPECT_EQ(again.font, first.font) << "the label takes its width from the form's new font";
+  EXPECT_EQ(again.fore, QColor(0, 0, 200));
+  ASSERT_FALSE(again.client.isNull());
+  EXPECT_TRUE(again.client == first.client) << "the window taken again shows as a new one";
+}
+
+// A caption fitted narrower stays fitted when its font is set back to the control's own and
+// fitted again to the same narrower font: another name of the same face.
+TEST_F(WindowRefreshTest, AFittedCaptionStaysFittedUnderAnotherNameOfItsFace) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  backend.Refresh();
+  auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblTitle));
+  ASSERT_NE(label, nullptr);
+  const int own = label->font().stretch();
+  f.LblTitle.SetCaption("Feed water flow of the whole line (m3/h):");
+  backend.Refresh();
+  const QFont fitted = label->font();
+  ASSERT_LT(fitted.stretch(), own);
+  for (const char* name : {"Microsoft Sans Serif", "MS Sans Serif"}) {
+    f.LblTitle.SetFontName(name);
+    backend.Refresh();
+    EXPECT_EQ(label->font(), fitted) << name;
+  }
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A refresh of a picture box or image whose look stays the same (its tool tip changed) draws
+// neither again; a change of the drawing or of the stretching is drawn.
+TEST_F(WindowRefreshTest, APictureOrImageIsDrawnAgainOnlyWhenItsLookChanged) {
+  auto& f = ui.AddForm<Frm_Kept>("Frm_Kept1");
+  ASSERT_TRUE(ShowWithTheKeys(f));
+  QWidget* picture = backend.WidgetOf(f.PicFlow);
+  QWidget* image = backend.WidgetOf(f.ImgMark);
+  ASSERT_TRUE(picture && image);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.WindowOf(f)));
+  QApplication::processEvents();
+  PaintCounter onPicture, onImage;
+  picture->installEventFilter(&onPicture);
+  image->installEventFilter(&onImage);
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    int picturePaints, imagePaints;
+  };
+  const std::vector<Step> steps = {
+      {"tool tips",
+       [&] {
+         f.PicFlow.SetToolTipText("The flow");
+         f.ImgMark.SetToolTipText("The mark");
+       },
+       0, 0},
+      {"a line drawn", [&] { f.PicFlow.DrawLine(150, 1200, 2000, 1200, plz::ui::Rgb(0, 120, 0)); }, 1, 0},
+      {"stretched", [&] { f.ImgMark.SetStretch(true); }, 0, 1},
+  };
+  for (const Step& s : steps) {
+    onPicture.paints = onImage.paints = 0;
+    backend.Dispatch(s.make);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    EXPECT_EQ(onPicture.paints, s.picturePaints) << s.what;
+    EXPECT_EQ(onImage.paints, s.imagePaints) << s.what;
+  }
+  picture->removeEventFilter(&onPicture);
+  image->removeEventFilter(&onImage);
+}
+
 }  // namespace
