@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "qtui/Colors.h"
 #include "qtui/Fonts.h"
@@ -146,23 +147,70 @@ void OwnPixels::Fill(QWidget& w) {
   device_ = DeviceImage(p, at_);
 }
 
-void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
-  image_ = QImage();
-  const QImage* device = device_;
-  device_ = nullptr;
+namespace {
+
+// Where the widget lies on `device` when its paint `e` draws the whole of it there and it may be
+// kept; empty otherwise.
+QRect DrawnWhole(const QWidget& w, const QPaintEvent& e, const QImage* device, QPoint at) {
   const QRect all = w.rect();
-  if (device == nullptr || device->devicePixelRatio() != 1.0) return;
-  if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return;
-  if (!(QRegion(all) - e.region()).isEmpty()) return;
+  if (device == nullptr || device->devicePixelRatio() != 1.0) return {};
+  if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return {};
+  if (e.region().rectCount() == 1 ? !e.region().boundingRect().contains(all) : !(QRegion(all) - e.region()).isEmpty())
+    return {};
   // Cut by a container: part of it was never drawn.
   QRect r = all;
   for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
     r.translate(c->pos());
-    if (!c->parentWidget()->rect().contains(r)) return;
+    if (!c->parentWidget()->rect().contains(r)) return {};
   }
-  const QRect on(at_, all.size());
-  if (!device->rect().contains(on)) return;
+  const QRect on(at, all.size());
+  if (!device->rect().contains(on)) return {};
+  return on;
+}
+
+// True when `image` holds the pixels of `device` at `on`.
+bool SamePixels(const QImage& image, const QImage& device, const QRect& on) {
+  if (image.size() != on.size() || image.format() != device.format() || image.depth() % 8 != 0) return false;
+  const qsizetype from = static_cast<qsizetype>(on.x()) * image.depth() / 8;
+  const qsizetype bytes = static_cast<qsizetype>(on.width()) * image.depth() / 8;
+  for (int y = 0; y < on.height(); ++y) {
+    if (std::memcmp(image.constScanLine(y), device.constScanLine(on.y() + y) + from, bytes) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
+  image_ = QImage();
+  const QImage* device = device_;
+  device_ = nullptr;
+  const QRect on = DrawnWhole(w, e, device, at_);
+  if (on.isEmpty()) return;
   image_ = device->copy(on);
+}
+
+bool PixelsOver::Put(QPainter& p, const QWidget& w, const QPaintEvent& e, bool sameLook) {
+  device_ = nullptr;
+  QPoint at;
+  const QImage* device = DeviceImage(p, at);
+  const QRect on = DrawnWhole(w, e, device, at);
+  if (on.isEmpty()) return false;
+  if (sameLook && image_.format() == device->format() && SamePixels(under_, *device, on)) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), image_);
+    return true;
+  }
+  under_ = device->copy(on);
+  device_ = device;
+  on_ = on;
+  return false;
+}
+
+void PixelsOver::Keep() {
+  image_ = device_ != nullptr ? device_->copy(on_) : QImage();
+  if (image_.isNull()) under_ = QImage();
+  device_ = nullptr;
 }
 
 ColoursInUse::ColoursInUse(const QPalette& palette) : palette_(palette), group_(palette.currentColorGroup()) {

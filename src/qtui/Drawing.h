@@ -100,23 +100,85 @@ class ColoursInUse {
   QPalette::ColorGroup group_;
 };
 
-// OwnPixels kept for one look of the widget, `Look` being all that its pixels depend on.
+// OwnPixels kept for the last two looks of the widget, `Look` being all that its pixels depend
+// on (a control that goes back and forth between two looks puts back both).
 template <class Look>
 class KeptLook {
  public:
   bool Put(QWidget& w, const Look& look) {
-    if (!look_ || !(*look_ == look)) return false;
-    return pixels_.Put(w);
+    next_ = 1 - last_;
+    for (const int i : {last_, 1 - last_}) {
+      Kept& k = kept_[i];
+      if (!k.Shown || !(*k.Shown == look)) continue;
+      next_ = i;
+      if (!k.Pixels.Put(w)) return false;
+      last_ = i;
+      return true;
+    }
+    return false;
   }
-  void Fill(QWidget& w) { pixels_.Fill(w); }
+  void Fill(QWidget& w) { kept_[next_].Pixels.Fill(w); }
   void Keep(QWidget& w, const QPaintEvent& e, Look look) {
-    look_ = std::move(look);
-    pixels_.Keep(w, e);
+    kept_[next_].Shown = std::move(look);
+    kept_[next_].Pixels.Keep(w, e);
+    last_ = next_;
   }
 
  private:
-  std::optional<Look> look_;
-  OwnPixels pixels_;
+  struct Kept {
+    std::optional<Look> Shown;
+    OwnPixels Pixels;
+  };
+  Kept kept_[2];
+  int last_ = 0;  // the look put back or kept last
+  int next_ = 0;  // the one to keep the look being painted
+};
+
+// The pixels a widget that lets what lies under it show through (rounded corners) drew, kept
+// with what lay under it: a later paint of the same look over the same pixels is one copy of
+// them. Kept only when drawn whole, as OwnPixels; `p` is the painter the widget paints with.
+class PixelsOver {
+ public:
+  // Puts back the pixels kept if `sameLook` and they lie over what lies under the widget now;
+  // false otherwise, having noted what lies under it (the widget then paints and Keep()s).
+  bool Put(QPainter& p, const QWidget& w, const QPaintEvent& e, bool sameLook);
+  // After the widget painted itself, its painter ended: keeps its pixels.
+  void Keep();
+
+ private:
+  QImage under_, image_;
+  // From Put to Keep: the image painted on and where the widget lies on it.
+  const QImage* device_ = nullptr;
+  QRect on_;
+};
+
+// PixelsOver kept for the last two looks of the widget, as KeptLook.
+template <class Look>
+class KeptOver {
+ public:
+  bool Put(QPainter& p, const QWidget& w, const QPaintEvent& e, const Look& look) {
+    next_ = 1 - last_;
+    for (const int i : {last_, 1 - last_}) {
+      if (kept_[i].Shown && *kept_[i].Shown == look) next_ = i;
+    }
+    if (!kept_[next_].Pixels.Put(p, w, e, kept_[next_].Shown && *kept_[next_].Shown == look)) return false;
+    last_ = next_;
+    return true;
+  }
+  void Keep(Look look) {
+    kept_[next_].Shown = std::move(look);
+    kept_[next_].Pixels.Keep();
+    last_ = next_;
+  }
+
+ private:
+  struct Kept {
+    std::optional<Look> Shown;
+    PixelsOver Pixels;
+  };
+  Kept kept_[2];
+  int last_ = 0;
+  int next_ = 0;
 };
 
 // A widget whose own fill hides what lies under it fills itself (WA_OpaquePaintEvent) rather

@@ -129,4 +129,80 @@ TEST_F(Drawing, AWidgetsOwnPixelsArePutBackForTheSameLookWhenItWasDrawnWhole) {
   }
 }
 
+// A widget that fills itself with its colour but for a border of one pixel, through which what
+// lies under it shows, and counts the paints it made itself.
+class CountedOver : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QColor colour = QColor(200, 0, 0);
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    if (kept_.Put(p, *this, *e, colour.rgb())) return;
+    ++paints;
+    p.fillRect(rect().adjusted(1, 1, -1, -1), colour);
+    p.end();
+    kept_.Keep(colour.rgb());
+  }
+
+ private:
+  KeptOver<QRgb> kept_;
+};
+
+void SetBack(QWidget& w, const QColor& c) {
+  QPalette pal = w.palette();
+  pal.setColor(QPalette::Window, c);
+  w.setPalette(pal);
+}
+
+// A widget that lets what lies under it show through puts back its pixels only where the same
+// pixels lie under it; the last two looks are kept.
+TEST_F(Drawing, AWidgetsPixelsOverWhatLiesUnderItArePutBackOnlyOverTheSamePixels) {
+  QWidget host;
+  host.resize(200, 100);
+  SetBack(host, Qt::white);
+  auto* over = new CountedOver(&host);
+  over->setGeometry(10, 10, 40, 20);
+  const QImage first = host.grab().toImage();
+  EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::white));
+  EXPECT_EQ(first.pixelColor(30, 20), QColor(200, 0, 0));
+  EXPECT_EQ(over->paints, 1);
+  EXPECT_EQ(host.grab().toImage(), first);
+  EXPECT_EQ(over->paints, 1) << "put back";
+
+  SetBack(host, QColor(0, 150, 0));
+  const QImage green = host.grab().toImage();
+  EXPECT_EQ(over->paints, 2) << "another container colour under it";
+  EXPECT_EQ(green.pixelColor(10, 10), QColor(0, 150, 0));
+  EXPECT_EQ(green.pixelColor(30, 20), QColor(200, 0, 0));
+
+  auto* under = new QWidget(&host);
+  under->setGeometry(0, 0, 20, 20);
+  under->setAutoFillBackground(true);
+  SetBack(*under, QColor(0, 0, 200));
+  under->lower();
+  under->show();
+  EXPECT_EQ(host.grab().toImage().pixelColor(10, 10), QColor(0, 0, 200));
+  EXPECT_EQ(over->paints, 3) << "a sibling under it";
+  const QImage red = host.grab().toImage();
+  EXPECT_EQ(over->paints, 3);
+
+  over->colour = QColor(250, 200, 0);
+  const QImage yellow = host.grab().toImage();
+  EXPECT_EQ(yellow.pixelColor(30, 20), QColor(250, 200, 0));
+  EXPECT_EQ(over->paints, 4) << "another look";
+  over->colour = QColor(200, 0, 0);
+  EXPECT_EQ(host.grab().toImage(), red);
+  over->colour = QColor(250, 200, 0);
+  EXPECT_EQ(host.grab().toImage(), yellow);
+  EXPECT_EQ(over->paints, 4) << "the last two looks put back";
+
+  (void)host.grab(QRect(0, 0, 30, 30));
+  const QImage part = host.grab(QRect(0, 0, 30, 30)).toImage();
+  EXPECT_EQ(over->paints, 6) << "drawn in part";
+  EXPECT_EQ(part.pixelColor(20, 20), QColor(250, 200, 0));
+}
+
 }  // namespace
