@@ -186,12 +186,12 @@ void WrapButton::paintEvent(QPaintEvent* e) {
     }
     return;
   }
-  QStylePainter p(this);
   QStyleOptionButton opt;
   initStyleOption(&opt);
   Look look{opt.text,     size(),        font(),  ColoursInUse(opt.palette), style(), opt.state,
             opt.features, opt.direction, isDown()};
-  if (kept_.Put(p, *this, *e, look)) return;
+  if (kept_.Put(*this, *e, look)) return;
+  QStylePainter p(this);
   const QString caption = opt.text;
   opt.text.clear();
   p.drawControl(QStyle::CE_PushButtonBevel, opt);

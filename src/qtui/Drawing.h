@@ -71,8 +71,9 @@ class LineWidget : public QWidget {
 // copy of them. A widget that is cut by its container or only partly painted keeps nothing.
 class OwnPixels {
  public:
-  // Puts back the pixels kept; false when none fit (the widget then paints itself and Keep()s).
-  bool Put(QWidget& w);
+  // Puts back the pixels kept where its paint `e` draws; false when none fit (the widget then
+  // paints itself and Keep()s).
+  bool Put(QWidget& w, const QPaintEvent& e);
   // Fills the widget with its back colour, as the toolkit does, and notes the device it paints on.
   void Fill(QWidget& w);
   // After the widget, Fill()ed, painted the whole of itself in `e`: keeps its pixels.
@@ -105,13 +106,13 @@ class ColoursInUse {
 template <class Look>
 class KeptLook {
  public:
-  bool Put(QWidget& w, const Look& look) {
+  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
     next_ = 1 - last_;
     for (const int i : {last_, 1 - last_}) {
       Kept& k = kept_[i];
       if (!k.Shown || !(*k.Shown == look)) continue;
       next_ = i;
-      if (!k.Pixels.Put(w)) return false;
+      if (!k.Pixels.Put(w, e)) return false;
       last_ = i;
       return true;
     }
@@ -136,12 +137,12 @@ class KeptLook {
 
 // The pixels a widget that lets what lies under it show through (rounded corners) drew, kept
 // with what lay under it: a later paint of the same look over the same pixels is one copy of
-// them. Kept only when drawn whole, as OwnPixels; `p` is the painter the widget paints with.
+// them. Kept only when drawn whole, as OwnPixels.
 class PixelsOver {
  public:
   // Puts back the pixels kept if `sameLook` and they lie over what lies under the widget now;
   // false otherwise, having noted what lies under it (the widget then paints and Keep()s).
-  bool Put(QPainter& p, const QWidget& w, const QPaintEvent& e, bool sameLook);
+  bool Put(QWidget& w, const QPaintEvent& e, bool sameLook);
   // After the widget painted itself, its painter ended: keeps its pixels.
   void Keep();
 
@@ -156,12 +157,12 @@ class PixelsOver {
 template <class Look>
 class KeptOver {
  public:
-  bool Put(QPainter& p, const QWidget& w, const QPaintEvent& e, const Look& look) {
+  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
     next_ = 1 - last_;
     for (const int i : {last_, 1 - last_}) {
       if (kept_[i].Shown && *kept_[i].Shown == look) next_ = i;
     }
-    if (!kept_[next_].Pixels.Put(p, w, e, kept_[next_].Shown && *kept_[next_].Shown == look)) return false;
+    if (!kept_[next_].Pixels.Put(w, e, kept_[next_].Shown && *kept_[next_].Shown == look)) return false;
     last_ = next_;
     return true;
   }
@@ -190,7 +191,7 @@ void SyncOpaque(QWidget& w);
 // or the pixels kept of the same look.
 template <class Look, class Paint>
 void PaintOpaque(QWidget& w, KeptLook<Look>& kept, Look look, const QPaintEvent& e, Paint&& paint) {
-  if (kept.Put(w, look)) return;
+  if (kept.Put(w, e, look)) return;
   kept.Fill(w);
   paint();
   kept.Keep(w, e, std::move(look));

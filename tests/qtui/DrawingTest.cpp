@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -77,7 +80,7 @@ class CountedFill : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (kept_.Put(*this, colour.rgb())) return;
+    if (kept_.Put(*this, *e, colour.rgb())) return;
     ++paints;
     kept_.Fill(*this);
     {
@@ -139,9 +142,9 @@ class CountedOver : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    QPainter p(this);
-    if (kept_.Put(p, *this, *e, colour.rgb())) return;
+    if (kept_.Put(*this, *e, colour.rgb())) return;
     ++paints;
+    QPainter p(this);
     p.fillRect(rect().adjusted(1, 1, -1, -1), colour);
     p.end();
     kept_.Keep(colour.rgb());
@@ -203,6 +206,46 @@ TEST_F(Drawing, AWidgetsPixelsOverWhatLiesUnderItArePutBackOnlyOverTheSamePixels
   const QImage part = host.grab(QRect(0, 0, 30, 30)).toImage();
   EXPECT_EQ(over->paints, 6) << "drawn in part";
   EXPECT_EQ(part.pixelColor(20, 20), QColor(250, 200, 0));
+}
+
+// What the screen shows of a widget: its pixels in its window's backing store.
+QImage OnScreen(const QWidget& w) {
+  QBackingStore* store = w.window()->backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return {};
+  return static_cast<const QImage*>(device)->copy(QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()));
+}
+
+// Pixels put back on the screen go only where the toolkit paints: a control over the widget
+// that is not painted again keeps its own.
+TEST_F(Drawing, PixelsPutBackOnTheScreenStayWithinThePartPainted) {
+  QWidget host;
+  host.resize(200, 100);
+  auto* fill = new CountedFill(&host);
+  fill->setGeometry(10, 10, 100, 50);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QApplication::processEvents();
+  const int paints = fill->paints;
+  // Shown after the widget was drawn whole: the widget is put back around it.
+  auto* over = new QWidget(fill);
+  over->setGeometry(20, 10, 30, 20);
+  over->setAutoFillBackground(true);
+  SetBack(*over, QColor(0, 0, 200));
+  over->show();
+  QApplication::processEvents();
+  fill->update();
+  QApplication::processEvents();
+  EXPECT_EQ(fill->paints, paints) << "put back";
+  const QImage shown = OnScreen(*fill);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(30, 20), QColor(0, 0, 200));
+  EXPECT_EQ(shown.pixelColor(70, 20), QColor(200, 0, 0));
+
+  fill->update(QRect(60, 0, 40, 50));
+  QApplication::processEvents();
+  EXPECT_EQ(fill->paints, paints) << "put back in part";
+  EXPECT_EQ(OnScreen(*fill), shown);
 }
 
 }  // namespace
