@@ -250,9 +250,12 @@ void WrapButton::paintEvent(QPaintEvent* e) {
     }
     return;
   }
-  QStylePainter p(this);
   QStyleOptionButton opt;
   initStyleOption(&opt);
+  Look look{opt.text,     size(),        font(),  ColoursInUse(opt.palette), style(), opt.state,
+            opt.features, opt.direction, isDown()};
+  if (kept_.Put(*this, *e, look)) return;
+  QStylePainter p(this);
   const QString caption = opt.text;
   opt.text.clear();
   p.drawControl(QStyle::CE_PushButtonBevel, opt);
@@ -262,6 +265,8 @@ void WrapButton::paintEvent(QPaintEvent* e) {
   if (isDown()) room.translate(1, 1);
   p.drawText(room, CaptionFlags(true), caption);
   if (hasFocus()) DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), *this);
+  p.end();
+  kept_.Keep(std::move(look));
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Check, QStyle::CE_CheckBox); }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <bitset>
 #include <functional>
@@ -113,7 +114,21 @@ class WrapButton : public QPushButton {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // All that a button's pixels depend on besides what shows through its corners.
+  struct Look {
+    QString Caption;
+    QSize Size;
+    QFont Font;
+    ColoursInUse Colours;
+    const QStyle* Style;
+    QStyle::State State;                          // enabled, focus, hover, pressed, checked, window active
+    QStyleOptionButton::ButtonFeatures Features;  // default, auto-default, flat
+    Qt::LayoutDirection Direction;
+    bool Down;  // the caption moves
+    bool operator==(const Look&) const = default;
+  };
   CaptionFitter* fitter_;
+  KeptOver<Look> kept_;
 };
 
 class WrapCheckBox : public QCheckBox {

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "qtui/Colors.h"
 #include "qtui/Fonts.h"
@@ -114,6 +116,48 @@ QImage* DeviceImage(QPainter& p, QPoint& at) {
   return static_cast<QImage*>(device);
 }
 
+// What the toolkit tells a widget's own class only: where its paint event draws.
+class Redirection : public QWidget {
+ public:
+  // The device the widget's paint event draws on straight, not through a painter of another
+  // device, and where the widget's top left lies on it.
+  static QPaintDevice* Of(const QWidget& w, QPoint& at) {
+    QPainter* (QWidget::*shared)() const = &Redirection::sharedPainter;
+    if ((w.*shared)() != nullptr) return nullptr;
+    QPaintDevice* (QWidget::*redirected)(QPoint*) const = &Redirection::redirected;
+    QPoint offset;
+    QPaintDevice* device = (w.*redirected)(&offset);
+    at = -offset;
+    return device;
+  }
+};
+
+// The image the widget's paint event draws on, when it is one of whole pixels that no painter
+// is drawing on, and where the widget's top left lies on it; null otherwise.
+QImage* PaintedImage(const QWidget& w, QPoint& at) {
+  QPaintDevice* device = Redirection::Of(w, at);
+  if (device == nullptr || device->devType() != QInternal::Image || device->paintingActive()) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  return image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+// Copies `image`, a widget's pixels, onto `device` where the widget lies at `at`, within the
+// part `region` of the widget that its paint event draws: what a painter on the widget draws of
+// it in the Source mode.
+void CopyOnto(QImage& device, QPoint at, const QImage& image, const QRegion& region) {
+  const QRect room = image.rect() & device.rect().translated(-at);
+  const qsizetype pixel = image.depth() / 8;
+  const qsizetype line = device.bytesPerLine();
+  uchar* bits = device.bits();
+  for (const QRect& r : region) {
+    const QRect c = r & room;
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+      std::memcpy(bits + (at.y() + y) * line + (at.x() + c.left()) * pixel, image.constScanLine(y) + c.left() * pixel,
+                  c.width() * pixel);
+    }
+  }
+}
+
 // Large widgets are cheaper drawn than kept.
 constexpr qint64 kMostKeptPixels = 256 * 1024;
 // Lines put back at once under a clip of several rectangles.
@@ -121,8 +165,14 @@ constexpr int kPutRows = 16;
 
 }  // namespace
 
-bool OwnPixels::Put(QWidget& w) {
+bool OwnPixels::Put(QWidget& w, const QPaintEvent& e) {
   if (image_.isNull() || image_.size() != w.size()) return false;
+  QPoint on;
+  if (QImage* painted = PaintedImage(w, on);
+      painted != nullptr && painted->format() == image_.format() && image_.depth() % 8 == 0) {
+    CopyOnto(*painted, on, image_, e.region());
+    return true;
+  }
   QPainter p(&w);
   QPoint at;
   const QImage* device = DeviceImage(p, at);
@@ -146,23 +196,76 @@ void OwnPixels::Fill(QWidget& w) {
   device_ = DeviceImage(p, at_);
 }
 
-void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
-  image_ = QImage();
-  const QImage* device = device_;
-  device_ = nullptr;
+namespace {
+
+// Where the widget lies on `device` when its paint `e` draws the whole of it there and it may be
+// kept; empty otherwise.
+QRect DrawnWhole(const QWidget& w, const QPaintEvent& e, const QImage* device, QPoint at) {
   const QRect all = w.rect();
-  if (device == nullptr || device->devicePixelRatio() != 1.0) return;
-  if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return;
-  if (!(QRegion(all) - e.region()).isEmpty()) return;
+  if (device == nullptr || device->devicePixelRatio() != 1.0) return {};
+  if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return {};
+  if (e.region().rectCount() == 1 ? !e.region().boundingRect().contains(all) : !(QRegion(all) - e.region()).isEmpty())
+    return {};
   // Cut by a container: part of it was never drawn.
   QRect r = all;
   for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
     r.translate(c->pos());
-    if (!c->parentWidget()->rect().contains(r)) return;
+    if (!c->parentWidget()->rect().contains(r)) return {};
   }
-  const QRect on(at_, all.size());
-  if (!device->rect().contains(on)) return;
+  const QRect on(at, all.size());
+  if (!device->rect().contains(on)) return {};
+  return on;
+}
+
+// True when `image` holds the pixels of `device` at `on`.
+bool SamePixels(const QImage& image, const QImage& device, const QRect& on) {
+  if (image.size() != on.size() || image.format() != device.format() || image.depth() % 8 != 0) return false;
+  const qsizetype from = static_cast<qsizetype>(on.x()) * image.depth() / 8;
+  const qsizetype bytes = static_cast<qsizetype>(on.width()) * image.depth() / 8;
+  for (int y = 0; y < on.height(); ++y) {
+    if (std::memcmp(image.constScanLine(y), device.constScanLine(on.y() + y) + from, bytes) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
+  image_ = QImage();
+  const QImage* device = device_;
+  device_ = nullptr;
+  const QRect on = DrawnWhole(w, e, device, at_);
+  if (on.isEmpty()) return;
   image_ = device->copy(on);
+}
+
+bool PixelsOver::Put(QWidget& w, const QPaintEvent& e, bool sameLook) {
+  device_ = nullptr;
+  QPoint at;
+  QImage* device = PaintedImage(w, at);
+  std::optional<QPainter> p;
+  if (device == nullptr) device = DeviceImage(p.emplace(&w), at);
+  const QRect on = DrawnWhole(w, e, device, at);
+  if (on.isEmpty()) return false;
+  if (sameLook && image_.format() == device->format() && SamePixels(under_, *device, on)) {
+    if (p) {
+      p->setCompositionMode(QPainter::CompositionMode_Source);
+      p->drawImage(QPoint(0, 0), image_);
+    } else {
+      CopyOnto(*device, at, image_, QRegion(w.rect()));
+    }
+    return true;
+  }
+  under_ = device->copy(on);
+  device_ = device;
+  on_ = on;
+  return false;
+}
+
+void PixelsOver::Keep() {
+  image_ = device_ != nullptr ? device_->copy(on_) : QImage();
+  if (image_.isNull()) under_ = QImage();
+  device_ = nullptr;
 }
 
 ColoursInUse::ColoursInUse(const QPalette& palette) : palette_(palette), group_(palette.currentColorGroup()) {

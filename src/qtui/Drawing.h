@@ -71,8 +71,9 @@ class LineWidget : public QWidget {
 // copy of them. A widget that is cut by its container or only partly painted keeps nothing.
 class OwnPixels {
  public:
-  // Puts back the pixels kept; false when none fit (the widget then paints itself and Keep()s).
-  bool Put(QWidget& w);
+  // Puts back the pixels kept where its paint `e` draws; false when none fit (the widget then
+  // paints itself and Keep()s).
+  bool Put(QWidget& w, const QPaintEvent& e);
   // Fills the widget with its back colour, as the toolkit does, and notes the device it paints on.
   void Fill(QWidget& w);
   // After the widget, Fill()ed, painted the whole of itself in `e`: keeps its pixels.
@@ -100,23 +101,85 @@ class ColoursInUse {
   QPalette::ColorGroup group_;
 };
 
-// OwnPixels kept for one look of the widget, `Look` being all that its pixels depend on.
+// OwnPixels kept for the last two looks of the widget, `Look` being all that its pixels depend
+// on (a control that goes back and forth between two looks puts back both).
 template <class Look>
 class KeptLook {
  public:
-  bool Put(QWidget& w, const Look& look) {
-    if (!look_ || !(*look_ == look)) return false;
-    return pixels_.Put(w);
+  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
+    next_ = 1 - last_;
+    for (const int i : {last_, 1 - last_}) {
+      Kept& k = kept_[i];
+      if (!k.Shown || !(*k.Shown == look)) continue;
+      next_ = i;
+      if (!k.Pixels.Put(w, e)) return false;
+      last_ = i;
+      return true;
+    }
+    return false;
   }
-  void Fill(QWidget& w) { pixels_.Fill(w); }
+  void Fill(QWidget& w) { kept_[next_].Pixels.Fill(w); }
   void Keep(QWidget& w, const QPaintEvent& e, Look look) {
-    look_ = std::move(look);
-    pixels_.Keep(w, e);
+    kept_[next_].Shown = std::move(look);
+    kept_[next_].Pixels.Keep(w, e);
+    last_ = next_;
   }
 
  private:
-  std::optional<Look> look_;
-  OwnPixels pixels_;
+  struct Kept {
+    std::optional<Look> Shown;
+    OwnPixels Pixels;
+  };
+  Kept kept_[2];
+  int last_ = 0;  // the look put back or kept last
+  int next_ = 0;  // the one to keep the look being painted
+};
+
+// The pixels a widget that lets what lies under it show through (rounded corners) drew, kept
+// with what lay under it: a later paint of the same look over the same pixels is one copy of
+// them. Kept only when drawn whole, as OwnPixels.
+class PixelsOver {
+ public:
+  // Puts back the pixels kept if `sameLook` and they lie over what lies under the widget now;
+  // false otherwise, having noted what lies under it (the widget then paints and Keep()s).
+  bool Put(QWidget& w, const QPaintEvent& e, bool sameLook);
+  // After the widget painted itself, its painter ended: keeps its pixels.
+  void Keep();
+
+ private:
+  QImage under_, image_;
+  // From Put to Keep: the image painted on and where the widget lies on it.
+  const QImage* device_ = nullptr;
+  QRect on_;
+};
+
+// PixelsOver kept for the last two looks of the widget, as KeptLook.
+template <class Look>
+class KeptOver {
+ public:
+  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
+    next_ = 1 - last_;
+    for (const int i : {last_, 1 - last_}) {
+      if (kept_[i].Shown && *kept_[i].Shown == look) next_ = i;
+    }
+    if (!kept_[next_].Pixels.Put(w, e, kept_[next_].Shown && *kept_[next_].Shown == look)) return false;
+    last_ = next_;
+    return true;
+  }
+  void Keep(Look look) {
+    kept_[next_].Shown = std::move(look);
+    kept_[next_].Pixels.Keep();
+    last_ = next_;
+  }
+
+ private:
+  struct Kept {
+    std::optional<Look> Shown;
+    PixelsOver Pixels;
+  };
+  Kept kept_[2];
+  int last_ = 0;
+  int next_ = 0;
 };
 
 // A widget whose own fill hides what lies under it fills itself (WA_OpaquePaintEvent) rather
@@ -128,7 +191,7 @@ void SyncOpaque(QWidget& w);
 // or the pixels kept of the same look.
 template <class Look, class Paint>
 void PaintOpaque(QWidget& w, KeptLook<Look>& kept, Look look, const QPaintEvent& e, Paint&& paint) {
-  if (kept.Put(w, look)) return;
+  if (kept.Put(w, e, look)) return;
   kept.Fill(w);
   paint();
   kept.Keep(w, e, std::move(look));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -77,7 +80,7 @@ class CountedFill : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (kept_.Put(*this, colour.rgb())) return;
+    if (kept_.Put(*this, *e, colour.rgb())) return;
     ++paints;
     kept_.Fill(*this);
     {
@@ -127,6 +130,122 @@ TEST_F(Drawing, AWidgetsOwnPixelsArePutBackForTheSameLookWhenItWasDrawnWhole) {
     EXPECT_EQ(again.pixelColor(c.geometry.topLeft() + QPoint(5, 5) - c.grabbed.topLeft()), QColor(0, 150, 0)) << c.what;
     fill->colour = QColor(200, 0, 0);
   }
+}
+
+// A widget that fills itself with its colour but for a border of one pixel, through which what
+// lies under it shows, and counts the paints it made itself.
+class CountedOver : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QColor colour = QColor(200, 0, 0);
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (kept_.Put(*this, *e, colour.rgb())) return;
+    ++paints;
+    QPainter p(this);
+    p.fillRect(rect().adjusted(1, 1, -1, -1), colour);
+    p.end();
+    kept_.Keep(colour.rgb());
+  }
+
+ private:
+  KeptOver<QRgb> kept_;
+};
+
+void SetBack(QWidget& w, const QColor& c) {
+  QPalette pal = w.palette();
+  pal.setColor(QPalette::Window, c);
+  w.setPalette(pal);
+}
+
+// A widget that lets what lies under it show through puts back its pixels only where the same
+// pixels lie under it; the last two looks are kept.
+TEST_F(Drawing, AWidgetsPixelsOverWhatLiesUnderItArePutBackOnlyOverTheSamePixels) {
+  QWidget host;
+  host.resize(200, 100);
+  SetBack(host, Qt::white);
+  auto* over = new CountedOver(&host);
+  over->setGeometry(10, 10, 40, 20);
+  const QImage first = host.grab().toImage();
+  EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::white));
+  EXPECT_EQ(first.pixelColor(30, 20), QColor(200, 0, 0));
+  EXPECT_EQ(over->paints, 1);
+  EXPECT_EQ(host.grab().toImage(), first);
+  EXPECT_EQ(over->paints, 1) << "put back";
+
+  SetBack(host, QColor(0, 150, 0));
+  const QImage green = host.grab().toImage();
+  EXPECT_EQ(over->paints, 2) << "another container colour under it";
+  EXPECT_EQ(green.pixelColor(10, 10), QColor(0, 150, 0));
+  EXPECT_EQ(green.pixelColor(30, 20), QColor(200, 0, 0));
+
+  auto* under = new QWidget(&host);
+  under->setGeometry(0, 0, 20, 20);
+  under->setAutoFillBackground(true);
+  SetBack(*under, QColor(0, 0, 200));
+  under->lower();
+  under->show();
+  EXPECT_EQ(host.grab().toImage().pixelColor(10, 10), QColor(0, 0, 200));
+  EXPECT_EQ(over->paints, 3) << "a sibling under it";
+  const QImage red = host.grab().toImage();
+  EXPECT_EQ(over->paints, 3);
+
+  over->colour = QColor(250, 200, 0);
+  const QImage yellow = host.grab().toImage();
+  EXPECT_EQ(yellow.pixelColor(30, 20), QColor(250, 200, 0));
+  EXPECT_EQ(over->paints, 4) << "another look";
+  over->colour = QColor(200, 0, 0);
+  EXPECT_EQ(host.grab().toImage(), red);
+  over->colour = QColor(250, 200, 0);
+  EXPECT_EQ(host.grab().toImage(), yellow);
+  EXPECT_EQ(over->paints, 4) << "the last two looks put back";
+
+  (void)host.grab(QRect(0, 0, 30, 30));
+  const QImage part = host.grab(QRect(0, 0, 30, 30)).toImage();
+  EXPECT_EQ(over->paints, 6) << "drawn in part";
+  EXPECT_EQ(part.pixelColor(20, 20), QColor(250, 200, 0));
+}
+
+// What the screen shows of a widget: its pixels in its window's backing store.
+QImage OnScreen(const QWidget& w) {
+  QBackingStore* store = w.window()->backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return {};
+  return static_cast<const QImage*>(device)->copy(QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()));
+}
+
+// Pixels put back on the screen go only where the toolkit paints: a control over the widget
+// that is not painted again keeps its own.
+TEST_F(Drawing, PixelsPutBackOnTheScreenStayWithinThePartPainted) {
+  QWidget host;
+  host.resize(200, 100);
+  auto* fill = new CountedFill(&host);
+  fill->setGeometry(10, 10, 100, 50);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QApplication::processEvents();
+  const int paints = fill->paints;
+  // Shown after the widget was drawn whole: the widget is put back around it.
+  auto* over = new QWidget(fill);
+  over->setGeometry(20, 10, 30, 20);
+  over->setAutoFillBackground(true);
+  SetBack(*over, QColor(0, 0, 200));
+  over->show();
+  QApplication::processEvents();
+  fill->update();
+  QApplication::processEvents();
+  EXPECT_EQ(fill->paints, paints) << "put back";
+  const QImage shown = OnScreen(*fill);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(30, 20), QColor(0, 0, 200));
+  EXPECT_EQ(shown.pixelColor(70, 20), QColor(200, 0, 0));
+
+  fill->update(QRect(60, 0, 40, 50));
+  QApplication::processEvents();
+  EXPECT_EQ(fill->paints, paints) << "put back in part";
+  EXPECT_EQ(OnScreen(*fill), shown);
 }
 
 }  // namespace

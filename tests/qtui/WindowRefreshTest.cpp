@@ -430,10 +430,12 @@ class CountingStyle : public QProxyStyle {
   }
   void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
     if (e == CE_TabBarTabShape) ++tabs;
+    if (e == CE_PushButtonBevel) ++bevels[w];
     QProxyStyle::drawControl(e, o, p, w);
   }
   mutable QMap<QString, int> texts;
   mutable int tabs = 0;
+  mutable QMap<const QWidget*, int> bevels;
 };
 
 // A caption that stays and a figure that the show fills in, in a frame beside tabs.
@@ -551,6 +553,89 @@ TEST_F(WindowRefreshTest, AKeptLookMatchesAnotherColourGroupOnlyWithTheSameColou
       {"another palette, other groups", inactiveText, G::Active, base, G::Inactive, false},
   };
   for (const Case& c : cases) EXPECT_EQ(in(c.a, c.inA) == in(c.b, c.inB), c.same) << c.what;
+}
+
+// A command button puts back what it drew while its look and what shows through its rounded
+// corners stay the same: each change of either is drawn anew, and a button that goes back and
+// forth between two looks puts back both, as drawn.
+TEST_F(WindowRefreshTest, AButtonDrawsEachChangeOfItsLookOrOfWhatShowsThroughItsCorners) {
+  auto* style = new CountingStyle;
+  QApplication::setStyle(style);  // the application owns it
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ASSERT_TRUE(ShowWithTheKeys(f));
+  auto* button = dynamic_cast<QPushButton*>(backend.WidgetOf(f.CmdCancel));
+  ASSERT_NE(button, nullptr);
+  // The button as the screen shows it after the window is drawn again, and the times it was
+  // drawn anew for that.
+  struct Drawn {
+    QImage pixels;
+    int draws;
+  };
+  auto drawn = [&] {
+    backend.Refresh();
+    QApplication::processEvents();
+    style->bevels.clear();
+    backend.WindowOf(f)->window()->update();
+    QApplication::processEvents();
+    return Drawn{OnScreen(*button), style->bevels.value(button)};
+  };
+  const Drawn design = drawn();
+  ASSERT_FALSE(design.pixels.isNull());
+  EXPECT_EQ(design.draws, 0) << "put back";
+  EXPECT_EQ(drawn().pixels, design.pixels);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    QColor corner;  // what shows through the top left corner, when asked
+  };
+  const QPoint bare = button->mapTo(button->window(), QPoint(-20, -20));
+  const std::vector<Change> changes = {
+      {"hover", [&] { QTest::mouseMove(button, button->rect().center()); }, {}},
+      {"hover ends", [&] { QTest::mouseMove(button->window(), bare); }, {}},
+      {"pressed", [&] { QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center()); }, {}},
+      {"released away from it", [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20)); }, {}},
+      {"focus", [&] { backend.Dispatch([&] { f.CmdCancel.SetFocus(); }); }, {}},
+      {"default", [&] { f.CmdCancel.SetDefault(true); }, {}},
+      {"disabled", [&] { f.CmdCancel.SetEnabled(false); }, {}},
+      {"caption", [&] { f.CmdCancel.SetCaption("Stop"); }, {}},
+      {"size", [&] { f.CmdCancel.Move(5640, 660, 1335, 450); }, {}},
+      {"form colour", [&] { f.SetBackColor(plz::ui::Rgb(0, 160, 0)); }, QColor(0, 160, 0)},
+      // A shape wider than the button, under it: the button, of the same look, is drawn whole.
+      {"a shape under it",
+       [&] {
+         f.ShpBed.SetShapeKind(0);
+         f.ShpBed.Move(5400, 420, 2100, 1200);
+       },
+       QColor(80, 140, 220)},
+      {"the shape's colour", [&] { f.ShpBed.SetFillColor(plz::ui::Rgb(250, 200, 0)); }, QColor(250, 200, 0)},
+  };
+  Drawn before = design;
+  for (const Change& c : changes) {
+    c.make();
+    backend.Refresh();
+    QApplication::processEvents();
+    const QImage now = OnScreen(*button);
+    EXPECT_NE(now, before.pixels) << c.what;
+    if (c.corner.isValid()) EXPECT_EQ(now.pixelColor(0, 0), c.corner) << c.what;
+    const Drawn again = drawn();
+    EXPECT_EQ(again.pixels, now) << c.what << ", drawn again";
+    EXPECT_EQ(again.draws, 0) << c.what << ", put back";
+    before = again;
+  }
+  // Back and forth between two looks: each put back as it was drawn.
+  f.CmdCancel.SetEnabled(true);
+  const Drawn enabled = drawn();
+  EXPECT_NE(enabled.pixels, before.pixels);
+  for (int pass = 0; pass < 2; ++pass) {
+    f.CmdCancel.SetEnabled(false);
+    const Drawn off = drawn();
+    EXPECT_EQ(off.pixels, before.pixels) << pass;
+    EXPECT_EQ(off.draws, 0) << pass;
+    f.CmdCancel.SetEnabled(true);
+    const Drawn on = drawn();
+    EXPECT_EQ(on.pixels, enabled.pixels) << pass;
+    EXPECT_EQ(on.draws, 0) << pass;
+  }
 }
 
 // Within an action a window whose form was hidden or unloaded leaves the screen at the next
