@@ -101,38 +101,53 @@ class ColoursInUse {
   QPalette::ColorGroup group_;
 };
 
-// OwnPixels kept for the last two looks of the widget, `Look` being all that its pixels depend
-// on (a control that goes back and forth between two looks puts back both).
-template <class Look>
-class KeptLook {
- public:
-  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
-    next_ = 1 - last_;
-    for (const int i : {last_, 1 - last_}) {
-      Kept& k = kept_[i];
-      if (!k.Shown || !(*k.Shown == look)) continue;
-      next_ = i;
-      if (!k.Pixels.Put(w, e)) return false;
-      last_ = i;
-      return true;
-    }
-    return false;
-  }
-  void Fill(QWidget& w) { kept_[next_].Pixels.Fill(w); }
-  void Keep(QWidget& w, const QPaintEvent& e, Look look) {
-    kept_[next_].Shown = std::move(look);
-    kept_[next_].Pixels.Keep(w, e);
-    last_ = next_;
-  }
-
- private:
+// Pixels kept for the last two looks of a widget, `Look` being all that its pixels depend on (a
+// control that goes back and forth between two looks puts back both).
+template <class Look, class Kind>
+class TwoLooks {
+ protected:
   struct Kept {
     std::optional<Look> Shown;
-    OwnPixels Pixels;
+    Kind Pixels;
   };
+  // Takes the one that holds `look`, else the one not put back or kept last; true when it holds it.
+  bool Take(const Look& look) {
+    for (const int i : {last_, 1 - last_}) {
+      if (kept_[i].Shown && *kept_[i].Shown == look) {
+        next_ = i;
+        return true;
+      }
+    }
+    next_ = 1 - last_;
+    return false;
+  }
+  Kept& Taken() { return kept_[next_]; }
+  // The one taken was put back or kept.
+  void Used() { last_ = next_; }
+
+ private:
   Kept kept_[2];
-  int last_ = 0;  // the look put back or kept last
-  int next_ = 0;  // the one to keep the look being painted
+  int last_ = 0;  // the one put back or kept last
+  int next_ = 0;  // the one taken for the look being painted
+};
+
+// OwnPixels kept for the last two looks of the widget.
+template <class Look>
+class KeptLook : TwoLooks<Look, OwnPixels> {
+  using Base = TwoLooks<Look, OwnPixels>;
+
+ public:
+  bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
+    if (!Base::Take(look) || !Base::Taken().Pixels.Put(w, e)) return false;
+    Base::Used();
+    return true;
+  }
+  void Fill(QWidget& w) { Base::Taken().Pixels.Fill(w); }
+  void Keep(QWidget& w, const QPaintEvent& e, Look look) {
+    Base::Taken().Shown = std::move(look);
+    Base::Taken().Pixels.Keep(w, e);
+    Base::Used();
+  }
 };
 
 // The pixels a widget that lets what lies under it show through (rounded corners) drew, kept
@@ -155,31 +170,21 @@ class PixelsOver {
 
 // PixelsOver kept for the last two looks of the widget, as KeptLook.
 template <class Look>
-class KeptOver {
+class KeptOver : TwoLooks<Look, PixelsOver> {
+  using Base = TwoLooks<Look, PixelsOver>;
+
  public:
   bool Put(QWidget& w, const QPaintEvent& e, const Look& look) {
-    next_ = 1 - last_;
-    for (const int i : {last_, 1 - last_}) {
-      if (kept_[i].Shown && *kept_[i].Shown == look) next_ = i;
-    }
-    if (!kept_[next_].Pixels.Put(w, e, kept_[next_].Shown && *kept_[next_].Shown == look)) return false;
-    last_ = next_;
+    const bool same = Base::Take(look);
+    if (!Base::Taken().Pixels.Put(w, e, same)) return false;
+    Base::Used();
     return true;
   }
   void Keep(Look look) {
-    kept_[next_].Shown = std::move(look);
-    kept_[next_].Pixels.Keep();
-    last_ = next_;
+    Base::Taken().Shown = std::move(look);
+    Base::Taken().Pixels.Keep();
+    Base::Used();
   }
-
- private:
-  struct Kept {
-    std::optional<Look> Shown;
-    PixelsOver Pixels;
-  };
-  Kept kept_[2];
-  int last_ = 0;
-  int next_ = 0;
 };
 
 // A widget whose own fill hides what lies under it fills itself (WA_OpaquePaintEvent) rather
