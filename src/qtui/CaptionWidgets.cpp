@@ -76,18 +76,16 @@ bool FitsRoom(const QRegularExpression& spaces, const QFont& font, FontFacts& fa
   return needed.height() <= room.height();
 }
 
-constexpr int kStretches[] = {86, 82, 78};
-
 // The stretch the caption is drawn at, 0 for the font's own; `narrower(i)`: the font at
-// kStretches[i].
+// kCaptionStretches[i].
 template <class Fits, class Narrower>
 int FittingStretch(const QFont& font, const Fits& fits, const Narrower& narrower) {
   if (fits(font)) return 0;
   const int base = font.stretch() > 0 ? font.stretch() : 100;
   int last = 0;
-  for (std::size_t i = 0; i < std::size(kStretches); ++i) {
-    if (kStretches[i] >= base) continue;
-    last = kStretches[i];
+  for (std::size_t i = 0; i < std::size(kCaptionStretches); ++i) {
+    if (kCaptionStretches[i] >= base) continue;
+    last = kCaptionStretches[i];
     if (fits(narrower(i))) return last;
   }
   return last;
@@ -132,7 +130,8 @@ QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, 
     FontFacts facts;
     return FitsRoom(spaces, f, facts, room, caption, centred, MeasuredWidth);
   };
-  return AtStretch(font, FittingStretch(font, fits, [&](std::size_t i) { return AtStretch(font, kStretches[i]); }));
+  return AtStretch(font,
+                   FittingStretch(font, fits, [&](std::size_t i) { return AtStretch(font, kCaptionStretches[i]); }));
 }
 
 CaptionFitter::FontKept& CaptionFitter::KeptFor(const QFont& font) {
@@ -146,10 +145,10 @@ CaptionFitter::FontKept& CaptionFitter::KeptFor(const QFont& font) {
 
 QFont CaptionFitter::Stretched(const QFont& font, int stretch) {
   if (stretch == 0) return font;
-  const auto* at = std::find(std::begin(kStretches), std::end(kStretches), stretch);
-  if (at == std::end(kStretches)) return AtStretch(font, stretch);
+  const auto* at = std::find(std::begin(kCaptionStretches), std::end(kCaptionStretches), stretch);
+  if (at == std::end(kCaptionStretches)) return AtStretch(font, stretch);
   // The same font each time, so that the toolkit finds its font data once.
-  std::optional<QFont>& narrower = KeptFor(font).Narrower[at - std::begin(kStretches)];
+  std::optional<QFont>& narrower = KeptFor(font).Narrower[at - std::begin(kCaptionStretches)];
   if (!narrower) narrower = AtStretch(font, stretch);
   return *narrower;
 }
@@ -179,7 +178,7 @@ QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString
   } else {
     stretch = FittingStretch(
         font, [&](const QFont& f) { return Fits(f, room, caption, centred); },
-        [&](std::size_t i) { return Stretched(font, kStretches[i]); });
+        [&](std::size_t i) { return Stretched(font, kCaptionStretches[i]); });
   }
   if (fitted_.size() >= Limit / 2) {
     // The answers in use lately stay: the older half goes, the newer becomes the older.

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <bitset>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,9 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // The font a caption is drawn in: the control's own, or a narrower rendering of the same family
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
+
+// The narrower widths, in per cent, a caption that does not fit is tried at, widest first.
+inline constexpr int kCaptionStretches[] = {86, 82, 78};
 
 // What caption fitting asks of a font besides its words' widths, found once: the height of one
 // line, and which characters of U+0000-U+00FF it draws itself.
@@ -90,7 +94,7 @@ class CaptionFitter {
   // What is kept of each font: its facts and its narrower renderings.
   struct FontKept {
     FontFacts Facts;
-    std::optional<QFont> Narrower[3];
+    std::optional<QFont> Narrower[std::size(kCaptionStretches)];
   };
   FontKept& KeptFor(const QFont& font);
   QFont Stretched(const QFont& font, int stretch);
