@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "qtui/Colors.h"
 #include "qtui/Fonts.h"
@@ -47,7 +48,12 @@ void ShapeWidget::SetLook(const ShapeLook& look) {
   update();
 }
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
+void ShapeWidget::paintEvent(QPaintEvent* e) {
+  // Transparent all through: nothing to draw.
+  if (look_.BackStyle != 1 && look_.FillStyle == 1 && look_.BorderStyle == 0) return;
+  Drawn drawn{look_, size()};
+  if (kept_.Put(*this, *e, drawn)) return;
+  ++draws_;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, look_.Shape >= 2);
   const int bw = std::max(1, look_.BorderWidth);
@@ -74,6 +80,8 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
   }
+  p.end();
+  kept_.Keep(std::move(drawn));
 }
 
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -94,11 +102,16 @@ void LineWidget::SetLine(QPoint from, QPoint to, QColor color, int width, int bo
   update();
 }
 
-void LineWidget::paintEvent(QPaintEvent*) {
+void LineWidget::paintEvent(QPaintEvent* e) {
   if (style_ == 0) return;
+  Drawn drawn{from_ - pos(), to_ - pos(), size(), color_, width_, style_};
+  if (kept_.Put(*this, *e, drawn)) return;
+  ++draws_;
   QPainter p(this);
   p.setPen(QPen(color_, width_, PenStyleFor(style_), Qt::FlatCap));
-  p.drawLine(from_ - pos(), to_ - pos());
+  p.drawLine(drawn.From, drawn.To);
+  p.end();
+  kept_.Keep(std::move(drawn));
 }
 
 namespace {
@@ -141,20 +154,21 @@ QImage* PaintedImage(const QWidget& w, QPoint& at) {
   return image->devicePixelRatio() == 1.0 ? image : nullptr;
 }
 
-// Copies `image`, a widget's pixels, onto `device` where the widget lies at `at`, within the
-// part `region` of the widget that its paint event draws: what a painter on the widget draws of
-// it in the Source mode.
-void CopyOnto(QImage& device, QPoint at, const QImage& image, const QRegion& region) {
-  const QRect room = image.rect() & device.rect().translated(-at);
+// Copies `image`, a widget's pixels from `origin` in its coordinates, onto `device` where the
+// widget lies at `at`, within the part `region` of the widget that its paint event draws: what a
+// painter on the widget draws of it in the Source mode.
+void CopyOnto(QImage& device, QPoint at, const QImage& image, const QRegion& region, QPoint origin = {}) {
+  const QRect room = image.rect().translated(origin) & device.rect().translated(-at);
   const qsizetype pixel = image.depth() / 8;
   const qsizetype line = device.bytesPerLine();
+  const qsizetype from = image.bytesPerLine();
   uchar* bits = device.bits();
+  const uchar* kept = image.constBits();
   for (const QRect& r : region) {
     const QRect c = r & room;
-    for (int y = c.top(); y <= c.bottom(); ++y) {
-      std::memcpy(bits + (at.y() + y) * line + (at.x() + c.left()) * pixel, image.constScanLine(y) + c.left() * pixel,
-                  c.width() * pixel);
-    }
+    uchar* to = bits + (at.y() + c.top()) * line + (at.x() + c.left()) * pixel;
+    const uchar* in = kept + (c.top() - origin.y()) * from + (c.left() - origin.x()) * pixel;
+    for (int y = c.top(); y <= c.bottom(); ++y, to += line, in += from) std::memcpy(to, in, c.width() * pixel);
   }
 }
 
@@ -217,13 +231,52 @@ QRect DrawnWhole(const QWidget& w, const QPaintEvent& e, const QImage* device, Q
   return on;
 }
 
-// True when `image` holds the pixels of `device` at `on`.
-bool SamePixels(const QImage& image, const QImage& device, const QRect& on) {
-  if (image.size() != on.size() || image.format() != device.format() || image.depth() % 8 != 0) return false;
-  const qsizetype from = static_cast<qsizetype>(on.x()) * image.depth() / 8;
-  const qsizetype bytes = static_cast<qsizetype>(on.width()) * image.depth() / 8;
-  for (int y = 0; y < on.height(); ++y) {
-    if (std::memcmp(image.constScanLine(y), device.constScanLine(on.y() + y) + from, bytes) != 0) return false;
+// The bounding rectangle of the part `part` of the widget that its paint draws on `device`,
+// where the widget's top left lies at `at`, when its pixels there may be kept; empty otherwise.
+QRect PaintedPart(const QWidget& w, const QRegion& part, const QImage* device, QPoint at) {
+  if (device == nullptr || device->devicePixelRatio() != 1.0 || device->depth() % 8 != 0) return {};
+  const QRect box = part.boundingRect();
+  if (box.isEmpty() || static_cast<qint64>(box.width()) * box.height() > kMostKeptPixels) return {};
+  // Within what its containers show of it, and on the device.
+  QRect shown = w.rect();
+  QPoint offset;
+  for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
+    offset += c->pos();
+    shown &= c->parentWidget()->rect().translated(-offset);
+  }
+  if (!shown.contains(box) || !device->rect().contains(box.translated(at))) return {};
+  return box;
+}
+
+// Copies the pixels of `device`, where a widget lies at `at`, within the part `region` of the
+// widget into `image`, its pixels from `origin`; both hold the part.
+void CopyInto(QImage& image, QPoint origin, const QImage& device, QPoint at, const QRegion& region) {
+  const qsizetype pixel = image.depth() / 8;
+  const qsizetype to = image.bytesPerLine();
+  const qsizetype from = device.bytesPerLine();
+  uchar* bits = image.bits();
+  for (const QRect& r : region) {
+    uchar* kept = bits + (r.top() - origin.y()) * to + (r.left() - origin.x()) * pixel;
+    const uchar* now = device.constBits() + (at.y() + r.top()) * from + (at.x() + r.left()) * pixel;
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += to, now += from) std::memcpy(kept, now, r.width() * pixel);
+  }
+}
+
+// True when `image`, pixels from `origin` of a widget lying at `at` on `device`, holds the pixels
+// of `device` within the part `region` of the widget.
+bool SamePixels(const QImage& image, QPoint origin, const QImage& device, QPoint at, const QRegion& region) {
+  if (image.format() != device.format() || !image.rect().translated(origin).contains(region.boundingRect()))
+    return false;
+  const qsizetype pixel = image.depth() / 8;
+  const qsizetype from = image.bytesPerLine();
+  const qsizetype line = device.bytesPerLine();
+  for (const QRect& r : region) {
+    const qsizetype bytes = r.width() * pixel;
+    const uchar* kept = image.constBits() + (r.top() - origin.y()) * from + (r.left() - origin.x()) * pixel;
+    const uchar* now = device.constBits() + (at.y() + r.top()) * line + (at.x() + r.left()) * pixel;
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += from, now += line) {
+      if (std::memcmp(kept, now, bytes) != 0) return false;
+    }
   }
   return true;
 }
@@ -245,26 +298,45 @@ bool PixelsOver::Put(QWidget& w, const QPaintEvent& e, bool sameLook) {
   QImage* device = PaintedImage(w, at);
   std::optional<QPainter> p;
   if (device == nullptr) device = DeviceImage(p.emplace(&w), at);
-  const QRect on = DrawnWhole(w, e, device, at);
-  if (on.isEmpty()) return false;
-  if (sameLook && image_.format() == device->format() && SamePixels(under_, *device, on)) {
+  const QRegion& part = e.region();
+  const QRect box = PaintedPart(w, part, device, at);
+  if (box.isEmpty()) return false;
+  const bool within = sameLook && image_.format() == device->format() && box_.contains(box);
+  if (within && (part - kept_).isEmpty() && SamePixels(under_, box_.topLeft(), *device, at, part)) {
     if (p) {
       p->setCompositionMode(QPainter::CompositionMode_Source);
-      p->drawImage(QPoint(0, 0), image_);
+      p->drawImage(box_.topLeft(), image_);
     } else {
-      CopyOnto(*device, at, image_, QRegion(w.rect()));
+      CopyOnto(*device, at, image_, part, box_.topLeft());
     }
     return true;
   }
-  under_ = device->copy(on);
+  // Drawn anew: within what is kept, the part drawn replaces what was kept of it.
+  adds_ = within;
+  if (adds_) {
+    CopyInto(under_, box_.topLeft(), *device, at, part);
+    kept_ -= part;
+  } else {
+    under_ = device->copy(box.translated(at));
+    box_ = box;
+    kept_ = QRegion();
+  }
+  drawn_ = part;
   device_ = device;
-  on_ = on;
+  at_ = at;
   return false;
 }
 
 void PixelsOver::Keep() {
-  image_ = device_ != nullptr ? device_->copy(on_) : QImage();
-  if (image_.isNull()) under_ = QImage();
+  if (device_ == nullptr) {
+    // Drawn where it cannot be kept, perhaps of another look: nothing kept holds.
+    under_ = image_ = QImage();
+    kept_ = QRegion();
+    return;
+  }
+  if (adds_) CopyInto(image_, box_.topLeft(), *device_, at_, drawn_);
+  else image_ = device_->copy(box_.translated(at_));
+  kept_ += drawn_;
   device_ = nullptr;
 }
 

@@ -2,7 +2,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -31,39 +33,6 @@ struct ShapeLook {
 
 Qt::PenStyle PenStyleFor(int borderStyle);
 Qt::BrushStyle BrushStyleFor(int fillStyle);
-
-// A shape control: draws itself inside its rectangle and lets the mouse through.
-class ShapeWidget : public QWidget {
-  Q_OBJECT
- public:
-  explicit ShapeWidget(QWidget* parent);
-  void SetLook(const ShapeLook& look);
-  const ShapeLook& Look() const { return look_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  ShapeLook look_;
-};
-
-// A line control: a widget over the line's bounding box; the ends are relative to its parent.
-class LineWidget : public QWidget {
-  Q_OBJECT
- public:
-  explicit LineWidget(QWidget* parent);
-  void SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QPoint from_, to_;  // in parent coordinates
-  QColor color_ = Qt::black;
-  int width_ = 1;
-  int style_ = 1;
-  bool placed_ = false;  // set once
-};
 
 // The pixels an opaque widget drew of itself, kept to be put back while it shows the same: a
 // widget paints before its children, so after its own paint its rectangle on the device holds
@@ -150,22 +119,30 @@ class KeptLook : TwoLooks<Look, OwnPixels> {
   }
 };
 
-// The pixels a widget that lets what lies under it show through (rounded corners) drew, kept
-// with what lay under it: a later paint of the same look over the same pixels is one copy of
-// them. Kept only when drawn whole, as OwnPixels.
+// The pixels a widget that lets what lies under it show through (rounded corners, a shape's
+// edge) drew, kept with what lay under them: a later paint of the same look over the same pixels
+// is one copy of them. A paint draws the part of the widget that its region gives (the widget
+// less the opaque widgets over it, or what changed); a pixel drawn depends only on the look and
+// on the pixel under it, so that what was kept of one part puts back any part within it.
 class PixelsOver {
  public:
-  // Puts back the pixels kept if `sameLook` and they lie over what lies under the widget now;
-  // false otherwise, having noted what lies under it (the widget then paints and Keep()s).
+  // Puts back the pixels kept if `sameLook` and the part that its paint `e` draws was kept and
+  // lies over what lay under it; false otherwise, having noted what lies under it (the widget
+  // then paints and Keep()s).
   bool Put(QWidget& w, const QPaintEvent& e, bool sameLook);
   // After the widget painted itself, its painter ended: keeps its pixels.
   void Keep();
 
  private:
-  QImage under_, image_;
-  // From Put to Keep: the image painted on and where the widget lies on it.
+  QImage under_, image_;  // of `box_`
+  QRegion kept_;          // the part they hold, in the widget's coordinates
+  QRect box_;             // within the widget
+  // From Put to Keep: the image painted on, where the widget's top left lies on it, the part
+  // drawn and whether it adds to the part kept.
   const QImage* device_ = nullptr;
-  QRect on_;
+  QPoint at_;
+  QRegion drawn_;
+  bool adds_ = false;
 };
 
 // PixelsOver kept for the last two looks of the widget, as KeptLook.
@@ -185,6 +162,61 @@ class KeptOver : TwoLooks<Look, PixelsOver> {
     Base::Taken().Pixels.Keep();
     Base::Used();
   }
+};
+
+// A shape control: draws itself inside its rectangle and lets the mouse through; puts back what
+// it drew over the same pixels while its look stays the same.
+class ShapeWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ShapeWidget(QWidget* parent);
+  void SetLook(const ShapeLook& look);
+  const ShapeLook& Look() const { return look_; }
+  // The paints that drew it rather than put back its pixels.
+  int Draws() const { return draws_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  struct Drawn {
+    ShapeLook Look;
+    QSize Size;
+    bool operator==(const Drawn&) const = default;
+  };
+  ShapeLook look_;
+  KeptOver<Drawn> kept_;
+  int draws_ = 0;
+};
+
+// A line control: a widget over the line's bounding box; the ends are relative to its parent.
+// Puts back what it drew over the same pixels while it stays the same.
+class LineWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LineWidget(QWidget* parent);
+  void SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle);
+  // The paints that drew it rather than put back its pixels.
+  int Draws() const { return draws_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  struct Drawn {
+    QPoint From, To;  // in its own coordinates
+    QSize Size;
+    QColor Color;
+    int Width, Style;
+    bool operator==(const Drawn&) const = default;
+  };
+  QPoint from_, to_;  // in parent coordinates
+  QColor color_ = Qt::black;
+  int width_ = 1;
+  int style_ = 1;
+  bool placed_ = false;  // set once
+  KeptOver<Drawn> kept_;
+  int draws_ = 0;
 };
 
 // A widget whose own fill hides what lies under it fills itself (WA_OpaquePaintEvent) rather

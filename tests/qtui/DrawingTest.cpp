@@ -202,10 +202,20 @@ TEST_F(Drawing, AWidgetsPixelsOverWhatLiesUnderItArePutBackOnlyOverTheSamePixels
   EXPECT_EQ(host.grab().toImage(), yellow);
   EXPECT_EQ(over->paints, 4) << "the last two looks put back";
 
-  (void)host.grab(QRect(0, 0, 30, 30));
+  // A part of what was kept is put back over the same pixels and drawn over others; the part
+  // drawn anew is kept within the whole.
   const QImage part = host.grab(QRect(0, 0, 30, 30)).toImage();
-  EXPECT_EQ(over->paints, 6) << "drawn in part";
-  EXPECT_EQ(part.pixelColor(20, 20), QColor(250, 200, 0));
+  EXPECT_EQ(over->paints, 4) << "put back in part";
+  EXPECT_EQ(part, yellow.copy(0, 0, 30, 30));
+  SetBack(*under, QColor(0, 200, 200));
+  const QImage cyan = host.grab(QRect(0, 0, 30, 30)).toImage();
+  EXPECT_EQ(over->paints, 5) << "drawn in part over other pixels";
+  EXPECT_EQ(cyan.pixelColor(10, 10), QColor(0, 200, 200));
+  EXPECT_EQ(cyan.pixelColor(20, 20), QColor(250, 200, 0));
+  const QImage whole = host.grab().toImage();
+  EXPECT_EQ(over->paints, 5) << "the whole put back with the part drawn in it";
+  EXPECT_EQ(whole.copy(0, 0, 30, 30), cyan);
+  EXPECT_EQ(whole.copy(30, 0, 170, 100), yellow.copy(30, 0, 170, 100));
 }
 
 // What the screen shows of a widget: its pixels in its window's backing store.

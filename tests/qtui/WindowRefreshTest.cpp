@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -995,6 +996,98 @@ TEST_F(WindowRefreshTest, APictureOrImageIsDrawnAgainOnlyWhenItsLookChanged) {
   }
   picture->removeEventFilter(&onPicture);
   image->removeEventFilter(&onImage);
+}
+
+// A shape and a line put back what they drew while their look and what lies under them stay
+// the same: each change of either is drawn anew, what lies under a transparent part shows
+// through, and the window drawn again puts back the same pixels without drawing them.
+TEST_F(WindowRefreshTest, AShapeOrLineDrawsEachChangeOfItsLookOrOfWhatLiesUnderIt) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ASSERT_TRUE(ShowWithTheKeys(f));
+  auto* shape = dynamic_cast<plz::qtui::ShapeWidget*>(backend.WidgetOf(f.ShpBed));
+  auto* line = dynamic_cast<plz::qtui::LineWidget*>(backend.WidgetOf(f.LinTop));
+  ASSERT_TRUE(shape && line);
+  auto draws = [&](const QWidget* w) {
+    if (w == shape) return shape->Draws();
+    return line->Draws();
+  };
+  auto onScreen = [&](const QWidget* w) {
+    backend.Refresh();
+    QApplication::processEvents();
+    return OnScreen(*w);
+  };
+  // The form drawn again whole at once: what the screen shows of `w` and the times `w` drew
+  // itself for that.
+  struct Again {
+    QImage pixels;
+    int draws;
+  };
+  auto again = [&](QWidget* w) {
+    backend.Refresh();
+    QApplication::processEvents();
+    const int before = draws(w);
+    w->parentWidget()->repaint();
+    return Again{OnScreen(*w), draws(w) - before};
+  };
+  struct Change {
+    const char* what;
+    QWidget* widget;
+    std::function<void()> make;
+    QColor corner;  // what shows through its top left corner, when asked
+  };
+  const QColor green(0, 160, 0);
+  const std::vector<Change> changes = {
+      {"shape kind", shape, [&] { f.ShpBed.SetShapeKind(4); }, {}},
+      {"shape size", shape, [&] { f.ShpBed.Move(3120, 2940, 1500, 1200); }, {}},
+      {"transparent fill", shape, [&] { f.ShpBed.SetFillStyle(1); }, {}},
+      {"opaque back",
+       shape,
+       [&] {
+         f.ShpBed.SetBackStyle(1);
+         f.ShpBed.SetBackColor(plz::ui::Rgb(250, 240, 200));
+       },
+       {}},
+      {"back colour", shape, [&] { f.ShpBed.SetBackColor(plz::ui::Rgb(200, 220, 255)); }, {}},
+      {"hatched fill", shape, [&] { f.ShpBed.SetFillStyle(6); }, {}},
+      {"fill colour", shape, [&] { f.ShpBed.SetFillColor(plz::ui::Rgb(200, 0, 0)); }, {}},
+      {"border colour", shape, [&] { f.ShpBed.SetBorderColor(plz::ui::Rgb(0, 120, 0)); }, {}},
+      {"border width", shape, [&] { f.ShpBed.SetBorderWidth(3); }, {}},
+      {"border style", shape, [&] { f.ShpBed.SetBorderStyle(2); }, {}},
+      {"the form's colour under the shape", shape, [&] { f.SetBackColor(plz::ui::Rgb(0, 160, 0)); }, green},
+      {"line ends", line, [&] { f.LinTop.SetEnds(4800, 3000, 6900, 4200); }, green},
+      {"line colour", line, [&] { f.LinTop.SetBorderColor(plz::ui::Rgb(0, 0, 200)); }, green},
+      {"line width", line, [&] { f.LinTop.SetBorderWidth(3); }, green},
+      {"line style", line, [&] { f.LinTop.SetBorderStyle(2); }, green},
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{shape, line}) {
+    const QImage design = onScreen(w);
+    ASSERT_FALSE(design.isNull());
+    const Again drawn = again(w);
+    EXPECT_EQ(drawn.pixels, design) << w->metaObject()->className() << " drawn again";
+    EXPECT_EQ(drawn.draws, 0) << w->metaObject()->className() << " put back";
+  }
+  for (const Change& c : changes) {
+    const QImage before = onScreen(c.widget);
+    c.make();
+    const QImage now = onScreen(c.widget);
+    EXPECT_NE(now, before) << c.what;
+    if (c.corner.isValid()) EXPECT_EQ(now.pixelColor(0, 0), c.corner) << c.what;
+    const Again drawn = again(c.widget);
+    EXPECT_EQ(drawn.pixels, now) << c.what << ", drawn again";
+    EXPECT_EQ(drawn.draws, 0) << c.what << ", put back";
+  }
+  // The line moved over the shape, which lies under it: the shape shows through its corner.
+  const QImage under = onScreen(shape);
+  f.LinTop.SetEnds(3600, 3300, 5700, 4500);
+  const QImage now = onScreen(line);
+  ASSERT_EQ(line->parentWidget(), shape->parentWidget());
+  const QPoint corner = line->pos() - shape->pos();
+  ASSERT_TRUE(QRect(QPoint(0, 0), under.size()).contains(corner));
+  EXPECT_NE(under.pixelColor(corner), green);
+  EXPECT_EQ(now.pixelColor(0, 0), under.pixelColor(corner)) << "the shape under the line";
+  const Again drawn = again(line);
+  EXPECT_EQ(drawn.pixels, now) << "the line over the shape, drawn again";
+  EXPECT_EQ(drawn.draws, 0) << "the line over the shape, put back";
 }
 
 }  // namespace
