@@ -293,11 +293,19 @@ class ImageWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     if (picture_.isNull()) return;
     QPainter p(this);
-    if (stretch_) p.drawImage(rect(), picture_);
-    else p.drawImage(0, 0, picture_);
+    if (stretch_) {
+      p.drawImage(rect(), picture_);
+      return;
+    }
+    // A rectangle at a time: under a clip of several (controls over it cut out) the toolkit
+    // blends the picture line by line, in several threads; under one it copies it.
+    for (const QRect& r : e->region()) {
+      p.setClipRect(r);
+      p.drawImage(0, 0, picture_);
+    }
   }
 
  private:
