@@ -104,6 +104,7 @@ int MeasuredWidth(const QFontMetrics& fm, const QString& word) { return fm.horiz
 
 int FontFacts::LineHeight(const QFontMetrics& fm) {
   if (!lineHeight_) {
+    asked_ = true;
     lineHeight_ = fm.boundingRect(QRect(0, 0, 100000, 100000), CaptionFlags(false), QStringLiteral("0")).height();
   }
   return *lineHeight_;
@@ -111,6 +112,7 @@ int FontFacts::LineHeight(const QFontMetrics& fm) {
 
 bool FontFacts::Draws(const QFontMetrics& fm, QChar c) {
   const char16_t u = c.unicode();
+  asked_ = true;
   if (u >= known_.size()) return fm.inFont(c);
   if (!known_[u]) {
     known_[u] = true;
@@ -118,6 +120,8 @@ bool FontFacts::Draws(const QFontMetrics& fm, QChar c) {
   }
   return drawn_[u];
 }
+
+void LookUp(const QFont& font) { QFontMetrics(font).ascent(); }
 
 bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
   FontFacts facts;
@@ -143,6 +147,15 @@ CaptionFitter::FontKept& CaptionFitter::KeptFor(const QFont& font) {
   return *kept;
 }
 
+void CaptionFitter::Learn(const QFont& font) {
+  FontFacts& facts = KeptFor(font).Facts;
+  const bool asked = facts.Asked();
+  const QFontMetrics fm(font);
+  facts.Draws(fm, QLatin1Char('0'));
+  facts.LineHeight(fm);
+  if (!asked) ++lookedUp_;
+}
+
 QFont CaptionFitter::Stretched(const QFont& font, int stretch) {
   if (stretch == 0) return font;
   const auto* at = std::find(std::begin(kCaptionStretches), std::end(kCaptionStretches), stretch);
@@ -154,8 +167,10 @@ QFont CaptionFitter::Stretched(const QFont& font, int stretch) {
 }
 
 bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  return FitsRoom(
-      spaces_, font, KeptFor(font).Facts, room, caption, centred,
+  FontFacts& facts = KeptFor(font).Facts;
+  const bool asked = facts.Asked();
+  const bool fits = FitsRoom(
+      spaces_, font, facts, room, caption, centred,
       [&](const QFontMetrics& fm, const QString& word) {
         WordKey key{font, word};
         if (const auto at = widths_.constFind(key); at != widths_.cend()) return *at;
@@ -167,6 +182,8 @@ bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& ca
         return width;
       },
       &laidOut_);
+  if (!asked && facts.Asked()) ++lookedUp_;
+  return fits;
 }
 
 QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred) {

@@ -39,6 +39,9 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
+// Has the toolkit find the font's data now, as it does at the font's first use.
+void LookUp(const QFont& font);
+
 // The narrower widths, in per cent, a caption that does not fit is tried at, widest first.
 inline constexpr int kCaptionStretches[] = {86, 82, 78};
 
@@ -48,8 +51,11 @@ class FontFacts {
  public:
   int LineHeight(const QFontMetrics& fm);
   bool Draws(const QFontMetrics& fm, QChar c);
+  // Whether any was asked of the toolkit yet (which loads the font's data).
+  bool Asked() const { return asked_; }
 
  private:
+  bool asked_ = false;
   std::optional<int> lineHeight_;
   std::bitset<256> known_;
   std::bitset<256> drawn_;
@@ -62,7 +68,13 @@ class CaptionFitter {
  public:
   static constexpr qsizetype Limit = 4096;
   QFont Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred);
+  // Finds now what every caption fitted in the font asks first (the toolkit loading the font's
+  // data for it), so that a caption given later is fitted without that.
+  void Learn(const QFont& font);
   qsizetype Kept() const { return fitted_.size() + older_.size(); }
+  // Fonts whose facts were asked of the toolkit so far (which loads the font's data): each font's
+  // once while at most Limit fonts are kept.
+  qsizetype FontsLookedUp() const { return lookedUp_; }
   // Words measured so far; a word is measured once a font while at most Limit are kept.
   qsizetype Measured() const { return measured_; }
   // Captions laid out so far to find their height; one that fits on one line takes none once its
@@ -103,6 +115,7 @@ class CaptionFitter {
   QHash<WordKey, int> widths_;
   qsizetype measured_ = 0;
   qsizetype laidOut_ = 0;
+  qsizetype lookedUp_ = 0;
 };
 
 // The focus drawn as the platform draws it, a dotted rectangle in the text colour, whatever the

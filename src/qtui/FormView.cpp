@@ -844,6 +844,22 @@ void FormView::Prepare() {
   captions_.reset();
   for (auto& [c, v] : views_) RefreshControl(v);
   captions_.reset();
+  // The fonts of the labels, the one their captions are fitted in and the one they are drawn in
+  // (which takes from the window what the label's leaves open), are looked up now, once a font:
+  // a label whose caption comes at the show has not used them yet.
+  std::vector<ui::Font> fitIn;
+  std::vector<QFont> drawnIn;
+  for (auto& [c, v] : views_) {
+    if (!v.FitOf || !v.FontOf || !v.Widget) continue;
+    if (std::find(fitIn.begin(), fitIn.end(), *v.FontOf) == fitIn.end()) {
+      fitIn.push_back(*v.FontOf);
+      backend_->Fitter().Learn(v.Font);
+    }
+    if (std::find(drawnIn.begin(), drawnIn.end(), v.Widget->font()) == drawnIn.end()) {
+      drawnIn.push_back(v.Widget->font());
+      LookUp(drawnIn.back());
+    }
+  }
   RefreshForm();  // the form is not shown: the window stays hidden
   DrawHidden();
   Reuse();

@@ -22,9 +22,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleForms.h"
+#include "qtui/CaptionWidgets.h"
 #include "qtui/Dialogs.h"
 #include "qtui/Drawing.h"
 #include "qtui/QtBackend.h"
@@ -517,6 +519,57 @@ TEST_F(WindowRefreshTest, APreparedWindowDrawsAtItsShowOnlyWhatTheShowChanged) {
   EXPECT_GT(style->tabs, 0);
   ASSERT_FALSE(fromPrepared.isNull());
   EXPECT_TRUE(fromPrepared == fromFirstShow) << "the prepared window shows as a new one";
+}
+
+// Figures the show fills in, in a font no other control has: one on a line, one wrapped.
+class Frm_FilledFigures : public plz::ui::Form {
+ public:
+  Frm_FilledFigures(plz::ui::Ui& ui, const char* name) : Form(ui, name) {
+    SetCaption("Filled figures");
+    SetClientSize(3000, 1500);
+    LblFigure.Move(120, 120, 1200, 300);
+    LblNote.Move(120, 600, 1200, 700);
+    for (plz::ui::Label* l : {&LblFigure, &LblNote}) l->SetFont(Font);
+  }
+  const plz::ui::Font Font{"Verdana", 7.5, true};
+  plz::ui::Label& LblFigure = Add<plz::ui::Label>("LblFigure");
+  plz::ui::Label& LblNote = Add<plz::ui::Label>("LblNote");
+};
+
+// A prepared window looks up the fonts of its labels while the program waits, also those of
+// labels without a caption yet: the captions its show fills in are fitted without meeting a
+// font, each as a fitting of its own fits it.
+TEST_F(WindowRefreshTest, APreparedWindowLooksUpTheFontsOfTheCaptionsItsShowFillsIn) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& f = ui.AddForm<Frm_FilledFigures>("Frm_FilledFigures");
+  main.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  backend.PrepareWindows({&f});
+  for (int pass = 0; pass < 10 && backend.Preparing(); ++pass) QApplication::processEvents();
+  ASSERT_FALSE(backend.Preparing());
+  const qsizetype lookedUp = backend.Fitter().FontsLookedUp();
+
+  const QString figure = QStringLiteral("1,267.5");
+  const QString note = QStringLiteral("Regenerant flow of the line");
+  f.LblFigure.SetCaption(figure.toStdString());
+  f.LblNote.SetCaption(note.toStdString());
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  EXPECT_EQ(backend.Fitter().FontsLookedUp(), lookedUp) << "a font of the window looked up at its show";
+  const QFont font = backend.FontFor(f.Font);
+  const QFontMetrics fm(font);
+  for (const auto& [control, caption] : {std::pair{&f.LblFigure, figure}, std::pair{&f.LblNote, note}}) {
+    auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(*control));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text(), caption);
+    EXPECT_EQ(backend.Fitter().Fitting(font, label->rect(), caption, false),
+              plz::qtui::FittingFont(font, label->rect(), caption, false))
+        << caption.toStdString();
+    EXPECT_EQ(plz::qtui::FittingFont(font, label->rect(), caption, false), font) << "in the label's own font";
+  }
+  EXPECT_GT(fm.horizontalAdvance(note), backend.WidgetOf(f.LblNote)->width()) << "wrapped";
 }
 
 // A control keeps its look for the colours it paints with: those of its palette's group in use.
