@@ -629,8 +629,8 @@ TEST_F(WindowRefreshTest, AButtonDrawsEachChangeOfItsLookOrOfWhatShowsThroughIts
     backend.Refresh();
     QApplication::processEvents();
     style->bevels.clear();
-    backend.WindowOf(f)->window()->update();
-    QApplication::processEvents();
+    // Painted again at once: an update of the window alone repaints none of its controls here.
+    button->parentWidget()->repaint();
     return Drawn{OnScreen(*button), style->bevels.value(button)};
   };
   const Drawn design = drawn();
