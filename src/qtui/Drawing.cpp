@@ -154,22 +154,41 @@ QImage* PaintedImage(const QWidget& w, QPoint& at) {
   return image->devicePixelRatio() == 1.0 ? image : nullptr;
 }
 
+const uchar* Bits(const QImage& image) { return image.constBits(); }
+uchar* Bits(QImage& image) { return image.bits(); }
+
+// Walks the rows of the part `region` of a widget, within its rectangle `room`, on `device`
+// where the widget lies at `at` beside the same rows of `image`, its pixels from `origin`:
+// `row(imageRow, deviceRow, bytes)` for each, while it returns true. True when all were walked.
+template <class Image, class Device, class Row>
+bool EachRow(Image& image, QPoint origin, Device& device, QPoint at, const QRegion& region, const QRect& room,
+             const Row& row) {
+  const qsizetype pixel = image.depth() / 8;
+  const qsizetype from = image.bytesPerLine();
+  const qsizetype line = device.bytesPerLine();
+  auto* kept = Bits(image);
+  auto* bits = Bits(device);
+  for (const QRect& r : region) {
+    const QRect c = r & room;
+    if (c.isEmpty()) continue;
+    auto* in = kept + (c.top() - origin.y()) * from + (c.left() - origin.x()) * pixel;
+    auto* on = bits + (at.y() + c.top()) * line + (at.x() + c.left()) * pixel;
+    for (int y = c.top(); y <= c.bottom(); ++y, in += from, on += line) {
+      if (!row(in, on, c.width() * pixel)) return false;
+    }
+  }
+  return true;
+}
+
 // Copies `image`, a widget's pixels from `origin` in its coordinates, onto `device` where the
 // widget lies at `at`, within the part `region` of the widget that its paint event draws: what a
 // painter on the widget draws of it in the Source mode.
 void CopyOnto(QImage& device, QPoint at, const QImage& image, const QRegion& region, QPoint origin = {}) {
   const QRect room = image.rect().translated(origin) & device.rect().translated(-at);
-  const qsizetype pixel = image.depth() / 8;
-  const qsizetype line = device.bytesPerLine();
-  const qsizetype from = image.bytesPerLine();
-  uchar* bits = device.bits();
-  const uchar* kept = image.constBits();
-  for (const QRect& r : region) {
-    const QRect c = r & room;
-    uchar* to = bits + (at.y() + c.top()) * line + (at.x() + c.left()) * pixel;
-    const uchar* in = kept + (c.top() - origin.y()) * from + (c.left() - origin.x()) * pixel;
-    for (int y = c.top(); y <= c.bottom(); ++y, to += line, in += from) std::memcpy(to, in, c.width() * pixel);
-  }
+  EachRow(image, origin, device, at, region, room, [](const uchar* in, uchar* on, qsizetype bytes) {
+    std::memcpy(on, in, bytes);
+    return true;
+  });
 }
 
 // Large widgets are cheaper drawn than kept.
@@ -212,6 +231,17 @@ void OwnPixels::Fill(QWidget& w) {
 
 namespace {
 
+// Whether the part `box` of the widget lies within what its containers show of it.
+bool ShownWhole(const QWidget& w, const QRect& box) {
+  QRect shown = w.rect();
+  QPoint offset;
+  for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
+    offset += c->pos();
+    shown &= c->parentWidget()->rect().translated(-offset);
+  }
+  return shown.contains(box);
+}
+
 // Where the widget lies on `device` when its paint `e` draws the whole of it there and it may be
 // kept; empty otherwise.
 QRect DrawnWhole(const QWidget& w, const QPaintEvent& e, const QImage* device, QPoint at) {
@@ -221,11 +251,7 @@ QRect DrawnWhole(const QWidget& w, const QPaintEvent& e, const QImage* device, Q
   if (e.region().rectCount() == 1 ? !e.region().boundingRect().contains(all) : !(QRegion(all) - e.region()).isEmpty())
     return {};
   // Cut by a container: part of it was never drawn.
-  QRect r = all;
-  for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
-    r.translate(c->pos());
-    if (!c->parentWidget()->rect().contains(r)) return {};
-  }
+  if (!ShownWhole(w, all)) return {};
   const QRect on(at, all.size());
   if (!device->rect().contains(on)) return {};
   return on;
@@ -238,47 +264,27 @@ QRect PaintedPart(const QWidget& w, const QRegion& part, const QImage* device, Q
   const QRect box = part.boundingRect();
   if (box.isEmpty() || static_cast<qint64>(box.width()) * box.height() > kMostKeptPixels) return {};
   // Within what its containers show of it, and on the device.
-  QRect shown = w.rect();
-  QPoint offset;
-  for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
-    offset += c->pos();
-    shown &= c->parentWidget()->rect().translated(-offset);
-  }
-  if (!shown.contains(box) || !device->rect().contains(box.translated(at))) return {};
+  if (!ShownWhole(w, box) || !device->rect().contains(box.translated(at))) return {};
   return box;
 }
 
 // Copies the pixels of `device`, where a widget lies at `at`, within the part `region` of the
 // widget into `image`, its pixels from `origin`; both hold the part.
 void CopyInto(QImage& image, QPoint origin, const QImage& device, QPoint at, const QRegion& region) {
-  const qsizetype pixel = image.depth() / 8;
-  const qsizetype to = image.bytesPerLine();
-  const qsizetype from = device.bytesPerLine();
-  uchar* bits = image.bits();
-  for (const QRect& r : region) {
-    uchar* kept = bits + (r.top() - origin.y()) * to + (r.left() - origin.x()) * pixel;
-    const uchar* now = device.constBits() + (at.y() + r.top()) * from + (at.x() + r.left()) * pixel;
-    for (int y = r.top(); y <= r.bottom(); ++y, kept += to, now += from) std::memcpy(kept, now, r.width() * pixel);
-  }
+  EachRow(image, origin, device, at, region, image.rect().translated(origin),
+          [](uchar* in, const uchar* on, qsizetype bytes) {
+            std::memcpy(in, on, bytes);
+            return true;
+          });
 }
 
 // True when `image`, pixels from `origin` of a widget lying at `at` on `device`, holds the pixels
 // of `device` within the part `region` of the widget.
 bool SamePixels(const QImage& image, QPoint origin, const QImage& device, QPoint at, const QRegion& region) {
-  if (image.format() != device.format() || !image.rect().translated(origin).contains(region.boundingRect()))
-    return false;
-  const qsizetype pixel = image.depth() / 8;
-  const qsizetype from = image.bytesPerLine();
-  const qsizetype line = device.bytesPerLine();
-  for (const QRect& r : region) {
-    const qsizetype bytes = r.width() * pixel;
-    const uchar* kept = image.constBits() + (r.top() - origin.y()) * from + (r.left() - origin.x()) * pixel;
-    const uchar* now = device.constBits() + (at.y() + r.top()) * line + (at.x() + r.left()) * pixel;
-    for (int y = r.top(); y <= r.bottom(); ++y, kept += from, now += line) {
-      if (std::memcmp(kept, now, bytes) != 0) return false;
-    }
-  }
-  return true;
+  const QRect room = image.rect().translated(origin);
+  if (image.format() != device.format() || !room.contains(region.boundingRect())) return false;
+  return EachRow(image, origin, device, at, region, room,
+                 [](const uchar* in, const uchar* on, qsizetype bytes) { return std::memcmp(in, on, bytes) == 0; });
 }
 
 }  // namespace
