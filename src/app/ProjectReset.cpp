@@ -25,7 +25,7 @@ void Program::WireProjectReset() {
 // Kept on purpose, as the engineer's own across projects: the settings (start and project
 // folders, decimal separator), the unit system and its factors, the currency, the program's
 // version and the price coefficient read at start-up, the "Unlock controls" option, the designer and the printer set-up
-// (with the outlet-quality print option of the warning store), the default-water library and a
+// (with the outlet-quality and waste-water print options of the warning store), the default-water library and a
 // default water being created or changed, the e-mail introduction and the messages hidden by
 // the engineer (warning records 116 on). The flags of a command running now (busy, running,
 // programme unload, the window active last) stay with that command.
@@ -68,7 +68,9 @@ void Program::ForgetProject() {
   stores.ClearSizeValues();
   stores.ClearCustomValues();
   for (std::int16_t flag = 1; flag <= core::StoWarn::CondensateToDi; ++flag) {
-    if (flag == core::StoWarn::PrintOutletQuality || flag == core::StoWarn::MailIntroPending) continue;
+    if (flag == core::StoWarn::PrintOutletQuality || flag == core::StoWarn::PrintWasteComposition ||
+        flag == core::StoWarn::MailIntroPending)
+      continue;
     stores.WriteWarnFlag(flag, 0);
   }
 

@@ -12,6 +12,7 @@
 #include "core/CalcError.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/StoreRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -242,8 +243,13 @@ std::int16_t WorkingStores::ReadWarnFlag(std::int16_t record) {
 }
 
 void WorkingStores::ClearWarnFlags() {
-  // One write of the whole range gives the same bytes as 81 single writes of 0.
+  // One write of the whole range gives the same bytes as 81 single writes of 0. The print
+  // setup's waste-water option among them is the engineer's: it stays as the print setup shows it.
+  const std::int16_t printWaste = ReadWarnFlag(StoWarn::PrintWasteComposition);
   std::vector<std::byte> zeros(kFlagLength * WarnFlagCount, std::byte{0});
+  PutInt16(
+      std::span(zeros).subspan(kFlagLength * static_cast<std::size_t>(StoWarn::PrintWasteComposition - 1), kFlagLength),
+      printWaste);
   WriteRecords(Warn, 1, kFlagLength, zeros);
   state_.RunState.Discard = 0;
 }

@@ -61,7 +61,7 @@ class WorkingStores {
   // Warning-flag store, 16-bit records. WriteWarnFlag returns 0.
   std::int16_t WriteWarnFlag(std::int16_t record, std::int16_t value);
   std::int16_t ReadWarnFlag(std::int16_t record);
-  void ClearWarnFlags();  // records 1 to 81
+  void ClearWarnFlags();  // records 1 to 81 but the print setup's record 66
 
   // Regeneration-value store, 64-bit records.
   void WriteRegenValue(std::int16_t record, double value);

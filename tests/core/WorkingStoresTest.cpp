@@ -77,10 +77,13 @@ TEST_F(WorkingStoresTest, ClearsCoverTheirRangeAndKeepTheRecordAfterIt) {
       stores.WriteWarnFlag(1, 1);
       stores.WriteWarnFlag(last, 1);
       stores.WriteWarnFlag(after, 1);
+      stores.WriteWarnFlag(StoWarn::PrintWasteComposition, 1);
       stores.ClearWarnFlags();
       EXPECT_EQ(stores.ReadWarnFlag(1), 0);
       EXPECT_EQ(stores.ReadWarnFlag(last), 0);
       EXPECT_EQ(stores.ReadWarnFlag(after), 1);
+      // The print setup's waste-water option within the range is kept.
+      EXPECT_EQ(stores.ReadWarnFlag(StoWarn::PrintWasteComposition), 1);
       continue;
     }
     auto write = [&](std::int16_t r, double v) {
