@@ -38,10 +38,16 @@ std::string ProgramDesignHost::ShowMessage(int number, const std::string& arg) {
 std::string ProgramDesignHost::ShowMessageQuoting(int number,
                                                   const std::vector<std::pair<std::string, std::string>>& values) {
   shell::MessageInputs& inputs = app_.MessageInputs();
-  for (const auto& [key, text] : values) inputs.SetValue(key, [text] { return text; });
+  std::vector<std::function<std::string()>> before;
+  before.reserve(values.size());
+  for (const auto& [key, text] : values) {
+    before.push_back(inputs.ValueProvider(key));
+    inputs.SetValue(key, [text] { return text; });
+  }
   const std::string answer = ShowMessage(number);
-  // The values belong to this box only.
-  for (const auto& value : values) inputs.SetValue(value.first, {});
+  // The values belong to this box only: the providers registered before come back, so the
+  // program's own figure (the expected conductivity of messages 31 and 32) is quoted again.
+  for (std::size_t k = values.size(); k-- > 0;) inputs.SetValue(values[k].first, std::move(before[k]));
   return answer;
 }
 

@@ -23,6 +23,11 @@ void MessageInputs::SetValue(std::string key, std::function<std::string()> provi
   values_[std::move(key)] = std::move(provider);
 }
 
+std::function<std::string()> MessageInputs::ValueProvider(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it != values_.end() ? it->second : std::function<std::string()>{};
+}
+
 void MessageInputs::SetCondition(std::string key, std::function<bool()> provider) {
   conditions_[std::move(key)] = std::move(provider);
 }

@@ -18,6 +18,8 @@ class MessageInputs : public core::MessageContext {
   MessageInputs(const core::DesignState& state, core::WorkingStores& stores) : state_(state), stores_(stores) {}
 
   void SetValue(std::string key, std::function<std::string()> provider);
+  // The provider registered for the key; empty when none is.
+  std::function<std::string()> ValueProvider(std::string_view key) const;
   void SetCondition(std::string key, std::function<bool()> provider);
 
   int ProcessCode() const override;
