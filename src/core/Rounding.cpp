@@ -56,6 +56,16 @@ double RoundToNearestHalf(double value) {
   return f.negative ? -r : r;
 }
 
+double AsDecimal(double value) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  const DecimalDigits d = ToDecimalDigits(value, 15);
+  if (d.digits.empty()) return 0.0;
+  const std::string fraction = d.digits.size() > 1 ? "." + d.digits.substr(1) : "";
+  const std::string text = d.digits.substr(0, 1) + fraction + "e" + std::to_string(d.exponent);
+  const double r = ReadDecimal(text);
+  return d.negative ? -r : r;
+}
+
 double RoundUpToQuarterHour(double minutes) {
   const double whole = RoundHalfAwayFromZero(Checked(minutes));
   const std::int32_t r = CheckedMod(whole, 15);

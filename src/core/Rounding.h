@@ -21,6 +21,11 @@ double RoundToNearest005(double value);
 // the next whole number, otherwise the whole number + 0.5.
 double RoundToNearestHalf(double value);
 
+// The value as its 15-digit decimal text reads back: 1.15 x 613 is 704.95, not
+// 704.94999999999993, so a bound worked out in binary compares with a typed figure at the
+// figure's own digits. NaN and infinities come back unchanged.
+double AsDecimal(double value);
+
 // Minutes raised to the next whole multiple of 15, returned in hours.
 double RoundUpToQuarterHour(double minutes);
 

@@ -8,6 +8,7 @@
 #include "core/FileError.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "shell/FormNames.h"
@@ -487,7 +488,7 @@ void Frm_CondAnaL::CmdContinue_Click() {
     const int row = LoadRow();
     const double load = row >= 0 ? Num(List1(4).List(row)) : 0.0;
     const double expected = ExpectedChemicalConc;
-    if (expected > 1.15 * load || expected < 0.85 * load) {
+    if (expected > core::AsDecimal(1.15 * load) || expected < core::AsDecimal(0.85 * load)) {
       Say(core::Msg::ConcentrationPhMismatch);
       if (messages_.TheMessage().Answer == "7") {
         OpenPanel();

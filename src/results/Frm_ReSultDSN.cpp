@@ -7,6 +7,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/WorkingStores.h"
@@ -533,7 +534,9 @@ void Frm_ReSultDSN::VolumeValidate(int index, bool& cancel) {
     refuse();
     return;
   }
-  if ((typed > 1.15 * reference || typed < 0.85 * reference) && !Ask(core::Msg::ValueFarFromDesign)) {
+  // The bounds at the figure's own digits: exactly 1.15 or 0.85 times the shown volume passes.
+  const bool far = typed > core::AsDecimal(1.15 * reference) || typed < core::AsDecimal(0.85 * reference);
+  if (far && !Ask(core::Msg::ValueFarFromDesign)) {
     refuse();
     return;
   }

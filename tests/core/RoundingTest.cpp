@@ -80,3 +80,20 @@ TEST(RoundUpToQuarterHour, MinutesGoUpToAWholeQuarterAndComeBackInHours) {
                {44.5, 0.75}, {45.4, 0.75}, {45.6, 1.0}, {1, 0.25},  {125, 2.25}, {59.5, 1.0}};
   for (const auto& k : cases) EXPECT_DOUBLE_EQ(c::RoundUpToQuarterHour(k.minutes), k.hours) << k.minutes;
 }
+
+TEST(AsDecimal, ABoundWorkedOutInBinaryReadsAtItsDecimalDigits) {
+  const struct {
+    double value, expected;
+  } cases[] = {
+      {1.15 * 613, 704.95},
+      {0.85 * 613, 521.05},
+      {0.1 + 0.2, 0.3},
+      {-1.15 * 613, -704.95},
+      {7, 7},
+      {0, 0},
+      {1e-300, 1e-300},
+      {123456789012345.6, 123456789012346},
+  };
+  for (const auto& k : cases) EXPECT_EQ(c::AsDecimal(k.value), k.expected) << k.value;
+  EXPECT_NE(1.15 * 613, 704.95);  // the reason for it
+}
