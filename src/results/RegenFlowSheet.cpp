@@ -23,6 +23,21 @@ namespace sz = core::StoSizVa;
 
 constexpr const char* kOneTwentieth = "1/20 reg. *";
 
+// The captions no fill writes: the acid-per-step names, the water-blockage names and the
+// scavenger's step names, which stand in reverse order (Rinse Scavenger in the name cell of
+// row 21, on the backwash's line), with its regenerant remark on the injection line.
+void PutFixedCaptions(RegenFlowSheetView& v) {
+  const char* scav[] = {"Rinse Scavenger", "Chemicals displacement", "Chemicals injection", "Backwash"};
+  for (int i = 0; i < 4; ++i) v(regen_row::ScavengerRinse + i, col::StepName) = scav[i];
+  v(regen_row::ScavengerRinse, col::Remark) = "10% NaCl+1.25% NaOH";
+  for (int k = 0; k < 3; ++k) {
+    v(regen_row::WacAcidStep1 + k, col::StepName) = "Step " + std::to_string(k + 1);
+    v(regen_row::WacAcidStep1 + k, col::RemarkUnit) = "%";
+  }
+  v(regen_row::CationWaterBlockage, col::StepName) = " Water blockage flow";
+  v(regen_row::AnionWaterBlockage, col::StepName) = " Water blockage flow";
+}
+
 class Filler {
  public:
   Filler(const RegenFillInputs& in, RegenFlowSheetView& v) : in_(in), v_(v), u_(in.Units) {}
@@ -193,14 +208,8 @@ void Filler::Clear() {
   v_.StepFrameVisible = false;
   v_.ContactState = -1;
   v_.DisplacementRaised = false;
-  // The fixed captions of the window design.
-  for (int k = 1; k <= 3; ++k) {
-    Cell(regen_row::WacAcidStep1 - 1 + k, col::StepName) = "Step " + std::to_string(k);
-    Cell(regen_row::WacAcidStep1 - 1 + k, col::RemarkUnit) = "%";
-  }
-  Cell(regen_row::CationWaterBlockage, col::StepName) = Cell(regen_row::AnionWaterBlockage, col::StepName) =
-      " Water blockage flow";
-  Cell(regen_row::ScavengerRinse, col::Remark) = "10% NaCl+1.25% NaOH";
+  // The fixed captions of the window design, the scavenger's step names with them.
+  PutFixedCaptions(v_);
 }
 
 void Filler::ScavengerRows() {
@@ -1523,16 +1532,7 @@ void Filler::Run() {
 
 RegenFlowSheetView DesignedRegenFlowSheet() {
   RegenFlowSheetView v;
-  // The scavenger's names stand in reverse order, its regenerant remark on the injection line.
-  const char* scav[] = {"Rinse Scavenger", "Chemicals displacement", "Chemicals injection", "Backwash"};
-  for (int i = 0; i < 4; ++i) v(regen_row::ScavengerRinse + i, col::StepName) = scav[i];
-  v(regen_row::ScavengerRinse, col::Remark) = "10% NaCl+1.25% NaOH";
-  for (int k = 0; k < 3; ++k) {
-    v(regen_row::WacAcidStep1 + k, col::StepName) = "Step " + std::to_string(k + 1);
-    v(regen_row::WacAcidStep1 + k, col::RemarkUnit) = "%";
-  }
-  v(regen_row::CationWaterBlockage, col::StepName) = " Water blockage flow";
-  v(regen_row::AnionWaterBlockage, col::StepName) = " Water blockage flow";
+  PutFixedCaptions(v);
   return v;
 }
 

@@ -116,7 +116,7 @@ TEST_F(ScavengerPagesTest, TheDemineralisationLineCaseReadsTheLineWindows) {
     EXPECT_EQ(At(s.caption, 72), "v" + n);
     EXPECT_EQ(At(s.caption, 86), "d" + n);
     EXPECT_EQ(At(s.caption, 96), "w" + n);
-    EXPECT_EQ(At(s.caption, 108), "Raw");
+    EXPECT_EQ(At(s.caption, 108), s.row == 21 ? "Raw" : "Demin") << "the backwash alone takes raw water";
   }
   EXPECT_EQ(At("Total", 86), "80");
   EXPECT_EQ(At("Total", 96), "11.1");
