@@ -512,7 +512,8 @@ TEST_F(RegenPagesTest, TheWasteTablePrintsBothFractionsOrOnlyTheConcentratedOne)
     EXPECT_EQ(Text(page, "ESTIMATED WASTE-WATER COMPOSITION", 3),
               rinse == 0 ? "(2)80152402987160mg/l10meq/l" : "(1) Low volume: injection and displacement.");
     const std::string notes = Text(page, "(1) Low volume: injection and displacement.");
-    EXPECT_EQ(notes, rinse == 0 ? "(1) Low volume: injection and displacement.     (2) High volume: backwash and rinse."
+    EXPECT_EQ(notes, rinse == 0 ? "(1) Low volume: injection and displacement.     (2) High volume: all but the "
+                                  "backwash and compaction."
                                 : "(1) Low volume: injection and displacement.");
     EXPECT_EQ(LineOf(page, "Plenzo"), LineOf(page, "(1) Low volume: injection and displacement.") + 3)
         << "the footer's rule starts a new line after an open note";
