@@ -808,7 +808,10 @@ void PolishingPages::RegenSummary() {
     Tab(110);
   }
   Italic(false);
-  Step([&] { p.PrintLine({sheet ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
+  // A working mixed bed fills the summary frame too: its total water is the window's, all the
+  // waters of the regeneration, not the totals line's service water.
+  const bool summaryTotal = sheet || LayoutNine();
+  Step([&] { p.PrintLine({summaryTotal ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
   Bold(false);
   NextSaved();
 
