@@ -106,6 +106,7 @@ void PolishResults::Next() {
   design_.Hide();
   const PolishWaterKinds water = WaterKindsFor(state_);
   const bool skip = Saved() || core::IsSet(c.ReadyToUse);
+  const bool filled = !skip && !core::IsSet(run.ResultsShown);
   if (!skip) {
     core::SkipOnFailure(design_.Skips(), [&] {
       const bool fill = !core::IsSet(run.ResultsShown);
@@ -136,6 +137,12 @@ void PolishResults::Next() {
     PolishRegenSheet sheet = regen_.Sheet();
     FormatPolishRegenSheet(sheet, Seps(state_));
     regen_.Put(sheet);
+    // The waste water of a working mixed bed, once its flow sheet is filled: the project then
+    // saves the composition of the design, which its saved results show again.
+    const bool line9 =
+        c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+    if (filled && line9 && hooks_.CalcWasteComposition)
+      core::SkipOnFailure(design_.Skips(), [&] { hooks_.CalcWasteComposition(); });
     regen_.Show();
   }
   shell::WindowServices& s = context_.Services;

@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "design/ResinSlots.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -54,13 +55,38 @@ void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSumma
   in.PolishThroughput = number(polishResults(polish_row::GrossThroughput, polish_col::MixedBed));
 }
 
+void ReadSavedPolishRegenerants(const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
+                                const core::NumberSeparators& seps, design::WasteInputs& in) {
+  auto number = [&](const std::string& text) { return core::ParseNumber(text, seps); };
+  in.PolishAcidAmount = number(polishResults(polish_row::RegenerantAmount, polish_col::Left));
+  in.PolishCausticAmount = number(polishResults(polish_row::RegenerantAmount, polish_col::Right));
+  // The excess unit names the ions the neutralisation balance found in excess.
+  const bool caustic = polishRegen.ExcessUnit.find("OH") != std::string::npos;
+  in.BalanceExcessCaustic = caustic ? 1 : 0;
+  in.BalanceExcessAcid = caustic ? 0 : 1;
+}
+
+namespace {
+bool HoldsComposition(const WasteSheet& sheet) {
+  for (std::size_t row = 0; row < sheet.Low.size(); ++row) {
+    if (!core::TrimText(sheet.Low[row]).empty() || !core::TrimText(sheet.High[row]).empty()) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void RegenResultWindows::CalcWasteComposition() {
   if (!hooks_.WasteInputs) return;
+  // Saved results show the composition saved with them: the design records it was computed
+  // from are not in the file, and the rounded figures shown would give other concentrations.
+  if (Locked() && HoldsComposition(waste_.Sheet())) return;
   design::WasteInputs in = hooks_.WasteInputs();
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   // The fractions are the waters the flow sheets and the summary show, as they show them.
   const ShownResults shown(context_.Book);
   ReadShownWasteFigures(flowSheet_.Sheet(), summary_.Sheet(), shown.PolishRegen(), shown.PolishResults(), seps, in);
+  // Saved without their composition: the regenerants as the polishing results show them.
+  if (Locked()) ReadSavedPolishRegenerants(shown.PolishRegen(), shown.PolishResults(), seps, in);
   composition_ = design::CalcWasteComposition(in);
   const design::WasteCells cells = design::FormatWasteComposition(composition_, in, seps);
   WasteSheet sheet = waste_.Sheet();

@@ -29,6 +29,10 @@ struct RegenResultHooks {
 void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSummarySheet& summary,
                            const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
                            const core::NumberSeparators& seps, design::WasteInputs& in);
+// Saved results of a working mixed bed: the acid and caustic amounts as the polishing results
+// show them, and the excess as acid or caustic by the unit of the polishing flow sheet.
+void ReadSavedPolishRegenerants(const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
+                                const core::NumberSeparators& seps, design::WasteInputs& in);
 
 // The regeneration results of a demineralisation line: the flow sheet, the summary with its
 // H/OH balance and the waste-water window, registered once with the forms layer. The
