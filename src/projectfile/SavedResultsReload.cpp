@@ -485,7 +485,18 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   namespace col = results::regen_col;
   in.Then([this] { sheets_.Put(sheets_.RegenFlowSheet()); });  // loads the window
   for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
-    PutRegen(in, r, col::StepName, Decode::Plain, true);
+    // The scavenger's step names are captions of the window; files written before they were
+    // saved hold empty lines there, which keep the captions.
+    const bool scavengerName = r >= results::regen_row::ScavengerRinse && r <= results::regen_row::ScavengerBackwash;
+    if (!scavengerName) {
+      PutRegen(in, r, col::StepName, Decode::Plain, true);
+    } else if (std::string name = Decoded(in.Next(), Decode::Plain); !name.empty()) {
+      in.Then([this, r, name = std::move(name)] {
+        results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+        sheet(r, col::StepName) = name;
+        sheets_.Put(sheet);
+      });
+    }
     if (r <= 21 || r == 25) PutRegen(in, r, col::Remark, Decode::Cell, true);
     if (r <= 20 || r == 25) PutRegen(in, r, col::RemarkUnit, Decode::Cell, true);
     for (int c : {col::FlowRate, col::Velocity, col::Duration}) PutRegen(in, r, c, Decode::Number, true);
