@@ -324,9 +324,7 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
     out.push_back(LineEncoder::Digits(run.VesselSelect));
     out.emplace_back(core::IsSet(run.ChangeWater) ? "Change Water" : "Same Water");
     out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
-    const std::int16_t risk =
-        run.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
-    out.push_back(enc_.Field30(risk == core::silica_risk::AskStepwise ? "DumpStep" : "No Dumpstep"));
+    out.push_back(enc_.Field30(SilicaRisk() == core::silica_risk::AskStepwise ? "DumpStep" : "No Dumpstep"));
     Nothing(out, 10);
     out.emplace_back("ProcessNum");
     out.push_back(LineEncoder::Digits(run.ProcessCode));
@@ -585,6 +583,11 @@ std::string ProjectWriter::Figure(const std::optional<double>& value) const {
   return core::Format(*value, "0.000000000", enc_.Separators());
 }
 
+std::int16_t ProjectWriter::SilicaRisk() const {
+  return state_.RunState.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk
+                                                                   : records_.RegenRvp.SilicaRisk;
+}
+
 void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
@@ -603,7 +606,10 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.push_back(Figure(f.ThoroughfareNaoh));
     out.push_back(Figure(f.EndConductivity));
     out.push_back(Figure(f.SbaBaseVolume));
-    Nothing(out, 6);
+    // The header's dump-step line cannot tell a caustic in two steps from none: that code is kept here.
+    const std::int16_t risk = SilicaRisk();
+    out.push_back(risk == core::silica_risk::TwoSteps ? LineEncoder::Digits(risk) : std::string(kNothing));
+    Nothing(out, 5);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
