@@ -614,6 +614,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
                    : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
+    // A DI-water polishing line designs no SAC of a line in front: its record holds nothing computed.
+    if (state_.RunState.ProcessCode == core::process::DiPolishing) v = 0;
     v = core::RoundUpTo25(v, core::IsSet(units.Metric));
     out.push_back(core::Format(v, "###0", enc_.Separators()));
   });
