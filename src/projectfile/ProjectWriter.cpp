@@ -554,7 +554,8 @@ void ProjectWriter::Existing(Lines& out) {
     out.emplace_back("EXISTING");
     if (run.CustomVesselMode == core::custom_vessels::None) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
-    const core::ExistingPlantInputs plant = entries_.ExistingPlant.Get();
+    core::ExistingPlantInputs plant = entries_.ExistingPlant.Get();
+    if (core::IsSet(run.ChangeWater)) KeepEvaluatedForms(plant);
     for (const core::ExistingVesselInputs& v : plant.Vessels) {
       for (const std::string* text :
            {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area})
@@ -566,6 +567,21 @@ void ProjectWriter::Existing(Lines& out) {
     for (int form : {plant.WacForm, plant.SacForm, plant.WbaForm, plant.SbaForm})
       out.push_back(enc_.Printed(form == 0 ? 0 : 1));
   });
+}
+
+// A run with another feed water evaluates the plant just designed, whose existing-plant window
+// was never filled: the forms are those its resins were evaluated in, as the reader takes them.
+void ProjectWriter::KeepEvaluatedForms(core::ExistingPlantInputs& plant) const {
+  const core::PlantConfig& c = state_.PlantConfig;
+  auto member = [](core::Flag first) { return core::IsSet(first) ? 0 : 1; };
+  const bool condensate = state_.RunState.ProcessCode == core::process::CondensatePolishing;
+  if (condensate || c.CationRegenSys == core::regen::WorkingMixedBed) {
+    plant.SacForm = member(c.PolishHForm);
+    (condensate ? plant.SbaForm : plant.WacForm) = member(c.PolishOhForm);
+    return;
+  }
+  plant.SacForm = member(c.CationHForm);
+  plant.SbaForm = member(c.AnionOhForm);
 }
 
 void ProjectWriter::NewParameters(Lines& out) {

@@ -61,6 +61,7 @@ class ProjectWriter {
   void Resin(Lines& out);
   void Polishing(Lines& out);
   void Existing(Lines& out);
+  void KeepEvaluatedForms(core::ExistingPlantInputs& plant) const;
   void NewParameters(Lines& out);
   void DiResults(Lines& out, const SaveHeader& h);
   void DsnResults(Lines& out, const SaveHeader& h);
