@@ -566,6 +566,13 @@ void OfferPolishRegenerations(ui::Ui& ui) {
   window->Option1(2).SetEnabled(true);
 }
 
+bool SelectsPolishingStage(const std::string& key) {
+  for (int k = Polish::None + 1; k < static_cast<int>(std::size(kPolishing)); ++k) {
+    if (key == kPolishing[k]) return true;
+  }
+  return false;
+}
+
 core::LayoutInputs Frm_ChoiceLaYout::Read() {
   Load();
   core::LayoutInputs r;

@@ -14,5 +14,8 @@ namespace plz::input {
 void SelectLastLayoutEntry(ui::Ui& ui, std::optional<std::string> core::LayoutInputs::*list);
 // Offers the second and third polishing regenerations while a polishing stage is chosen.
 void OfferPolishRegenerations(ui::Ui& ui);
+// Whether a polishing line's key selects a stage: an entry other than "None". A key that equals
+// no entry selects nothing, and the list keeps the "None" it is loaded with.
+bool SelectsPolishingStage(const std::string& key);
 
 }  // namespace plz::input

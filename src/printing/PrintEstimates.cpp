@@ -56,7 +56,10 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
     if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm))
       figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * env_.Records.ResinVolumesRvp.SbaVolume;
   }
-  if (const double naoh = env_.Stores.ReadRegenValue(R::ThoroughfareNaoh); !figures.ThoroughfareNaoh && naoh != 0)
+  // A polishing line runs no regeneration of a line in front, which alone gives this record.
+  const bool regenerated = !core::IsPolishingProcess(Process());
+  if (const double naoh = env_.Stores.ReadRegenValue(R::ThoroughfareNaoh);
+      regenerated && !figures.ThoroughfareNaoh && naoh != 0)
     figures.ThoroughfareNaoh = naoh;
   if (figures.WbaArea == 0.0) figures.WbaArea.reset();
   env_.Job = kept;
@@ -218,7 +221,8 @@ void DesignReport::EstimateOutletQuality(const results::SavedOutletFigures& save
       run = cubic(pr.AnionRun);
       fed = run * f.OrganicsPolar;
     }
-    job.EstimatedPolishOrganics = floor1(core::CheckedDiv(fed - taken, run) + f.OrganicsNonPolar);
+    // The DI water's organics are typed whole: no non-polar part of a feed analysis is added.
+    job.EstimatedPolishOrganics = floor1(core::CheckedDiv(fed - taken, run) + (di ? 0.0 : f.OrganicsNonPolar));
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Codes.h"
 #include "core/Text.h"
+#include "input/OlderLayoutRules.h"
 #include "projectfile/ProjectLines.h"
 
 namespace plz::projectfile {
@@ -163,8 +164,9 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     const std::string cationSystem = LineDecoder::Trimmed30(at(p.Layout, 4));
     const std::string anionSystem = LineDecoder::Trimmed30(at(p.Layout, 5));
     // The DI-water polishing always has a polishing stage; a polishing line without its "1"
-    // leaves the list on its last entry, a stage.
-    p.WaterPolishing = !p.PolishKey || *p.PolishKey != "None" || p.ProcessCode == core::process::DiPolishing;
+    // leaves the list on its last entry, a stage, and one that names no entry leaves it on "None".
+    p.WaterPolishing =
+        !p.PolishKey || input::SelectsPolishingStage(*p.PolishKey) || p.ProcessCode == core::process::DiPolishing;
     p.WorkingMb = cationSystem == "Working MB" || anionSystem == "Working MB";
     p.WaterQuality =
         in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0), "treated-water section");

@@ -324,9 +324,7 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
     out.push_back(LineEncoder::Digits(run.VesselSelect));
     out.emplace_back(core::IsSet(run.ChangeWater) ? "Change Water" : "Same Water");
     out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
-    const std::int16_t risk =
-        run.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
-    out.push_back(enc_.Field30(risk == core::silica_risk::AskStepwise ? "DumpStep" : "No Dumpstep"));
+    out.push_back(enc_.Field30(SilicaRisk() == core::silica_risk::AskStepwise ? "DumpStep" : "No Dumpstep"));
     Nothing(out, 10);
     out.emplace_back("ProcessNum");
     out.push_back(LineEncoder::Digits(run.ProcessCode));
@@ -556,7 +554,8 @@ void ProjectWriter::Existing(Lines& out) {
     out.emplace_back("EXISTING");
     if (run.CustomVesselMode == core::custom_vessels::None) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
-    const core::ExistingPlantInputs plant = entries_.ExistingPlant.Get();
+    core::ExistingPlantInputs plant = entries_.ExistingPlant.Get();
+    if (core::IsSet(run.ChangeWater)) KeepEvaluatedForms(plant);
     for (const core::ExistingVesselInputs& v : plant.Vessels) {
       for (const std::string* text :
            {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area})
@@ -568,6 +567,21 @@ void ProjectWriter::Existing(Lines& out) {
     for (int form : {plant.WacForm, plant.SacForm, plant.WbaForm, plant.SbaForm})
       out.push_back(enc_.Printed(form == 0 ? 0 : 1));
   });
+}
+
+// A run with another feed water evaluates the plant just designed, whose existing-plant window
+// was never filled: the forms are those its resins were evaluated in, as the reader takes them.
+void ProjectWriter::KeepEvaluatedForms(core::ExistingPlantInputs& plant) const {
+  const core::PlantConfig& c = state_.PlantConfig;
+  auto member = [](core::Flag first) { return core::IsSet(first) ? 0 : 1; };
+  const bool condensate = state_.RunState.ProcessCode == core::process::CondensatePolishing;
+  if (condensate || c.CationRegenSys == core::regen::WorkingMixedBed) {
+    plant.SacForm = member(c.PolishHForm);
+    (condensate ? plant.SbaForm : plant.WacForm) = member(c.PolishOhForm);
+    return;
+  }
+  plant.SacForm = member(c.CationHForm);
+  plant.SbaForm = member(c.AnionOhForm);
 }
 
 void ProjectWriter::NewParameters(Lines& out) {
@@ -583,6 +597,11 @@ void ProjectWriter::NewParameters(Lines& out) {
 std::string ProjectWriter::Figure(const std::optional<double>& value) const {
   if (!value || !std::isfinite(*value)) return std::string(kNothing);
   return core::Format(*value, "0.000000000", enc_.Separators());
+}
+
+std::int16_t ProjectWriter::SilicaRisk() const {
+  return state_.RunState.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk
+                                                                   : records_.RegenRvp.SilicaRisk;
 }
 
 void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
@@ -603,11 +622,16 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.push_back(Figure(f.ThoroughfareNaoh));
     out.push_back(Figure(f.EndConductivity));
     out.push_back(Figure(f.SbaBaseVolume));
-    Nothing(out, 6);
+    // The header's dump-step line cannot tell a caustic in two steps from none: that code is kept here.
+    const std::int16_t risk = SilicaRisk();
+    out.push_back(risk == core::silica_risk::TwoSteps ? LineEncoder::Digits(risk) : std::string(kNothing));
+    Nothing(out, 5);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
                    : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
+    // A DI-water polishing line designs no SAC of a line in front: its record holds nothing computed.
+    if (state_.RunState.ProcessCode == core::process::DiPolishing) v = 0;
     v = core::RoundUpTo25(v, core::IsSet(units.Metric));
     out.push_back(core::Format(v, "###0", enc_.Separators()));
   });

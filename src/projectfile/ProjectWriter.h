@@ -61,10 +61,13 @@ class ProjectWriter {
   void Resin(Lines& out);
   void Polishing(Lines& out);
   void Existing(Lines& out);
+  void KeepEvaluatedForms(core::ExistingPlantInputs& plant) const;
   void NewParameters(Lines& out);
   void DiResults(Lines& out, const SaveHeader& h);
   void DsnResults(Lines& out, const SaveHeader& h);
   std::string Figure(const std::optional<double>& value) const;
+  // The silica risk of the current design: 1 a dump step, 2 the caustic in two steps.
+  std::int16_t SilicaRisk() const;
   std::vector<ShownCaption> UnlikeSaved(const results::SingleLineSheet& dsn) const;
   void EcoData(Lines& out);
   void MultiFeed(Lines& out);

@@ -397,6 +397,19 @@ void SavedResultsReload::PutLaterFigures(Cursor& in) {
   });
 }
 
+// The silica risk of the design, which the header gives as a dump step or none: a caustic in
+// two steps comes back from here ("Nothing" in a file saved before it was kept).
+void SavedResultsReload::PutSilicaRisk(Cursor& in) {
+  const std::optional<double> code = ReadFigures<1>(in)[0];
+  if (!code || *code != core::silica_risk::TwoSteps) return;
+  in.Then([this] {
+    design::DesignRecords& r = context_.Records;
+    (context_.State.RunState.DesignType == core::design_type::NewPlant ? r.RegenDesign.SilicaRisk
+                                                                       : r.RegenRvp.SilicaRisk) =
+        core::silica_risk::TwoSteps;
+  });
+}
+
 // The leakages of the single-stage report, after the warning flags.
 void SavedResultsReload::PutLeakFigures(Cursor& in) {
   const auto figures = ReadFigures<2>(in);
@@ -467,7 +480,8 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutOutletFigures(in);
   PutWarningFlags(in);
   PutLaterFigures(in);
-  in.Skip(6);
+  PutSilicaRisk(in);
+  in.Skip(5);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {

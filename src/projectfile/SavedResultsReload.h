@@ -81,6 +81,7 @@ class SavedResultsReload {
   void PutOutletFigures(Cursor& in);
   void PutWarningFlags(Cursor& in);
   void PutLaterFigures(Cursor& in);
+  void PutSilicaRisk(Cursor& in);
   void PutLeakFigures(Cursor& in);
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of

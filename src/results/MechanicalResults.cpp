@@ -212,7 +212,9 @@ void MechanicalResults::Complete(bool filled) {
     });
   }
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
-    if (c.AnionLayout == core::anion_layout::WbaSbaLayered) {
+    // Saved results keep the heights as saved: the sum of their rounded parts may be one off.
+    const bool saved = hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk());
+    if (c.AnionLayout == core::anion_layout::WbaSbaLayered && !saved) {
       steps.Run([&] {
         Put(size_row::HeightDelivered, size_col::WbaSba,
             Num(size_row::HeightDelivered, size_col::Wba) + Num(size_row::HeightDelivered, size_col::Sba));

@@ -61,6 +61,8 @@ class Summary {
       Balance();
     }
     if (pass != SummaryPass::Loaded) Consumptions();
+    // The saved water figures hold the blocking water: their captions and note say so again.
+    if (pass == SummaryPass::Loaded) BlockCaptions();
     Captions();
   }
 
@@ -120,6 +122,15 @@ class Summary {
     add(25);  // the second caustic injection uses its own water, counted in no other row
     raw += in_.R[rv::BlockWaterVolumeCation];
     decat += in_.R[rv::BlockWaterVolumeAnion];
+    BlockCaptions();
+    v_.Times[tcell::RawWater] = T(raw);
+    v_.Times[tcell::DecatWater] = T(decat);
+    const double deminFigure = core::scavenger::IsPlaced(in_.Plant.ScavengerPos) ? in_.R[rv::LineGrossAddition] : demin;
+    v_.Times[tcell::DeminWater] = T(deminFigure);
+    v_.Times[tcell::TotalWater] = T(raw + decat + deminFigure);
+  }
+
+  void BlockCaptions() {
     if (in_.Plant.CationRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
       v_.Captions[cap::RawWater] = "Filtered Raw water (3)";
@@ -128,11 +139,6 @@ class Summary {
       v_.BlockNote = true;
       v_.Captions[cap::DecatWater] = "Decationized water (3)";
     }
-    v_.Times[tcell::RawWater] = T(raw);
-    v_.Times[tcell::DecatWater] = T(decat);
-    const double deminFigure = core::scavenger::IsPlaced(in_.Plant.ScavengerPos) ? in_.R[rv::LineGrossAddition] : demin;
-    v_.Times[tcell::DeminWater] = T(deminFigure);
-    v_.Times[tcell::TotalWater] = T(raw + decat + deminFigure);
   }
 
   void Balance() {

@@ -216,6 +216,26 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"no scavenger section", {{295, "Nothing"}}, "", 1.2, 0},
         Variant{"numbers as they stand", {{5, "9,999.99"}}, "", 1200, 120000}));
 
+// A polishing line whose key names no entry selects nothing: the list keeps the "None" it was
+// loaded with, and the file is read without the polishing part, the sections after it in place.
+TEST_F(OlderProjectFileTest, APolishingLineNamingNoEntryLeavesNoStage) {
+  for (const char* line : {"None1", "None 1", "[mb]1", "[SAC] -[SBA]1"}) {
+    ASSERT_TRUE(Open(Fixture("softening-evaluation.k0", {{114, line}}))) << line;
+    ui::Ui& ui = program->App().Ui();
+    auto* polish = dynamic_cast<ui::ListControl*>(ui.FindForm("Frm_ChoiceLaYout")->Find("LstPolish"));
+    ASSERT_NE(polish, nullptr);
+    EXPECT_EQ(polish->ListIndex(), 0) << line;
+    EXPECT_EQ(Stores().ReadWarnFlag(core::StoWarn::PredictQuality), 1) << line;
+    ui::Form* existing = ui.FindForm("Frm_FeedDaTaRvp");
+    auto* diameter = dynamic_cast<ui::TextBox*>(existing->Find("TxtDia", 2));
+    auto* volume = dynamic_cast<ui::TextBox*>(existing->Find("TxtVol", 2));
+    ASSERT_NE(diameter, nullptr);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(diameter->Text(), "1,600") << line;
+    EXPECT_EQ(volume->Text(), "3,000") << line;
+  }
+}
+
 struct Damage {
   const char* What;
   std::size_t Line;
