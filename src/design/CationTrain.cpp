@@ -136,6 +136,19 @@ double NetThroughputPerRun(const DesignContext& ctx) {
   return Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
 }
 
+namespace {
+
+// Warning flag 25: the conductivity after the SAC is above the requirement.
+void NoteSacLeakHigh(DesignContext& ctx, bool over) {
+  // A design that missed the requirement has put its own figure in its place: a pass of the
+  // regeneration, compared with that figure, cannot tell it was met.
+  const bool missed =
+      core::IsSet(ctx.Records.RegenDesign.Running) && ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1;
+  ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, missed || over ? 1 : 0);
+}
+
+}  // namespace
+
 void NoteTrainIncomplete(DesignContext& ctx) { ctx.Stores.WriteWarnFlag(core::StoWarn::TrainDesignIncomplete, 1); }
 
 void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
@@ -456,6 +469,9 @@ void CalcTrainSacPart(DesignContext& ctx) {
 
   // Part 1: regeneration level and conductivity.
   r.SacIonicLoad = sa + r.AlkalinityLeakage;
+  // The pass with the highest level so far, for a level fit that falls again past its peak.
+  bool raised = false;
+  double peakLevel = 0, peakRatio = 0, peakEfficiency = 0;
   for (int pass = 0;; ++pass) {
     if (pass == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -478,8 +494,22 @@ void CalcTrainSacPart(DesignContext& ctx) {
     }
     if (r.SacEfficiency < sac.EfficMin) r.SacEfficiency = sac.EfficMin;
     sac.RegLevSAC = sac.f_RegLevSAC(r.SacEfficiency, r.SodiumShare);
+    // Past its peak the level fit gives less acid for a higher ratio, and below 0 at the top of
+    // the efficiency: the search ends at the peak, the best level the resin can be given.
+    if (raised && sac.RegLevSAC < peakLevel) {
+      r.RegenRatio = peakRatio;
+      r.SacEfficiency = peakEfficiency;
+      sac.RegLevSAC = peakLevel;
+      r.Conductivity = CalcTrainSacLeakage(ctx);
+      ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, r.Conductivity > avg ? 1 : 0);
+      break;
+    }
     r.Conductivity = CalcTrainSacLeakage(ctx);
     if (!assisted && r.Conductivity > avg && !running) {
+      raised = true;
+      peakLevel = sac.RegLevSAC;
+      peakRatio = r.RegenRatio;
+      peakEfficiency = r.SacEfficiency;
       r.RegenRatio += 2.5;
       if (sac.RegLevSAC > sac.f_RegLevSAC_Max()) {
         ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
@@ -488,7 +518,7 @@ void CalcTrainSacPart(DesignContext& ctx) {
       if (last) break;
       continue;
     }
-    ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, !assisted && r.Conductivity > avg ? 1 : 0);
+    NoteSacLeakHigh(ctx, !assisted && r.Conductivity > avg);
     break;
   }
 
