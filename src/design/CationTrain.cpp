@@ -451,6 +451,17 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
                    r.SacIonicLoad * r.SacGrossThroughput) /
                   100) /
                  1000;
+  // The conductivity of the tuned train, from the level its acid gives the SAC: the estimates and
+  // the warning are of this design, not of the one it replaces.
+  const double nak = s.FeedWater.Potassium + s.FeedWater.Sodium;
+  r.SodiumShare = CheckedDiv(nak, r.SacIonicLoad) * 100;
+  if (r.SodiumShare > 80) r.SodiumShare = 80;
+  r.AlkalinityShare = CheckedDiv(r.AlkalinityLeakage, r.SacIonicLoad) * 100;
+  r.AcidDosage = CheckedDiv(r.AcidAmount, r.SacVolume);
+  sac.RegLevSAC = r.AcidDosage;
+  r.Conductivity = CalcTrainSacLeakage(ctx);
+  NoteSacLeakHigh(ctx,
+                  r.OperatingMode != core::train_mode::Assisted && r.Conductivity > s.TreatedWaterSpec.AvgConductivity);
   SizeCationTrainVessels(ctx);
 }
 
