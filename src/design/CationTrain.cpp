@@ -445,12 +445,18 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.WacIonicLoad = m - r.AlkalinityLeakage;
   r.SacIonicLoad = s.FeedWater.StrongAnions + r.AlkalinityLeakage;
   r.SacOperatingCapacity = CheckedDiv(r.SacIonicLoad * r.SacGrossThroughput, r.SacVolume);
-  r.AcidAmount = ctx.Records.NeutralBalance.AcidEqWeight *
-                 (r.RegenRatio *
-                  ((r.WacGrossThroughput + Regen(ctx, rv::WacExtraThroughput)) * r.WacIonicLoad +
-                   r.SacIonicLoad * r.SacGrossThroughput) /
-                  100) /
-                 1000;
+  const double eq = ctx.Records.NeutralBalance.AcidEqWeight;
+  const double load = (r.WacGrossThroughput + Regen(ctx, rv::WacExtraThroughput)) * r.WacIonicLoad +
+                      r.SacIonicLoad * r.SacGrossThroughput;
+  const double kept =
+      ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1 ? Regen(ctx, rv::CationRegenerantAmount) : 0;
+  if (kept > 0) {
+    // The acid of the last run kept, as the engineer asked: the ratio follows from it.
+    r.AcidAmount = kept;
+    r.RegenRatio = CheckedDiv(kept * 1000 * 100, eq * load);
+  } else {
+    r.AcidAmount = eq * (r.RegenRatio * load / 100) / 1000;
+  }
   // The conductivity of the tuned train, from the level its acid gives the SAC: the estimates and
   // the warning are of this design, not of the one it replaces.
   const double nak = s.FeedWater.Potassium + s.FeedWater.Sodium;
