@@ -211,7 +211,11 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   if (trial != nullptr && trial->IsOpen()) trial->Close();
 
   auto& spec = s.TreatedWaterSpec;
-  if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
+  // A train on fine-tuned volumes is the engineer's, not the design's best: its conductivity leaves
+  // the requirement as it stands, which the design brought back by UNDO is sized for again.
+  const bool tuned = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWacVolume) > 0 ||
+                     ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) > 0;
+  if (!tuned && ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
     if (s.PlantConfig.CationRegenSys == core::regen::CoFlow)
       spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
     spec.EndConductivity = RoundAsShown(ctx, spec.EndConductivity, spec.EndConductivity > 10 ? "##0" : "##0.0");
@@ -465,7 +469,10 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.AlkalinityShare = CheckedDiv(r.AlkalinityLeakage, r.SacIonicLoad) * 100;
   r.AcidDosage = CheckedDiv(r.AcidAmount, r.SacVolume);
   sac.RegLevSAC = r.AcidDosage;
+  // Only the estimate: the model's sodium leakage, which the anion train reads, stays as it was.
+  const double naLeak = sac.NaLeak;
   r.Conductivity = CalcTrainSacLeakage(ctx);
+  sac.NaLeak = naLeak;
   NoteSacLeakHigh(ctx,
                   r.OperatingMode != core::train_mode::Assisted && r.Conductivity > s.TreatedWaterSpec.AvgConductivity);
   SizeCationTrainVessels(ctx);
