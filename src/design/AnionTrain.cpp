@@ -554,8 +554,17 @@ void DesignAnionTrainFixedVolumes(DesignContext& ctx) {
   WbaExchangeZone(ctx, r.WbaGrossThroughput, false);
   r.SbaIonicLoad = r.StrongAcidLeakage + s.FeedWater.Silica / 60 * Factor(u.Concentration) + r.Co2Load;
   r.SbaOperatingCapacity = CheckedDiv(r.SbaIonicLoad * r.SbaGrossThroughput, r.SbaVolume);
-  r.CausticAmount = (r.SbaGrossThroughput * r.SbaIonicLoad + r.WbaIonicLoad * r.WbaGrossThroughput) * r.RegenRatio /
-                    100 * ctx.Records.NeutralBalance.NaOHEqWeight / 1000;
+  const double naoh = ctx.Records.NeutralBalance.NaOHEqWeight;
+  const double load = r.SbaGrossThroughput * r.SbaIonicLoad + r.WbaIonicLoad * r.WbaGrossThroughput;
+  const double kept =
+      ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1 ? Regen(ctx, rv::NaohAmount) : 0;
+  if (kept > 0) {
+    // The caustic of the last run kept, as the engineer asked: the ratio follows from it.
+    r.CausticAmount = kept;
+    r.RegenRatio = CheckedDiv(kept * 1000 * 100, load * naoh);
+  } else {
+    r.CausticAmount = load * r.RegenRatio / 100 * naoh / 1000;
+  }
   CheckTrainOrganics(ctx, 1);
   CheckTrainOrganics(ctx, 2);
   CheckTrainNaohToSilica(ctx);

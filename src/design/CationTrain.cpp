@@ -136,6 +136,19 @@ double NetThroughputPerRun(const DesignContext& ctx) {
   return Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
 }
 
+namespace {
+
+// Warning flag 25: the conductivity after the SAC is above the requirement.
+void NoteSacLeakHigh(DesignContext& ctx, bool over) {
+  // A design that missed the requirement has put its own figure in its place: a pass of the
+  // regeneration, compared with that figure, cannot tell it was met.
+  const bool missed =
+      core::IsSet(ctx.Records.RegenDesign.Running) && ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1;
+  ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, missed || over ? 1 : 0);
+}
+
+}  // namespace
+
 void NoteTrainIncomplete(DesignContext& ctx) { ctx.Stores.WriteWarnFlag(core::StoWarn::TrainDesignIncomplete, 1); }
 
 void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
@@ -198,7 +211,11 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   if (trial != nullptr && trial->IsOpen()) trial->Close();
 
   auto& spec = s.TreatedWaterSpec;
-  if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
+  // A train on fine-tuned volumes is the engineer's, not the design's best: its conductivity leaves
+  // the requirement as it stands, which the design brought back by UNDO is sized for again.
+  const bool tuned = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWacVolume) > 0 ||
+                     ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) > 0;
+  if (!tuned && ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
     if (s.PlantConfig.CationRegenSys == core::regen::CoFlow)
       spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
     spec.EndConductivity = RoundAsShown(ctx, spec.EndConductivity, spec.EndConductivity > 10 ? "##0" : "##0.0");
@@ -432,12 +449,32 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.WacIonicLoad = m - r.AlkalinityLeakage;
   r.SacIonicLoad = s.FeedWater.StrongAnions + r.AlkalinityLeakage;
   r.SacOperatingCapacity = CheckedDiv(r.SacIonicLoad * r.SacGrossThroughput, r.SacVolume);
-  r.AcidAmount = ctx.Records.NeutralBalance.AcidEqWeight *
-                 (r.RegenRatio *
-                  ((r.WacGrossThroughput + Regen(ctx, rv::WacExtraThroughput)) * r.WacIonicLoad +
-                   r.SacIonicLoad * r.SacGrossThroughput) /
-                  100) /
-                 1000;
+  const double eq = ctx.Records.NeutralBalance.AcidEqWeight;
+  const double load = (r.WacGrossThroughput + Regen(ctx, rv::WacExtraThroughput)) * r.WacIonicLoad +
+                      r.SacIonicLoad * r.SacGrossThroughput;
+  const double kept =
+      ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1 ? Regen(ctx, rv::CationRegenerantAmount) : 0;
+  if (kept > 0) {
+    // The acid of the last run kept, as the engineer asked: the ratio follows from it.
+    r.AcidAmount = kept;
+    r.RegenRatio = CheckedDiv(kept * 1000 * 100, eq * load);
+  } else {
+    r.AcidAmount = eq * (r.RegenRatio * load / 100) / 1000;
+  }
+  // The conductivity of the tuned train, from the level its acid gives the SAC: the estimates and
+  // the warning are of this design, not of the one it replaces.
+  const double nak = s.FeedWater.Potassium + s.FeedWater.Sodium;
+  r.SodiumShare = CheckedDiv(nak, r.SacIonicLoad) * 100;
+  if (r.SodiumShare > 80) r.SodiumShare = 80;
+  r.AlkalinityShare = CheckedDiv(r.AlkalinityLeakage, r.SacIonicLoad) * 100;
+  r.AcidDosage = CheckedDiv(r.AcidAmount, r.SacVolume);
+  sac.RegLevSAC = r.AcidDosage;
+  // Only the estimate: the model's sodium leakage, which the anion train reads, stays as it was.
+  const double naLeak = sac.NaLeak;
+  r.Conductivity = CalcTrainSacLeakage(ctx);
+  sac.NaLeak = naLeak;
+  NoteSacLeakHigh(ctx,
+                  r.OperatingMode != core::train_mode::Assisted && r.Conductivity > s.TreatedWaterSpec.AvgConductivity);
   SizeCationTrainVessels(ctx);
 }
 
@@ -456,6 +493,9 @@ void CalcTrainSacPart(DesignContext& ctx) {
 
   // Part 1: regeneration level and conductivity.
   r.SacIonicLoad = sa + r.AlkalinityLeakage;
+  // The pass with the highest level so far, for a level fit that falls again past its peak.
+  bool raised = false;
+  double peakLevel = 0, peakRatio = 0, peakEfficiency = 0;
   for (int pass = 0;; ++pass) {
     if (pass == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -478,8 +518,22 @@ void CalcTrainSacPart(DesignContext& ctx) {
     }
     if (r.SacEfficiency < sac.EfficMin) r.SacEfficiency = sac.EfficMin;
     sac.RegLevSAC = sac.f_RegLevSAC(r.SacEfficiency, r.SodiumShare);
+    // Past its peak the level fit gives less acid for a higher ratio, and below 0 at the top of
+    // the efficiency: the search ends at the peak, the best level the resin can be given.
+    if (raised && sac.RegLevSAC < peakLevel) {
+      r.RegenRatio = peakRatio;
+      r.SacEfficiency = peakEfficiency;
+      sac.RegLevSAC = peakLevel;
+      r.Conductivity = CalcTrainSacLeakage(ctx);
+      ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, r.Conductivity > avg ? 1 : 0);
+      break;
+    }
     r.Conductivity = CalcTrainSacLeakage(ctx);
     if (!assisted && r.Conductivity > avg && !running) {
+      raised = true;
+      peakLevel = sac.RegLevSAC;
+      peakRatio = r.RegenRatio;
+      peakEfficiency = r.SacEfficiency;
       r.RegenRatio += 2.5;
       if (sac.RegLevSAC > sac.f_RegLevSAC_Max()) {
         ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
@@ -488,7 +542,7 @@ void CalcTrainSacPart(DesignContext& ctx) {
       if (last) break;
       continue;
     }
-    ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, !assisted && r.Conductivity > avg ? 1 : 0);
+    NoteSacLeakHigh(ctx, !assisted && r.Conductivity > avg);
     break;
   }
 

@@ -76,6 +76,7 @@ void DesignNitrateSba(DesignContext& ctx) {
   r.RegenerantAmount = r.OperatingCapacity = r.VesselArea = r.ResinVolume = r.VesselDiameter = r.GrossFlow = 0;
   r.RegenLevel = r.Velocity = r.OrganicLoad = r.SafetyFactor = 0;
   r.PreviousBedDepth = r.BedDepth = r.WallThickness = 0;
+  r.OrganicsAnswer = core::scan_memo::None;
   r.WaterViscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
   NitrateModel m = NitrateModelOf(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {
@@ -183,15 +184,18 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
   };
   auto& memo = s.ScanMemo;
   std::int16_t result = -1;
-  if (memo.Organics != core::scan_memo::Declined && r.OrganicLoad > limit()) {
+  const bool declined = memo.Organics == core::scan_memo::Declined || r.OrganicsAnswer == core::scan_memo::Declined;
+  if (!declined && r.OrganicLoad > limit()) {
     bool correct = false;
     if (TunedVolume(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.
       ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
-    } else if (memo.Organics == core::scan_memo::Corrected) {
+    } else if (memo.Organics == core::scan_memo::Corrected || r.OrganicsAnswer == core::scan_memo::Corrected) {
       correct = true;
     } else {
+      // Asked once a design: the passes of the loop and of the regeneration take the answer.
       correct = ShowNitrateWarning(ctx) != 0;
+      r.OrganicsAnswer = correct ? core::scan_memo::Corrected : core::scan_memo::Declined;
       if (!correct) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
       if (s.RunState.CustomVesselMode != core::custom_vessels::None &&
           s.RunState.VesselSelect == core::vessel_select::Automatic)
@@ -199,14 +203,16 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
     }
     if (correct) {
       const double l = limit();
-      r.SafetyFactor = l * r.SafetyFactor / r.OrganicLoad;
+      // The margin goes into the safety coefficient too: the next pass works the capacity out
+      // again from it, and without the margin the load would land on the limit and ask again.
+      r.SafetyFactor = 0.99 * l * r.SafetyFactor / r.OrganicLoad;
       r.OperatingCapacity = 0.99 * l * r.OperatingCapacity / r.OrganicLoad;
       result = 0;
     }
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
   }
   if (core::IsSet(memo.OrganicsWarned)) ctx.Stores.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, 1);
-  if (memo.Organics == core::scan_memo::Declined) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
+  if (declined) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
   return result;
 }
 

@@ -37,6 +37,13 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
 }
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
+// A fine-tuned train whose chemical amounts the engineer keeps: its design took the amount of the
+// last run, and the regeneration keeps it too, the ratio following from it.
+bool KeepsTunedAmount(DesignContext& ctx, std::int16_t first, std::int16_t second) {
+  return (Custom(ctx, first) || Custom(ctx, second)) &&
+         ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
+}
+
 bool Packed(std::int16_t system) { return system == core::regen::Strativ || system == core::regen::Ufd; }
 bool TrainLayout(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
@@ -158,6 +165,8 @@ void ScheduleAnionPair(DesignContext& ctx) {
     if (auto* m = ctx.Slots.Sba.As<resins::SbaResinModel>()) least = m->f_RegLevSBA_Min();
     if (CheckedDiv(r.AnionRegenerantAmount, r.SbaResinVolume) < least)
       r.AnionRegenerantAmount = r.SbaResinVolume * least;
+  } else if (KeepsTunedAmount(ctx, core::StoCusPz::TuneWbaVolume, core::StoCusPz::TuneSbaVolume)) {
+    r.AnionRegenerantAmount = t.CausticAmount;
   } else {
     r.AnionRegenerantAmount =
         (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio / 100 * naoh / 1000;
@@ -879,9 +888,13 @@ void ScheduleSac(DesignContext& ctx, double gross) {
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? t.SacVolume
                            : CheckedDiv(r.SacThroughput * t.SacIonicLoad, t.SacOperatingCapacity);
-    r.CationRegenerantAmount =
-        ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad + r.SacThroughput * t.SacIonicLoad) * t.RegenRatio /
-        100 * nb.AcidEqWeight / 1000;
+    const double load = (r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad + r.SacThroughput * t.SacIonicLoad;
+    if (KeepsTunedAmount(ctx, core::StoCusPz::TuneWacVolume, core::StoCusPz::TuneSacVolume)) {
+      r.CationRegenerantAmount = t.AcidAmount;
+      t.RegenRatio = CheckedDiv(t.AcidAmount * 1000 * 100, nb.AcidEqWeight * load);
+    } else {
+      r.CationRegenerantAmount = load * t.RegenRatio / 100 * nb.AcidEqWeight / 1000;
+    }
     t.AcidAmount = r.CationRegenerantAmount;
   } else if (c.CationLayout == core::cation_layout::Sac && process != p::Softening) {
     SacDesign& sac = d.SacDesign;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 
 namespace plz::design {
@@ -27,6 +28,9 @@ struct NitrateDesign {
   double WallThickness = 0;
   double WaterViscosity = 0;  // cP
   core::Flag VesselWidened = core::FlagFalse;
+  // The engineer's answer to the organics warning in this design (scan_memo codes): the loop and
+  // the regeneration pass that follow take it without asking again.
+  std::int16_t OrganicsAnswer = core::scan_memo::None;
 };
 
 }  // namespace plz::design

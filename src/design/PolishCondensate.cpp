@@ -1,6 +1,7 @@
 // Condensate polishing: regeneration levels, the two capacity evaluations, the leak capacities and
 // the condenser-leak check.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Checked.h"
@@ -110,7 +111,12 @@ void ClosingStage(DesignContext& ctx, const Quantities& q, bool everyLayout) {
     d.LeadSacVolume = CheckedDiv(q.T(tS) * d.CationLoad + Wc * W, SacModel(ctx).BaseCapSAC);
   if (layout == core::polish_layout::SacSbaSac) d.SepSbaVolume += CheckedDiv(Wa * W, SbaModel(ctx).BaseCapSBA);
   SizeMixedBedVessel(ctx);
+  const std::array<double, 4> before = {d.SacVolume, d.SbaVolume, d.LeadSacVolume, d.SepSbaVolume};
   CalcPolishingLeakage(ctx);
+  // The leak check may enlarge a resin: its vessel and pressure drop are sized again for the bed
+  // the design ends with, which would otherwise stand taller than its vessel.
+  if (before != std::array<double, 4>{d.SacVolume, d.SbaVolume, d.LeadSacVolume, d.SepSbaVolume})
+    SizeMixedBedVessel(ctx);
 }
 
 // The warning flags of crud and throughput, from the loads and capacities left.

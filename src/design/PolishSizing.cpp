@@ -345,14 +345,17 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           },
           [&] { return CheckedDiv(d.ServiceFlow, d.SepSbaArea) <= vmax; }, true);
       steps.Do([&] {
+        // The correlation depth is in metres in both unit systems: in feet for the US vessel, which
+        // would otherwise stand shorter than its resin.
+        const double depth = d.SbaDesignDepth * F(u.Length);
         if (cfg.CationRegenSys == core::regen::CondensateExternal || pair) {
-          d.SepSbaCylHeight = CylHeight(ctx, d.SbaDesignDepth, 1.4);
+          d.SepSbaCylHeight = CylHeight(ctx, depth, 1.4);
         } else if (insituSba) {
           auto& sba = SbaModel(ctx);
           d.SepSbaCylHeight =
               InertCylHeight(ctx, sba.InertDepth, CheckedDiv(sba.SwellinG * d.SepSbaVolume, d.SepSbaArea));
         } else {
-          d.SepSbaCylHeight = CylHeight(ctx, d.SbaDesignDepth, 2);
+          d.SepSbaCylHeight = CylHeight(ctx, depth, 2);
         }
       });
       return pair ? CalcMbLayerPressureDrop(ctx, 2) : CalcPolishingPressureDrop(ctx, 3);

@@ -80,15 +80,22 @@ void SheetExport::FillIonVariationWorkbook() {
   const core::FeedWater& w = s.FeedWater;
   const double u = s.UnitSystem.Concentration;
   const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
-  const double regenLevel = newPlant ? rec.NitrateDesign.RegenLevel : rec.NitrateRvp.RegenLevel;
+  // The profile's coefficients are for g/l and bed volumes: a level held in lb/ft3 and a run in
+  // gallons per ft3 are brought back to them, so that both unit systems give the same table.
+  const core::UnitSystem& units = s.UnitSystem;
+  const double regenLevel = core::CheckedDiv(newPlant ? rec.NitrateDesign.RegenLevel : rec.NitrateRvp.RegenLevel,
+                                             static_cast<double>(units.RegenLevel));
   const double c = core::CheckedDiv(w.Chloride, u);
   const float f =
       core::ToSingle((4.4444 * c * c - 64.444 * c + 431.11) * (0.2392 * core::CheckedLog(regenLevel) + 0.016));
   const float g = core::ToSingle(core::CheckedDiv(w.MAlkalinity, w.TotalAnions - w.Chloride) * f);
   const double p = core::CheckedDiv(g, core::CheckedDiv(w.MAlkalinity, u)) * 100;
-  const double bedVolumes = newPlant ? core::CheckedDiv(ctx_.Stores.ReadRegenValue(core::StoRegVa::SbaThroughput),
-                                                        ctx_.Stores.ReadRegenValue(core::StoRegVa::SbaResinVolume))
-                                     : core::CheckedDiv(rec.NitrateRvp.Throughput, rec.ResinVolumesRvp.SbaVolume);
+  const double throughput =
+      newPlant ? ctx_.Stores.ReadRegenValue(core::StoRegVa::SbaThroughput) : rec.NitrateRvp.Throughput;
+  const double resin =
+      newPlant ? ctx_.Stores.ReadRegenValue(core::StoRegVa::SbaResinVolume) : rec.ResinVolumesRvp.SbaVolume;
+  const double bedVolumes =
+      core::CheckedDiv(throughput / static_cast<double>(units.WaterVolume), resin * static_cast<double>(units.Ft3ToM3));
   AlkBreakPct = core::ToSingle(core::CheckedDiv(p, bedVolumes));
 
   if (s.PlantInput.TotalFlow == 0) {

@@ -564,6 +564,8 @@ void Frm_ResultDesiGn::KeepShownAmounts() {
   if (c.CationLayout == core::cation_layout::Sac) keep(core::StoRegVa::AcidAmount, column::Sac);
   if (c.CationLayout == core::cation_layout::Wac) keep(core::StoRegVa::SoftWacAcidAmount, column::Wac);
   if (c.AnionLayout == core::anion_layout::Sba) keep(core::StoRegVa::NaohAmount, column::Sba);
+  if (core::layout::IsTrain(c.CationLayout)) keep(core::StoRegVa::AcidAmount, column::CationPair);
+  if (core::layout::IsTrain(c.AnionLayout)) keep(core::StoRegVa::NaohAmount, column::AnionPair);
 }
 
 void Frm_ResultDesiGn::Undo() {

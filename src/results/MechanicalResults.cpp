@@ -212,9 +212,11 @@ void MechanicalResults::Complete(bool filled) {
     });
   }
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
-    // Saved results keep the heights as saved: the sum of their rounded parts may be one off.
+    // Sums are worked out from the figures the fill put in: a repeated pass finds them rounded
+    // by the first, and saved results keep the heights as saved (the sum of rounded parts may
+    // be one off).
     const bool saved = hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk());
-    if (c.AnionLayout == core::anion_layout::WbaSbaLayered && !saved) {
+    if (filled && c.AnionLayout == core::anion_layout::WbaSbaLayered && !saved) {
       steps.Run([&] {
         Put(size_row::HeightDelivered, size_col::WbaSba,
             Num(size_row::HeightDelivered, size_col::Wba) + Num(size_row::HeightDelivered, size_col::Sba));
@@ -228,7 +230,7 @@ void MechanicalResults::Complete(bool filled) {
             Num(size_row::HeightExhausted, size_col::Wba) + Num(size_row::HeightExhausted, size_col::Sba));
       });
     }
-    steps.Run([&] { SumLayeredHeights(); });
+    steps.Run([&] { SumLayeredHeights(filled); });
     steps.Run([&] { CheckMinBedDepth(); });
     steps.Run([&] { HighlightSizeWarnings(); });
     steps.Run([&] {
@@ -972,11 +974,11 @@ void MechanicalResults::CheckVesselDiameter() {
   }
 }
 
-void MechanicalResults::SumLayeredHeights() {
+void MechanicalResults::SumLayeredHeights(bool filled) {
   const core::DesignState& s = context_.State;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   if (core::custom_vessels::HasGivenVolumes(s.RunState.CustomVesselMode)) return;
-  if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
+  if (filled && s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
     Put(size_row::HeightExhausted, size_col::WacSac,
         Num(size_row::HeightExhausted, size_col::Wac) + Num(size_row::HeightExhausted, size_col::Sac));
     Put(size_row::HeightRegenerated, size_col::WacSac,
@@ -998,7 +1000,8 @@ void MechanicalResults::SumLayeredHeights() {
   auto freeboard = [&](int col) {
     const double m = Max(Num(size_row::HeightExhausted, col), Num(size_row::HeightRegenerated, col),
                          Num(size_row::HeightDelivered, col));
-    Put(size_row::Freeboard, col, Num(size_row::CylindricalHeight, col) - (Num(size_row::InertHeight, col) + m));
+    if (filled)
+      Put(size_row::Freeboard, col, Num(size_row::CylindricalHeight, col) - (Num(size_row::InertHeight, col) + m));
     colour(col);
   };
   for (int col = size_col::Wac; col <= size_col::Sba; ++col) {

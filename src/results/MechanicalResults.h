@@ -89,7 +89,8 @@ class MechanicalResults {
   void FillAnionNew();
   void FillExisting();
   void CheckVesselDiameter();
-  void SumLayeredHeights();
+  // The layered sums and the freeboards; a pass over cells already shown (filled false) only colours them.
+  void SumLayeredHeights(bool filled = true);
   void CheckMinBedDepth();
   void HighlightSizeWarnings();
   void FormatSizeLabels();

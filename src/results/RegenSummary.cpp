@@ -185,6 +185,8 @@ class Summary {
     for (int i : {bcell::CausticToNeutralise, bcell::AcidToNeutralise}) {
       if (P(v_.Balance[i]) < 0) v_.Balance[i] = "0";
     }
+    v_.CausticToNeutraliseAmount = P(v_.Balance[bcell::CausticToNeutralise]);
+    v_.AcidToNeutraliseAmount = P(v_.Balance[bcell::AcidToNeutralise]);
     if (fresh) {
       v_.BalanceUnits[7] = Metric() ? "kg 100%" : "lbs 100%";
     } else {
@@ -214,15 +216,16 @@ class Summary {
     });
     v_.Captions[cap::AcidConsumption] = std::string(AcidName()) + " consumption as " + T(c) + " %";
     Try([&] { v_.Balance[bcell::AcidConsumptionMass] = T(core::CheckedDiv(a, c / 100)); });
+    // From the amounts as computed: a repeated pass finds their cells rounded by the first one.
+    const double acidToNeutralise = v_.AcidToNeutraliseAmount.value_or(P(v_.Balance[bcell::AcidToNeutralise]));
+    const double causticToNeutralise = v_.CausticToNeutraliseAmount.value_or(P(v_.Balance[bcell::CausticToNeutralise]));
     Try([&] {
       v_.Balance[bcell::AcidToNeutraliseVolume] =
-          T(core::CheckedDiv(P(v_.Balance[bcell::AcidToNeutralise]) * perVolume, in_.Regen.AcidStrength) *
-            u_.WaterVolume);
+          T(core::CheckedDiv(acidToNeutralise * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume);
     });
     Try([&] {
       v_.Balance[bcell::CausticToNeutraliseVolume] =
-          T(core::CheckedDiv(P(v_.Balance[bcell::CausticToNeutralise]) * perVolume, in_.Regen.NaohStrength) *
-            u_.WaterVolume);
+          T(core::CheckedDiv(causticToNeutralise * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);
     });
     const double n = P(in_.ChemicalAmount[al == core::anion_layout::Wba ? 3 : (al == core::anion_layout::Sba ? 5 : 4)]);
     Try([&] {

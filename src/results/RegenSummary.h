@@ -74,6 +74,10 @@ struct RegenSummarySheet {
   bool ScavengerNote = false;                     // "(2) Including water for Scavenger"
   bool BlockNote = false;                         // "(3) Including water for resin bed blockage"
   bool Unbalanced = false;                        // the cation and anion throughputs differ
+  // The amounts to neutralise as the computing pass worked them out, before their cells were
+  // rounded: the volumes of a later pass come from these.
+  std::optional<double> CausticToNeutraliseAmount;
+  std::optional<double> AcidToNeutraliseAmount;
 
   bool operator==(const RegenSummarySheet&) const = default;
 };

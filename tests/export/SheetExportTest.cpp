@@ -62,9 +62,11 @@ class SheetExportTest : public ::testing::Test, public test::ShellHarness {
     w.TotalAnions = 7.5 * u;
     w.FreeCo2 = 10;
     state.RunState.DesignType = core::design_type::NewPlant;
-    records.NitrateDesign.RegenLevel = 100;
-    stores.WriteRegenValue(core::StoRegVa::SbaThroughput, 2000);
-    stores.WriteRegenValue(core::StoRegVa::SbaResinVolume, 10);
+    // 100 g/l of NaCl and 2000 m3 a run through 10 m3 of resin, held in the engineer's units.
+    const core::UnitSystem& units = state.UnitSystem;
+    records.NitrateDesign.RegenLevel = 100 * static_cast<double>(units.RegenLevel);
+    stores.WriteRegenValue(core::StoRegVa::SbaThroughput, 2000 * static_cast<double>(units.WaterVolume));
+    stores.WriteRegenValue(core::StoRegVa::SbaResinVolume, 10 / static_cast<double>(units.Ft3ToM3));
     state.PlantConfig.AnionRegenSys = 2;
     leak = 12;
   }
