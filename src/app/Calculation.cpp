@@ -567,6 +567,7 @@ void Calculation::CalcDiffWater() {
   // The project's own file record, which the save writes and Close Project forgets.
   shell::ProjectFileState& file = app_.Project().File();
   file.MasterFiLe = file.NameofFiLe;
+  file.BoundToMaster = true;
   state_.ScanMemo.LowLoadKept = core::FlagFalse;
   run.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
