@@ -673,6 +673,14 @@ void Calculation::DisPlayReSult() {
   } else {
     RunExistingPlantCalculation();
   }
+  // A bound file's saved results are shown, never calculated again, whichever command showed
+  // them: its vessels stand in its master, and a calculation here would find none.
+  if (app_.Project().File().BoundToMaster) {
+    for (std::string_view menu : {shell::menu::Mnu_popup_StartCalcNew, shell::menu::Mnu_popup_StartCalcSame})
+      SetMenu(menu, false);
+    SetNavigation(core::nav::Calculate, false);
+    SetNavigation(core::nav::CalculateSame, false);
+  }
 }
 
 }  // namespace plz::app
