@@ -195,6 +195,7 @@ void Calculation::PrepareNew() {
     state_.RunState.KeepSameData = core::FlagFalse;
     FullReSultOk() = core::FlagFalse;
   });
+  step.Run([&] { app_.Shell().NoteRerun(); });
   for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
                                 shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
@@ -247,6 +248,7 @@ void Calculation::PrepareSame() {
     state_.RunState.KeepSameData = core::FlagTrue;
     FullReSultOk() = core::FlagFalse;
   });
+  step.Run([&] { app_.Shell().NoteRerun(); });
   for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
                                 shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
