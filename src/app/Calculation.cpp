@@ -12,6 +12,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/SavedResults.h"
+#include "core/StandardVessels.h"
 #include "core/StoreRecords.h"
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
@@ -467,6 +468,7 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      ApplyCustomDiameters();
       design::BeginExistingCalculation(app_.Records(), state_);
       // As for a new plant: the processes without a regeneration window have no other call.
       design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
@@ -481,6 +483,25 @@ void Calculation::ExistingRunBody() {
       ~Scanning() { on = false; }
     } scanning(scanRunning_);
     design::RunStep(steps_.StandardVesselScan, ctx_);
+  }
+}
+
+// An existing plant takes the diameters given in "Change vessel(s) diameter" as a new plant
+// does: each vessel in place gets its new diameter, and its area inside its wall.
+void Calculation::ApplyCustomDiameters() {
+  if (!core::IsSet(state_.CustomEdit.Diameters)) return;
+  core::WorkingStores& stores = app_.Stores();
+  for (int stage = 0; stage <= 5; ++stage) {
+    const std::optional<core::VesselKind> kind = core::StageVesselKind(stage);
+    const std::optional<double> diameter = host_.CustomStageDiameter(stage);
+    if (!kind || !diameter || !(*diameter > 0)) continue;
+    const core::VesselKindRecords& k = core::RecordsOf(*kind);
+    if (!(stores.ReadSizeValue(k.Diameter) > 0)) continue;  // no such vessel in place
+    const double inside = *diameter - 2 * stores.ReadSizeValue(k.Wall);
+    if (!(inside > 0)) continue;
+    stores.WriteSizeValue(k.Diameter, *diameter);
+    // As the plant window shows it, to two decimals.
+    stores.WriteSizeValue(k.Area, std::round(3.14159265359 / 4 * inside * inside * 100) / 100);
   }
 }
 
