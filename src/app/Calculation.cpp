@@ -12,6 +12,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/SavedResults.h"
+#include "core/StandardVessels.h"
 #include "core/StoreRecords.h"
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
@@ -201,6 +202,7 @@ void Calculation::PrepareNew() {
     state_.RunState.KeepSameData = core::FlagFalse;
     FullReSultOk() = core::FlagFalse;
   });
+  step.Run([&] { app_.Shell().NoteRerun(); });
   for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
                                 shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
@@ -253,6 +255,7 @@ void Calculation::PrepareSame() {
     state_.RunState.KeepSameData = core::FlagTrue;
     FullReSultOk() = core::FlagFalse;
   });
+  step.Run([&] { app_.Shell().NoteRerun(); });
   for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
                                 shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
@@ -471,6 +474,7 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      ApplyCustomDiameters();
       design::BeginExistingCalculation(app_.Records(), state_);
       // As for a new plant: the processes without a regeneration window have no other call.
       design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
@@ -485,6 +489,25 @@ void Calculation::ExistingRunBody() {
       ~Scanning() { on = false; }
     } scanning(scanRunning_);
     design::RunStep(steps_.StandardVesselScan, ctx_);
+  }
+}
+
+// An existing plant takes the diameters given in "Change vessel(s) diameter" as a new plant
+// does: each vessel in place gets its new diameter, and its area inside its wall.
+void Calculation::ApplyCustomDiameters() {
+  if (!core::IsSet(state_.CustomEdit.Diameters)) return;
+  core::WorkingStores& stores = app_.Stores();
+  for (int stage = 0; stage <= 5; ++stage) {
+    const std::optional<core::VesselKind> kind = core::StageVesselKind(stage);
+    const std::optional<double> diameter = host_.CustomStageDiameter(stage);
+    if (!kind || !diameter || !(*diameter > 0)) continue;
+    const core::VesselKindRecords& k = core::RecordsOf(*kind);
+    if (!(stores.ReadSizeValue(k.Diameter) > 0)) continue;  // no such vessel in place
+    const double inside = *diameter - 2 * stores.ReadSizeValue(k.Wall);
+    if (!(inside > 0)) continue;
+    stores.WriteSizeValue(k.Diameter, *diameter);
+    // As the plant window shows it, to two decimals.
+    stores.WriteSizeValue(k.Area, std::round(3.14159265359 / 4 * inside * inside * 100) / 100);
   }
 }
 
@@ -573,6 +596,7 @@ void Calculation::CalcDiffWater() {
   // The project's own file record, which the save writes and Close Project forgets.
   shell::ProjectFileState& file = app_.Project().File();
   file.MasterFiLe = file.NameofFiLe;
+  file.BoundToMaster = true;
   state_.ScanMemo.LowLoadKept = core::FlagFalse;
   run.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
@@ -677,6 +701,14 @@ void Calculation::DisPlayReSult() {
     RunNewDesignCalculation();
   } else {
     RunExistingPlantCalculation();
+  }
+  // A bound file's saved results are shown, never calculated again, whichever command showed
+  // them: its vessels stand in its master, and a calculation here would find none.
+  if (app_.Project().File().BoundToMaster) {
+    for (std::string_view menu : {shell::menu::Mnu_popup_StartCalcNew, shell::menu::Mnu_popup_StartCalcSame})
+      SetMenu(menu, false);
+    SetNavigation(core::nav::Calculate, false);
+    SetNavigation(core::nav::CalculateSame, false);
   }
 }
 

@@ -123,6 +123,8 @@ class Calculation {
   bool NewRunPass(bool restart);
   void FinishNewRun();
   void ExistingRunBody();
+  // The diameters of the custom-diameter window put into the vessels in place, with their areas.
+  void ApplyCustomDiameters();
   void FinishExistingRun();
   void RunGuarded(const std::function<void()>& body);
   // Writes the stores; one that cannot be written is told.

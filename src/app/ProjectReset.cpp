@@ -76,10 +76,11 @@ void Program::ForgetProject() {
 
   calc_.ForgetProject();
   // The water area's state of the project (the saved results shown) goes; a default water being
-  // created or changed is the library's.
+  // created or changed is the library's. The water chosen in the list is the project's: the next
+  // project's list knows no earlier choice.
   water::MainWaterState& main = water_.Main();
   water::MainWaterState freshMain;
-  freshMain.FileDefaultName = main.FileDefaultName;
+  if (main.ChanGeDeFault == core::FlagTrue) freshMain.FileDefaultName = main.FileDefaultName;
   freshMain.DeFaultStep = main.DeFaultStep;
   freshMain.ModifiedDefaultFile = main.ModifiedDefaultFile;
   freshMain.ChanGeDeFault = main.ChanGeDeFault;

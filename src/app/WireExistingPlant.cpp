@@ -58,7 +58,13 @@ void Program::WireExistingPlant() {
 
   // "Plant Description" of the navigation.
   app_.Shell().SetCommand(shell::command::Mnu_popup_PlantDescri, [this] {
-    if (ReturnToInputStep()) existing_.Show();
+    const bool reloaded = core::IsSet(app_.State().RunState.InputsUnloaded);
+    if (!ReturnToInputStep()) return;
+    // Fine tuning starts from the vessels the scan chose: the window the run released gets them
+    // back from the size store, as its snapshot holds none.
+    if (reloaded && app_.State().RunState.VesselSelect == core::vessel_select::FineTuning)
+      existing_.Window().ShowStoredVessels();
+    existing_.Show();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "core/Msg.h"
+#include "core/StandardVessels.h"
 #include "design/PolishModel.h"
 #include "design/ProcessChoices.h"
 #include "resins/BoronResinModel.h"
@@ -83,6 +84,19 @@ input::DesignDiameters DesignDiameters(const design::DesignRecords& r) {
   return d;
 }
 
+// An existing plant offers the diameters of its vessels in place.
+input::DesignDiameters VesselsInPlace(core::WorkingStores& stores) {
+  auto diameter = [&](core::VesselKind kind) { return stores.ReadSizeValue(core::RecordsOf(kind).Diameter); };
+  input::DesignDiameters d;
+  d.WacDesign = d.CationTrainWac = diameter(core::VesselKind::Wac);
+  d.SacDesign = d.SoftSacDesign = d.CationTrainSac = diameter(core::VesselKind::Sac);
+  d.CationTrainCommon = diameter(core::VesselKind::Lbc);
+  d.WbaDesign = d.AnionTrainWba = diameter(core::VesselKind::Wba);
+  d.SbaDesign = d.AnionTrainSba = d.DealkSbaDesign = d.NitrateDesign = diameter(core::VesselKind::Sba);
+  d.AnionTrainCommon = diameter(core::VesselKind::Lba);
+  return d;
+}
+
 input::ExternalVesselSizes ExternalVessels(const design::PolishDesign& p) {
   return {{p.ExtCationVesselDiameter, p.ExtCationVesselArea, p.ExtCationVesselHeight},
           {p.ExtMbVesselDiameter, p.ExtMbVesselArea, p.ExtMbVesselHeight},
@@ -154,7 +168,10 @@ void Program::WireInput() {
   hooks.ResinPressureDropLimit = [this](input::ResinDpLimit which) {
     return ResinPressureDropLimit(app_.ResinSlots(), which);
   };
-  hooks.Diameters = [this] { return DesignDiameters(app_.Records()); };
+  hooks.Diameters = [this] {
+    if (app_.State().RunState.DesignType == core::design_type::NewPlant) return DesignDiameters(app_.Records());
+    return VesselsInPlace(app_.Stores());
+  };
   hooks.ExternalVessels = [this] { return ExternalVessels(app_.Records().PolishDesign); };
 
   // Closing the project enables the unit-system entries again; the editor keeps the table it loaded.

@@ -17,7 +17,7 @@ void Program::WireRegenResults() {
   // The end of the result chain, with or without polishing results.
   app_.Shell().SetCommand(shell::command::EndResultChain, [this] {
     const water::MainWaterState& main = water_.Main();
-    const bool bound = !app_.Project().File().MasterFiLe.empty();
+    const bool bound = app_.Project().File().BoundToMaster;
     results::EndResultChain(app_.Context(),
                             {core::IsSet(main.FullReSultOk), bound, [this]() -> const results::DesignSheet& {
                                const results::ShownResults shown(book_);

@@ -39,6 +39,18 @@ const VesselKindRecords& RecordsOf(VesselKind kind) {
   return kSba;
 }
 
+std::optional<VesselKind> StageVesselKind(int stage) {
+  switch (stage) {
+    case 0: return VesselKind::Wac;
+    case 1: return VesselKind::Sac;
+    case 2: return VesselKind::Lbc;
+    case 3: return VesselKind::Wba;
+    case 4: return VesselKind::Sba;
+    case 5: return VesselKind::Lba;
+    default: return std::nullopt;
+  }
+}
+
 StandardVesselSelection::StandardVesselSelection(DesignState& state, WorkingStores& stores,
                                                  std::function<void(std::int32_t)> showMessage)
     : state_(state), stores_(stores), showMessage_(std::move(showMessage)) {}

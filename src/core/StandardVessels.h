@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/DesignState.h"
 #include "core/VesselListFile.h"
@@ -22,6 +23,9 @@ struct VesselKindRecords {
   bool Layered;
 };
 const VesselKindRecords& RecordsOf(VesselKind kind);
+// The vessel column of a stage of the custom-diameter window (0 WAC, 1 SAC, 2 layered cation,
+// 3 WBA, 4 SBA, 5 layered anion); none for the polishing and scavenger stages.
+std::optional<VesselKind> StageVesselKind(int stage);
 
 class StandardVesselSelection {
  public:

@@ -476,7 +476,8 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     }
   }
 
-  const double tempC = Feed(FeedValue::TempC);
+  // A plating design has its temperature in the plating window, with its make-up water.
+  const double tempC = core::IsPlating(process) ? services_.Plant().PlatingTempC() : Feed(FeedValue::TempC);
   if (tempC > 0) state_.FeedWater.TempC = tempC;
   if (state_.FeedWater.TempC > 30 && Type2SbaSelected()) {
     messages_.TheMessage().Arg.clear();

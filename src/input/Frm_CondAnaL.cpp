@@ -225,7 +225,7 @@ void Frm_CondAnaL::Wire() {
     if (i == 1) Text1(2).SetText("");
     if (i == 2) Text1(1).SetText("");
   };
-  Text1.On().Change = [this](int) { Text1_Change(); };
+  Text1.On().Change = [this](int i) { Text1_Change(i); };
   Text1.On().LostFocus = [this](int i) { Text1_LostFocus(i); };
   PicBulb.On().Click = [this](int) { DefaultFill(); };
   CmdBulb.On().Click = [this](int) { DefaultFill(); };
@@ -317,11 +317,13 @@ void Frm_CondAnaL::Form_Activate() {
 
 // ---- The analysis side ----
 
-void Frm_CondAnaL::Text1_Change() {
+void Frm_CondAnaL::Text1_Change(int index) {
   if (Box(15) != 0) {
     Text1(14).SetText("");
     Text1(13).SetText("");
-  } else if (Box(13) != 0 || Box(14) != 0) {
+  } else if ((Box(13) != 0 || Box(14) != 0) && index != 15) {
+    // The average in-leakage is judged when its box is left: "0", "0." and "0.00" are the first
+    // keys of a figure below one.
     Text1(15).SetText("");
   }
 }
@@ -334,6 +336,7 @@ void Frm_CondAnaL::Text1_LostFocus(int index) {
     FocusSelected(left);
     return;
   }
+  if (index == 15 && Box(15) == 0 && (Box(13) != 0 || Box(14) != 0)) left.SetText("");
   core::StepGuard steps(Skips());
   steps.Run([&] {
     const bool conductivity = Box(3) != 0 || Box(4) != 0;

@@ -99,7 +99,7 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection, public core::In
   void Wire();
   void Form_Load();
   void Form_Activate();
-  void Text1_Change();
+  void Text1_Change(int index);
   void Text1_LostFocus(int index);
   void DefaultFill();
   void ClearAll();

@@ -943,6 +943,15 @@ void Frm_Eplating::RestoreSnapshot(core::SnapshotReader& in) {
   SumL.SetCaption(core::DoubleText(l, Seps()));
 }
 
+double Frm_Eplating::MixedTempC() const {
+  const double rinse = Box2(0);
+  const double makeUp = Box2(3);
+  if (!(rinse > 0)) return 0;
+  double mt = 0;
+  if (makeUp > 0) mt = Option2(1).Value() ? Box2(6) : feed_.Value(water::FeedValue::TempC);
+  return (rinse * Box2(1) + makeUp * mt) / (rinse + makeUp);
+}
+
 void Frm_Eplating::GatherInputs(core::GatherMode mode) {
   if (mode != core::GatherMode::AllWindows || !core::IsPlating(state_.RunState.ProcessCode)) return;
   const core::UnitSystem& units = state_.UnitSystem;
@@ -959,22 +968,20 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
     return Option4(0).Value() ? v / flowM3h : v / f;
   };
   const double rc = rinseMeq(1), rwa = rinseMeq(2), rsa = rinseMeq(3);
-  // The make-up water in meq/l, and its temperature.
-  double mc = 0, mwa = 0, msa = 0, mt = 0;
+  // The make-up water in meq/l.
+  double mc = 0, mwa = 0, msa = 0;
   if (makeUp > 0) {
     if (Option2(1).Value()) {
       const double salts = Box2(5) / f;  // half NaCl, half NaHCO3
       mc = salts;
       msa = salts / 2;
       mwa = salts / 2;
-      mt = Box2(6);
     } else {
       auto value = [&](water::FeedValue v) { return feed_.Value(v); };
       mc = value(water::FeedValue::TotalCations) / f;
       msa = value(water::FeedValue::Fma) / f;
       mwa = value(water::FeedValue::MAlkalinity) / f + value(water::FeedValue::FreeCo2) / 44 +
             value(water::FeedValue::Silica) / 60;
-      mt = value(water::FeedValue::TempC);
     }
   }
   auto mix = [&](double r, double m) { return (rinse * r + makeUp * m) / total; };
@@ -986,7 +993,7 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
   w.PlatingCations = mix(rc, mc) * concentration;
   w.PlatingWeakAnions = mix(rwa, mwa) * concentration;
   w.PlatingStrongAnions = mix(rsa, msa) * concentration;
-  w.TempC = mix(Box2(1), mt);
+  w.TempC = MixedTempC();
   w.TempF = w.TempC * 1.8 + 32;
 }
 

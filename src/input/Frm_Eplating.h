@@ -31,6 +31,10 @@ class Frm_Eplating : public ui::Form, public core::InputSection, public core::In
                core::InputPage<core::PlatingInputs>& page, const core::InputSections& sections);
   ~Frm_Eplating() override;
 
+  // The temperature of the feed, °C: the rinse water mixed with its make-up water by flow, as
+  // the calculation takes it (0 without a rinse flow).
+  double MixedTempC() const;
+
   // The tables and their file.
   void LoadPlatingTables();
   bool SavePlatingTables();

@@ -1129,6 +1129,41 @@ void Frm_FeedDaTaRvp::ResetOwnFields() {
   bedExpansion_ = freeboardAllowance_ = inertHeight_ = 0;
 }
 
+void Frm_FeedDaTaRvp::ShowStoredVessels() {
+  namespace z = core::StoSizVa;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const double f = u.ResinVolume;
+  const core::NumberSeparators seps = Separators();
+  const core::PlantConfig& plant = state_.PlantConfig;
+  if (plant.CationRegenSys == core::regen::WorkingMixedBed ||
+      state_.RunState.ProcessCode == core::process::CondensatePolishing)
+    return;
+  const bool separateWba = plant.AnionLayout == core::anion_layout::WbaThenLayered;
+  auto plain = [&](double v) { return core::DoubleText(v, seps); };
+  core::StepGuard steps(Skips());
+  for (int k = 0; k <= 5; ++k) {
+    if (separateWba && k == 3) continue;
+    const auto r = static_cast<std::int16_t>(k);
+    const double diameter = stores_.ReadSizeValue(static_cast<std::int16_t>(z::WacDiameter + r));
+    if (!(diameter > 0)) continue;
+    steps.Run([&] {
+      TxtDia(k).SetText(plain(diameter * f));
+      const double wall = stores_.ReadSizeValue(static_cast<std::int16_t>(7 + r));
+      TxtWall(k).SetText(wall > 0 ? plain(wall * f / u.InchToFt) : std::string("0"));
+      TxtCyl(k).SetText(plain(stores_.ReadSizeValue(static_cast<std::int16_t>(z::WacCylHeight + r)) * f));
+      LblArea(k).SetCaption(
+          core::Format(stores_.ReadSizeValue(static_cast<std::int16_t>(z::WacArea + r)), "#0.00", seps));
+    });
+  }
+  const std::pair<int, std::int16_t> volumes[] = {
+      {0, z::WacResinVolume}, {2, z::SacResinVolume}, {3, z::WbaResinVolume}, {5, z::SbaResinVolume}};
+  for (const auto& [k, record] : volumes) {
+    if (separateWba && k == 3) continue;
+    if (!(stores_.ReadSizeValue(static_cast<std::int16_t>(z::WacDiameter + k)) > 0)) continue;
+    steps.Run([&] { TxtVol(k).SetText(plain(stores_.ReadSizeValue(record) * f)); });
+  }
+}
+
 void Frm_FeedDaTaRvp::GatherInputs(core::GatherMode mode) {
   if (mode != core::GatherMode::ExistingVessels || !Loaded()) return;
   namespace z = core::StoSizVa;

@@ -79,6 +79,9 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   // from the lines WriteSnapshot wrote.
   core::ExistingPlantInputs Inputs();
   void ShowInputs(const core::ExistingPlantInputs& record);
+  // The vessels of the size store in their columns, as a list vessel is written into the boxes:
+  // those the last scan chose, for the engineer to fine-tune.
+  void ShowStoredVessels();
   core::ExistingPlantInputs SnapshotInputs(core::SnapshotReader in) const;
   void ResetOwnFields() override;
 

@@ -18,6 +18,7 @@ std::string PlantInputsReading::LoadedNetFlowText() const { return plant_.Window
 
 double PlantInputsReading::WasteWaterFlow() const { return Number(special_.Eplating().Text2(0).Text()); }
 double PlantInputsReading::MakeUpWaterFlow() const { return Number(special_.Eplating().Text2(3).Text()); }
+double PlantInputsReading::PlatingTempC() const { return special_.Eplating().MixedTempC(); }
 double PlantInputsReading::CondensateSilica() const { return Number(special_.CondAnal().Text1(6).Text()); }
 
 }  // namespace plz::input

@@ -23,6 +23,7 @@ class PlantInputsReading final : public shell::PlantReading {
   std::string LoadedNetFlowText() const override;
   double WasteWaterFlow() const override;
   double MakeUpWaterFlow() const override;
+  double PlatingTempC() const override;
   double CondensateSilica() const override;
 
  private:

@@ -56,6 +56,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   file.NameofFiLe = path.string();
   file.FileName_Entered = true;
   file.MasterFiLe = p.Master;
+  file.BoundToMaster = p.Bound;
   file.NameRef = p.NameRef;
   file.UserFileDescri.clear();
 
@@ -77,12 +78,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   if (run.ProcessCode == core::process::CondensatePolishing)
     services.Menu(shell::menu::Mnu_popup_ResinChoice).SetCaption("System and resin selections");
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
-  static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR"};
-  services.SetStatusPanel(
-      shell::names::PanelDesignType,
-      kTypeTexts[run.DesignType >= core::design_type::NewPlant && run.DesignType <= core::design_type::Retrofit
-                     ? run.DesignType
-                     : 0]);
+  ShowDesignType();
   services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
   core::SkipOnFailure(context_.Ui.Skips(), [&] {
     core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);

@@ -354,7 +354,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     return false;
   }
   shell::Project& project = context_.Services.CurrentProject();
-  if (!p.Master.empty()) {
+  if (p.Bound) {
     const std::string before = project.File().MasterFiLe;
     project.File().MasterFiLe = p.Master;
     messages.TheMessage().Number = core::Msg::LinkedToMasterFile;
@@ -368,6 +368,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   file.NameofFiLe = path.string();
   file.FileName_Entered = true;
   file.MasterFiLe = p.Master;
+  file.BoundToMaster = p.Bound;
   file.NameRef = p.Header.NameRef;
   file.UserFileDescri = p.Header.UserDescription;
 
@@ -397,12 +398,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   services.Menu(shell::menu::mnu_TSND).SetChecked(core::IsSet(run.Unlocked));
   services.SetToolButtonValue(shell::toolbar::TsdOk, core::IsSet(run.Unlocked) ? 1 : 0);
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
-  static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
-  services.SetStatusPanel(
-      shell::names::PanelDesignType,
-      kTypeTexts[run.DesignType >= core::design_type::NewPlant && run.DesignType <= core::design_type::Retrofit
-                     ? run.DesignType
-                     : 0]);
+  ShowDesignType();
   services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
   core::SkipOnFailure(context_.Ui.Skips(), [&] {
     core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);
@@ -413,8 +409,24 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
     messages.ShowMessage();
   }
-  FinishOpen(!p.Master.empty());
+  FinishOpen(p.Bound);
   return true;
+}
+
+void ProjectFiles::ShowDesignType() {
+  struct TypeText {
+    const char* Text;
+    const char* ToolTip;
+  };
+  static constexpr TypeText kTypes[] = {{"NPDc", "New Plant Design with Custom vessels"},
+                                        {"NPD", "New Plant Design"},
+                                        {"EPE", "Existing Plant performance Evaluation"},
+                                        {"EPR", "Existing Plant Retrofit"}};
+  const int type = context_.State.RunState.DesignType;
+  // The tooltip goes with the text: the closed project's must not stay on the panel.
+  const TypeText& t = kTypes[type >= core::design_type::NewPlant && type <= core::design_type::Retrofit ? type : 0];
+  context_.Services.SetStatusPanel(shell::names::PanelDesignType, t.Text);
+  context_.Services.SetStatusPanelToolTip(shell::names::PanelDesignType, t.ToolTip);
 }
 
 void ProjectFiles::FinishOpen(bool bound) {

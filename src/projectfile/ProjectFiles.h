@@ -80,6 +80,8 @@ class ProjectFiles {
   // A file of the previous format, whose lines are already split.
   bool OpenOlderFile(const std::filesystem::path& path, std::vector<std::string> lines);
   void FinishOpen(bool bound);
+  // Status-bar panel 4: the design type just read, text and tooltip.
+  void ShowDesignType();
   int Year() const;
 
   const shell::WindowContext context_;

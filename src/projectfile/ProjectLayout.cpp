@@ -225,6 +225,7 @@ void ReadTail(Cursor& c, ProjectLayout& p) {
   if (p.Header.ChangeWater) {
     c.Expect(kBoundKeyword);
     if (c.Left() < 2) throw Refused{c.Next() + 2, "the master file name is missing"};
+    p.Bound = true;
     p.Master = LineDecoder::Trimmed100(c.Line(c.Next() + 1));
     c.Take(2);
   }

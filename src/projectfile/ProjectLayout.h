@@ -82,6 +82,7 @@ struct ProjectLayout {
   int FeedSources = 0;
   bool NewParametersOtherCase = false;  // the keyword in other capitals (message 218)
   std::string Master;                   // the master file of a bound file
+  bool Bound = false;                   // the file ends with the bound keyword, whatever the name
 
   // Line k (1 = the keyword line) of a section.
   const std::string& At(const Span& s, std::size_t k) const { return Lines[s.First + k - 1]; }

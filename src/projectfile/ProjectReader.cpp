@@ -476,6 +476,8 @@ void ProjectReader::KnownParameters() {
   // dialogs come back filled too, so that a reopened project calculates with its own parameters.
   if (process == core::process::DealkalisationSba) set(r.DealkSbaDesign.ParamsKnown, r.DealkSbaRvp.ParamsKnown);
   if (process == core::process::NitrateRemoval) set(r.NitrateDesign.ParamsKnown, r.NitrateRvp.ParamsKnown);
+  // A softener is designed and evaluated on the softening records, not on its SAC layout's.
+  if (process == core::process::Softening) set(r.SoftSacDesign.ParamsKnown, r.SoftSacRvp.ParamsKnown);
 }
 
 }  // namespace plz::projectfile

@@ -23,6 +23,8 @@ class PlantReading {
   // The electro-plating window: the waste-water flow and the make-up water flow.
   virtual double WasteWaterFlow() const { return 0; }
   virtual double MakeUpWaterFlow() const { return 0; }
+  // Its feed temperature, °C: the rinse water mixed with its make-up water.
+  virtual double PlatingTempC() const { return 0; }
   // The condensate analysis: its silica, mg/l.
   virtual double CondensateSilica() const { return 0; }
 };

@@ -22,6 +22,9 @@ struct ProjectFileState {
   std::string NameofFiLe;
   std::string UserFileDescri;  // the description typed in the save dialog or read from the file
   std::string MasterFiLe;      // the master project of a file bound to it
+  // A design re-run with another feed water, or a file saved so: bound to its master even when
+  // the master was never saved and has no name.
+  bool BoundToMaster = false;
   // The resins an older file names that the catalogue does not hold, until the engineer has
   // chosen the resins in the resin window.
   std::vector<std::string> UnheldResins;

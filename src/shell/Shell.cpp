@@ -247,13 +247,29 @@ bool Shell::CloseProject(bool alreadyConfirmed) {
   return true;
 }
 
-bool Shell::ResultsUnsaved() const { return resultsUnsaved_ && main_.Mnu(menu::mnu_Save).Enabled(); }
+bool Shell::ResultsUnsaved() const {
+  return resultsUnsaved_ && (main_.Mnu(menu::mnu_Save).Enabled() || rerunOfSavable_);
+}
+
+void Shell::NoteRerun() {
+  // A changed design is not lost without a word because Save waits for its chain again.
+  if (main_.Mnu(menu::mnu_Save).Enabled()) rerunOfSavable_ = true;
+}
 
 bool Shell::OfferToSaveResults() {
   if (!ResultsUnsaved()) return true;
   const int answer = ShowMessage(core::Msg::SaveResultsFirst);
   if (answer == ui::mb::No) return true;
   if (answer != ui::mb::Yes) return false;
+  // A re-run's results are complete once their chain has been walked; saved before, the file
+  // would lack the result windows not yet shown.
+  if (!main_.Mnu(menu::mnu_Save).Enabled()) {
+    ui_.MsgBox(
+        "The results of the changed design can be saved once their last window has been shown.\n"
+        "Go on through the results to the end, then save them.",
+        ui::mb::OKOnly | ui::mb::Information, "Save Project");
+    return false;
+  }
   RunCommand(command::Mnu_SaveAs);
   // A cancelled or failed save keeps the engineer where the results are.
   return !resultsUnsaved_;

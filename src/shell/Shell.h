@@ -83,7 +83,13 @@ class Shell {
   // could keep them.
   bool ResultsUnsaved() const;
   // A calculation has given new results (true), or a save has kept them (false).
-  void SetResultsUnsaved(bool unsaved) { resultsUnsaved_ = unsaved; }
+  void SetResultsUnsaved(bool unsaved) {
+    resultsUnsaved_ = unsaved;
+    if (!unsaved) rerunOfSavable_ = false;
+  }
+  // A re-run of a design that Save could keep is starting: its results stay to be offered for
+  // saving while Save waits for the end of their chain.
+  void NoteRerun();
   // Before unsaved results would be lost: asks whether to save them first (Yes saves through
   // Save As). True to go on (saved, or No); false to stay (Cancel, or nothing was saved). True
   // at once when nothing is unsaved.
@@ -148,6 +154,7 @@ class Shell {
   bool ended_ = false;
   bool exiting_ = false;
   bool resultsUnsaved_ = false;
+  bool rerunOfSavable_ = false;
 };
 
 // "major.minor.revision" of this build.

@@ -91,6 +91,10 @@ void WindowServices::SetStatusPanel(std::string_view key, const std::string& tex
   shell_.Main().StatusBar2.SetPanelText(std::string(key), text);
 }
 
+void WindowServices::SetStatusPanelToolTip(std::string_view key, const std::string& text) {
+  shell_.Main().StatusBar2.SetPanelToolTip(std::string(key), text);
+}
+
 std::string WindowServices::StatusPanel(std::string_view key) const {
   return shell_.Main().StatusBar2.PanelAt(std::string(key)).Text;
 }

@@ -64,6 +64,7 @@ class WindowServices {
   void SetToolButtonValue(std::string_view key, int value);
   // A panel of the main window's status bar by key ("ProgStep", "SelCur", ...).
   virtual void SetStatusPanel(std::string_view key, const std::string& text);
+  void SetStatusPanelToolTip(std::string_view key, const std::string& text);
   std::string StatusPanel(std::string_view key) const;
 
   // The screen's busy pointer (hourglass) on or off.

@@ -181,6 +181,12 @@ void StatusBar::SetPanelToolTip(int index, const std::string& v) {
   p_[static_cast<std::size_t>(index - 1)].ToolTipText = v;
   Changed();
 }
+void StatusBar::SetPanelToolTip(const std::string& key, const std::string& v) {
+  Touch();
+  int i = Find(key);
+  if (i == 0) throw UiError(35601, "Element not found: status bar panel '" + key + "'");
+  SetPanelToolTip(i, v);
+}
 PLZ_GET(StatusBar, const std::vector<StatusBar::Panel>&, Panels, p_)
 void StatusBar::UserClickPanel(int index) {
   if (!Usable()) return;

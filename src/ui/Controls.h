@@ -698,6 +698,7 @@ class StatusBar : public Control {
   void SetPanelText(const std::string& key, const std::string& v);
   void SetPanelPicture(int index, const std::string& file);
   void SetPanelToolTip(int index, const std::string& v);
+  void SetPanelToolTip(const std::string& key, const std::string& v);
   const std::vector<Panel>& Panels() const;
   void UserClickPanel(int index);
   std::string Property(std::string_view name) const override;  // "Text(1)", "Text(key)", ...

@@ -136,6 +136,12 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
     for (int k = 0; k < List2.ListCount(); ++k) {
       if (core::UpperText(List2.List(k)).rfind("PLENZO", 0) == 0) List2.SetSelected(k, true);
     }
+    // The focus that the show gives first goes to the list that holds the preselection: entering
+    // the other list would clear it before the engineer has seen it.
+    if (List2.SelCount() > 0) {
+      List2.SetTabIndex(0);
+      List1.SetTabIndex(1);
+    }
     core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
     Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
     // The sheet is headed in the program's units before a water is picked.

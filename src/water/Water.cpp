@@ -93,7 +93,7 @@ void Water::ShowFeedWaterSummary() {
   for (std::int16_t skipped : {6, 9, 12, 13, 16, 17}) {
     if (process == skipped) return;
   }
-  if (services_.CurrentProject().File().MasterFiLe.empty() && main_.FullReSultOk == core::FlagTrue) return;
+  if (!services_.CurrentProject().File().BoundToMaster && main_.FullReSultOk == core::FlagTrue) return;
 
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   list_.Load();

@@ -1087,6 +1087,7 @@ TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
   const fs::path file = Save();
   ASSERT_TRUE(Open(file));
   EXPECT_EQ(File().MasterFiLe, "");
+  EXPECT_FALSE(File().BoundToMaster);
   EXPECT_EQ(File().UserFileDescri, "Version 5.0.0");  // restored, so that Save keeps it
   EXPECT_EQ(program->ProjectFile().Reference().Text1(2).Text(), "ECODATA");
   EXPECT_EQ(program->ProjectFile().Reference().Text1(3).Text(), "Bound to Master  FEEDWATER");
@@ -1641,6 +1642,7 @@ TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
   CalculateDemineralisation();
   State().RunState.ChangeWater = core::FlagTrue;
   File().MasterFiLe = (tmp / "plenzo" / "ProjPlz" / "master.k0").string();
+  File().BoundToMaster = true;
   const fs::path file = Save("bound");
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   backend.AnswerMessageBox(ui::mb::No, "master.k0");

@@ -129,7 +129,7 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   state().PlantConfig.ResinsBuilt = core::FlagTrue;
   state().CustomEdit.Design = core::FlagTrue;
   state().CustomEdit.Diameters = core::FlagTrue;
-  project().File() = {true, "ref", "plant.plz", "a description", "master.k0", {"Grade SAC 1"}};
+  project().File() = {true, "ref", "plant.plz", "a description", "master.k0", true, {"Grade SAC 1"}};
   main().Plzbar.SetButtonVisible("FeedWater", true);
   for (const char* m :
        {"mnu_Metric", "Mnu_NonMetric", "mnu_UtiLiTies", "Mnu_DefoChange", "mnu_Save", "mnu_FeedWater"}) {
@@ -165,6 +165,7 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   EXPECT_EQ(project().File().NameofFiLe, "");
   EXPECT_EQ(project().File().UserFileDescri, "");  // a description never outlives its project
   EXPECT_TRUE(project().File().UnheldResins.empty());
+  EXPECT_FALSE(project().File().BoundToMaster);
 
   EXPECT_EQ(Panel("ProgStep"), "");
   EXPECT_EQ(Panel("DesTyp"), "");

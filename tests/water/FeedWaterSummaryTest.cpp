@@ -226,6 +226,7 @@ TEST_F(FeedWaterSummary, NothingForCondensateOrLoadedResults) {
   water.ShowFeedWaterSummary();
   EXPECT_FALSE(water.DefaultWaterList().Loaded());
   project.File().MasterFiLe = "master.plz";
+  project.File().BoundToMaster = true;
   water.ShowFeedWaterSummary();
   EXPECT_TRUE(water.DefaultWaterList().IsShown());
 }

@@ -201,6 +201,7 @@ void DuoBedTrialForm::TakeTurn() {
 void DuoBedTrialForm::Accept() {
   Completed = core::FlagTrue;
   reshowPending_ = false;
+  pendingFocus_ = -1;
   Hide();
 }
 
@@ -225,6 +226,11 @@ bool DuoBedTrialForm::ShowMessage(int number) {
 }
 
 void DuoBedTrialForm::FocusBox(int box) {
+  // Hidden behind a warning window, the window takes the focus when it is shown again.
+  if (!IsShown()) {
+    pendingFocus_ = box;
+    return;
+  }
   core::SkipOnFailure(Skips(), [&] {
     Text8(box).SetFocus();
     Text8(box).SetSelStart(0);
@@ -279,6 +285,11 @@ void DuoBedTrialForm::CmdGuide_Click() {
 void DuoBedTrialForm::Form_Activate() {
   services_.CenterOnMainFormHigh(*this);
   Completed = core::FlagFalse;
+  if (pendingFocus_ >= 0) {
+    const int box = pendingFocus_;
+    pendingFocus_ = -1;
+    FocusBox(box);
+  }
 }
 
 }  // namespace plz::input

@@ -124,6 +124,7 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
 
   design::DesignContext* design_ = nullptr;
   bool reshowPending_ = false;
+  int pendingFocus_ = -1;      // the box to take the focus once the window is shown again
   bool closedByUser_ = false;  // the close box ended the turn
   std::map<std::string, ui::ControlArray<ui::Label>*, std::less<>> rows_;
   ui::ControlArray<ui::Label>* captions_ = nullptr;
