@@ -460,11 +460,17 @@ void ProjectWriter::PlantParam(Lines& out) {
   });
 }
 
+// The layout the plant was designed with, as the last calculation holds it. Put back into the
+// window, the system lists' rules would choose their own inert layer over the one held.
+core::LayoutInputs ProjectWriter::DesignedLayout() const {
+  if (inputs_.HeldSection(core::Section::Layout).Next()) return entries_.Layout.Held();
+  return entries_.Layout.Get();
+}
+
 void ProjectWriter::Layout(Lines& out) {
   Section(out, length::Layout, [&] {
     out.emplace_back("LAYOUT");
-    inputs_.RestoreHeldSection(core::Section::Layout);
-    const core::LayoutInputs r = entries_.Layout.Get();
+    const core::LayoutInputs r = DesignedLayout();
     for (const std::optional<std::string>* list :
          {&r.CationVessel, &r.CationInert, &r.CationSystem, &r.AnionSystem, &r.AnionInert, &r.AnionVessel, &r.Polishing,
           &r.WacSystem, &r.WbaSystem}) {
@@ -774,7 +780,7 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
 std::string ProjectWriter::TrainText() {
   const auto& c = state_.PlantConfig;
   if (MixedBed()) return "mixed bed";
-  const core::LayoutInputs layout = entries_.Layout.Get();
+  const core::LayoutInputs layout = DesignedLayout();
   const std::string C = layout.CationVessel.value_or("");
   const std::string A = layout.AnionVessel.value_or("");
   int type = 0;
@@ -815,7 +821,7 @@ void ProjectWriter::EcoData(Lines& out) {
     for (int code : {c.CationRegenSys, c.WacRegenSys, c.AnionRegenSys, c.WbaRegenSys, c.CationLayout, c.AnionLayout})
       out.push_back(enc_.Printed(code));
     out.push_back(OneLine(TrainText()));
-    const core::LayoutInputs layout = entries_.Layout.Get();
+    const core::LayoutInputs layout = DesignedLayout();
     const std::string sysCat = OneLine(layout.CationSystem.value_or(""));
     out.push_back(sysCat);
     out.push_back(Shortest(in.Lines, enc_.Separators()));
