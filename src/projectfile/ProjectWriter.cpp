@@ -32,6 +32,7 @@
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/InputWindowNames.h"
+#include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -654,11 +655,13 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.emplace_back("RESULTMB");
     if (polish) {
       const results::PolishResultsSheet& mb = results::ShownResults(book_).PolishResults();
-      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+      // The names as shown: a name whose grade is empty begins with the blank that joins them.
+      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(name));
       for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
-      Nothing(out, 18);
+      out.push_back(ShownCaptionsLine(UnlikeSavedPolish(mb, enc_)));
+      Nothing(out, 17);
       out.emplace_back("RESULTREGMB");
       const results::PolishRegenSheet& regen = results::ShownResults(book_).PolishRegen();
       for (const results::PolishRegenRow& row : regen.Rows) {
@@ -666,7 +669,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
         for (const std::string* cell : {&row.Value, &row.Flow, &row.Velocity, &row.Duration, &row.Water, &row.Volume})
           out.push_back(enc_.ResultText(*cell));
       }
-      Nothing(out, 20);
+      out.push_back(ShownCaptionsLine(UnlikeSavedPolishRegen(regen, enc_)));
+      Nothing(out, 19);
       for (int i = 0; i <= results::polish_regen_summary::StockVolume; ++i)
         out.push_back(enc_.ResultText(regen.Summary[static_cast<std::size_t>(i)]));
       Nothing(out, 10);
