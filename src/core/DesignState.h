@@ -236,6 +236,8 @@ struct DesignResult {
 struct SavedResult {
   std::string VolumeText;
   double RunTime = 0;
+  // The cleaning class of the filtered load that the open project's file keeps (-1: none kept).
+  std::int16_t FilteredLoadClass = -1;
 };
 
 // Members carry the names of their records, so code reads as `state.RunState.ProcessCode`.

@@ -4,15 +4,20 @@
 
 namespace plz::input {
 
+std::string ExternalVesselText(int col, double value, bool metric, const core::NumberSeparators& seps) {
+  const char* format = col == ext_col::Area ? "#0.00" : metric ? "#,##0" : "##0.0";
+  return core::Format(value, format, seps);
+}
+
 ExternalVesselView FillExternalVessels(const ExternalVesselSizes& sizes, std::int16_t polishLayout,
                                        const core::UnitSystem& units, const core::NumberSeparators& seps) {
-  const char* lengthFormat = core::IsSet(units.Metric) ? "#,##0" : "##0.0";
+  const bool metric = core::IsSet(units.Metric);
   ExternalVesselView view;
   auto row = [&](int v, const ExternalVessel& vessel) {
     view(v, ext_col::Diameter) =
-        core::Format(vessel.Diameter * static_cast<double>(units.ResinVolume), lengthFormat, seps);
-    view(v, ext_col::Area) = core::Format(vessel.Area, "#0.00", seps);
-    view(v, ext_col::Height) = core::Format(vessel.Height, lengthFormat, seps);
+        ExternalVesselText(ext_col::Diameter, vessel.Diameter * static_cast<double>(units.ResinVolume), metric, seps);
+    view(v, ext_col::Area) = ExternalVesselText(ext_col::Area, vessel.Area, metric, seps);
+    view(v, ext_col::Height) = ExternalVesselText(ext_col::Height, vessel.Height, metric, seps);
   };
   if (polishLayout < core::polish_layout::SacSbaSac) row(ext_vessel::MixedBed, sizes.MixedBed);
   if (polishLayout > core::polish_layout::MixedBed) row(ext_vessel::Cation, sizes.Cation);

@@ -33,6 +33,10 @@ struct ExternalVesselView {
   bool operator==(const ExternalVesselView&) const = default;
 };
 
+// A figure of a column as the window shows it: lengths in whole millimetres or in feet with one
+// decimal, areas with two decimals.
+std::string ExternalVesselText(int col, double value, bool metric, const core::NumberSeparators& seps);
+
 // The sizes of the polishing design in the vessels the polishing layout has.
 ExternalVesselView FillExternalVessels(const ExternalVesselSizes& sizes, std::int16_t polishLayout,
                                        const core::UnitSystem& units, const core::NumberSeparators& seps);

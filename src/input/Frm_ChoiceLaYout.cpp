@@ -464,6 +464,10 @@ namespace {
 // In the order the project file keeps them; a click may refill a later list.
 constexpr const char* kSnapshotLists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
                                           "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
+
+// The inert lists come before their systems, whose rules pick an inert layer of their own: the
+// kept choice is set once more after the systems.
+bool IsInertList(std::size_t k) { return k == 1 || k == 4; }
 }  // namespace
 
 void Frm_ChoiceLaYout::WriteSnapshot(core::SnapshotWriter& out) {
@@ -495,7 +499,21 @@ void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   // (the WAC system list fills and selects "Co-Current" when the layout comes before the
   // system): it ends as it was saved, with nothing selected.
   std::vector<ui::ListBox*> unchosen;
-  for (const char* name : kSnapshotLists) {
+  std::vector<std::pair<const char*, std::string>> inert;
+  auto choose = [&](const char* name, const std::string& text) {
+    steps.Run([&] {
+      auto* list = dynamic_cast<ui::ListBox*>(Find(name));
+      if (list == nullptr) return;
+      for (int k = 0; k < list->ListCount(); ++k) {
+        if (list->List(k) == text) {
+          list->SetListIndex(k);
+          return;
+        }
+      }
+    });
+  };
+  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) {
+    const char* name = kSnapshotLists[k];
     const std::optional<std::string> text = in.Next();
     if (!text || text->empty()) {
       if (text) {
@@ -503,17 +521,10 @@ void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
       }
       continue;
     }
-    steps.Run([&] {
-      auto* list = dynamic_cast<ui::ListBox*>(Find(name));
-      if (list == nullptr) return;
-      for (int k = 0; k < list->ListCount(); ++k) {
-        if (list->List(k) == *text) {
-          list->SetListIndex(k);
-          return;
-        }
-      }
-    });
+    choose(name, *text);
+    if (IsInertList(k)) inert.emplace_back(name, *text);
   }
+  for (const auto& [name, text] : inert) choose(name, text);
   for (ui::ControlArray<ui::OptionButton>* group : {&Option4, &Option1}) {
     const std::optional<std::string> text = in.Next();
     if (!text) continue;
@@ -588,12 +599,16 @@ core::LayoutInputs Frm_ChoiceLaYout::Read() {
 void Frm_ChoiceLaYout::Put(const core::LayoutInputs& r) {
   core::StepGuard steps(Skips());
   steps.Run([&] { Load(); });
-  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) {
+  auto choose = [&](std::size_t k) {
     const std::optional<std::string>& text = r.*kListFields[k];
-    if (!text) continue;
+    if (!text) return;
     steps.Run([&] {
       if (auto* list = dynamic_cast<ui::ListBox*>(Find(kSnapshotLists[k]))) SelectEveryEntry(*list, *text);
     });
+  };
+  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) choose(k);
+  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) {
+    if (IsInertList(k)) choose(k);
   }
   steps.Run([&] { ChooseMember(Option4, r.Scavenger); });
   steps.Run([&] { ChooseMember(Option1, r.PolishRegeneration); });

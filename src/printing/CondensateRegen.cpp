@@ -126,13 +126,16 @@ void CondensateReport::RegenSteps() {
   const bool separate = layout == kSacSbaSac || (mixedBed && sys == core::regen::CondensateExternal);
   const bool modeZero = c.MbRegenMode == core::mb_regen::SeparateDownflow;
 
+  // A backwash line that prints figures prints its name, as the flow sheet shows it: a compaction
+  // under Strativ, none where the floating inert leaves the step out, a backwash otherwise.
+  auto backwash = [](std::int16_t code, const std::string& backwashLabel, const std::string& compaction) {
+    return code == core::regen::CondensateStrativ                  ? compaction
+           : code == core::regen::CondensatePackedBedFloatingInert ? std::string()
+                                                                   : backwashLabel;
+  };
   // The lead cation vessel.
   const std::string l13 = read(), l14 = read();
-  if (leadSac)
-    full(sys == core::regen::CondensateCoFlow    ? l13
-         : sys == core::regen::CondensateStrativ ? l14
-                                                 : "",
-         pstep::LowerBackwash, false, general);
+  if (leadSac) full(backwash(sys, l13, l14), pstep::LowerBackwash, false, general);
   const std::string l15 = read();
   if (leadSac) full(l15, pstep::LowerInjection, true, general);
   const std::string l16 = read();
@@ -182,12 +185,9 @@ void CondensateReport::RegenSteps() {
   if (inPlace) full(l33, pstep::FinalRinse, false, general);
   // The SBA vessel, or the SBA of a mixed bed regenerated outside.
   const std::string l34 = read(), l35 = read();
-  const std::int16_t anionSys = c.AnionRegenSys;
-  if (layout == kSacSbaSac)
-    full(anionSys == core::regen::CondensateCoFlow    ? l34
-         : anionSys == core::regen::CondensateStrativ ? l35
-                                                      : "",
-         pstep::FirstBackwash, false, anion);
+  // Under external regeneration the SBA follows the cation vessel's system, as on the flow sheet.
+  const std::int16_t anionSys = sys == core::regen::CondensateExternal ? sys : c.AnionRegenSys;
+  if (layout == kSacSbaSac) full(backwash(anionSys, l34, l35), pstep::FirstBackwash, false, anion);
   const std::string l36 = read();
   if (separate) full(l36, pstep::FirstInjection, true, anion);
   const std::string l37 = read();

@@ -194,6 +194,12 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
         core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators());
   });
   Run([&] { entries_.FeedWater.Put(feed); });
+  // The cleaning class of the filtered load as the calculation decided it: the saved results keep it.
+  Run([&] {
+    const double cls = dec_.Number(p.At(s, 34));
+    const bool whole = cls >= 0 && cls <= 32767 && cls == static_cast<double>(static_cast<int>(cls));
+    state_.SavedResult.FilteredLoadClass = whole ? static_cast<std::int16_t>(cls) : std::int16_t{-1};
+  });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });

@@ -32,6 +32,7 @@
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/InputWindowNames.h"
+#include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -458,11 +459,17 @@ void ProjectWriter::PlantParam(Lines& out) {
   });
 }
 
+// The layout the plant was designed with, as the last calculation holds it. Put back into the
+// window, the system lists' rules would choose their own inert layer over the one held.
+core::LayoutInputs ProjectWriter::DesignedLayout() const {
+  if (inputs_.HeldSection(core::Section::Layout).Next()) return entries_.Layout.Held();
+  return entries_.Layout.Get();
+}
+
 void ProjectWriter::Layout(Lines& out) {
   Section(out, length::Layout, [&] {
     out.emplace_back("LAYOUT");
-    inputs_.RestoreHeldSection(core::Section::Layout);
-    const core::LayoutInputs r = entries_.Layout.Get();
+    const core::LayoutInputs r = DesignedLayout();
     for (const std::optional<std::string>* list :
          {&r.CationVessel, &r.CationInert, &r.CationSystem, &r.AnionSystem, &r.AnionInert, &r.AnionVessel, &r.Polishing,
           &r.WacSystem, &r.WbaSystem}) {
@@ -672,11 +679,13 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.emplace_back("RESULTMB");
     if (polish) {
       const results::PolishResultsSheet& mb = results::ShownResults(book_).PolishResults();
-      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+      // The names as shown: a name whose grade is empty begins with the blank that joins them.
+      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(name));
       for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
-      Nothing(out, 18);
+      out.push_back(ShownCaptionsLine(UnlikeSavedPolish(mb, enc_)));
+      Nothing(out, 17);
       out.emplace_back("RESULTREGMB");
       const results::PolishRegenSheet& regen = results::ShownResults(book_).PolishRegen();
       for (const results::PolishRegenRow& row : regen.Rows) {
@@ -684,7 +693,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
         for (const std::string* cell : {&row.Value, &row.Flow, &row.Velocity, &row.Duration, &row.Water, &row.Volume})
           out.push_back(enc_.ResultText(*cell));
       }
-      Nothing(out, 20);
+      out.push_back(ShownCaptionsLine(UnlikeSavedPolishRegen(regen, enc_)));
+      Nothing(out, 19);
       for (int i = 0; i <= results::polish_regen_summary::StockVolume; ++i)
         out.push_back(enc_.ResultText(regen.Summary[static_cast<std::size_t>(i)]));
       Nothing(out, 10);
@@ -798,7 +808,7 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
 std::string ProjectWriter::TrainText() {
   const auto& c = state_.PlantConfig;
   if (MixedBed()) return "mixed bed";
-  const core::LayoutInputs layout = entries_.Layout.Get();
+  const core::LayoutInputs layout = DesignedLayout();
   const std::string C = layout.CationVessel.value_or("");
   const std::string A = layout.AnionVessel.value_or("");
   int type = 0;
@@ -839,7 +849,7 @@ void ProjectWriter::EcoData(Lines& out) {
     for (int code : {c.CationRegenSys, c.WacRegenSys, c.AnionRegenSys, c.WbaRegenSys, c.CationLayout, c.AnionLayout})
       out.push_back(enc_.Printed(code));
     out.push_back(OneLine(TrainText()));
-    const core::LayoutInputs layout = entries_.Layout.Get();
+    const core::LayoutInputs layout = DesignedLayout();
     const std::string sysCat = OneLine(layout.CationSystem.value_or(""));
     out.push_back(sysCat);
     out.push_back(Shortest(in.Lines, enc_.Separators()));

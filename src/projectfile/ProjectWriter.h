@@ -82,6 +82,7 @@ class ProjectWriter {
   bool HasPolishingStage() const;
   bool MixedBed() const;
   std::string TrainText();
+  core::LayoutInputs DesignedLayout() const;
 
   ui::Ui& ui_;
   results::ResultBook& book_;

@@ -20,6 +20,7 @@
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/OlderProjectLayout.h"
+#include "projectfile/PolishShown.h"
 #include "results/BaseVolumes.h"
 #include "shell/CommandNames.h"
 #include "shell/MenuNames.h"
@@ -80,6 +81,7 @@ std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const
     case Decode::Text60: return core::TrimText(OneLine(CutChars(line, 60)));
     case Decode::Plain: return dec.PlainCell(line);
     case Decode::PlainText60: return LineDecoder::PlainText(line, 60);
+    case Decode::PlainText30: return LineDecoder::PlainText(line, 30);
     case Decode::Text30: break;
   }
   return LineDecoder::Trimmed30(line);
@@ -534,11 +536,13 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
   if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
-    for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
+    // The names as they were written (earlier files wrote them trimmed).
+    for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::PlainText30);
     for (int k = 0; k <= 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Cell);
     PutPolish(in, &Polish::RowCaptions, results::polish_row::SilicaLoad, Decode::Text30);
     PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
-    in.Skip(18 + 1);
+    const std::vector<ShownCaption> polishShown = ReadShownCaptionsLine(in.Next());
+    in.Skip(17 + 1);
     in.Then([this] { ClearPolishRegen(); });
     using Row = results::PolishRegenRow;
     for (int r = 0; r < results::PolishRegenSheet::kRows; ++r) {
@@ -549,7 +553,8 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
       PutPolishRegen(in, RowCell(r, &Row::Water), Decode::Text30);
       PutPolishRegen(in, RowCell(r, &Row::Volume), Decode::Number, true);
     }
-    in.Skip(20);
+    const std::vector<ShownCaption> regenShown = ReadShownCaptionsLine(in.Next());
+    in.Skip(19);
     PutPolishRegenSummary(in, Decode::Cell);
     in.Skip(10);
     PutPolishRegenUnits(in, Decode::Cell, Decode::Text60);
@@ -562,6 +567,9 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
       });
     }
     RecomputePolish(in);
+    // Over the numbers formatted again and the totals worked out from the rounded rows: the
+    // captions as the calculation showed them, where the file keeps them.
+    in.Then([this, polishShown, regenShown] { PutPolishShown(polishShown, regenShown); });
   }
   const double runTime = Dec().Number(in.Next()) / 1000.0;
   in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
@@ -588,7 +596,14 @@ void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode
         in.Next();
         continue;
       }
-      in.Then([this, v, k, text = Decoded(in.Next(), vessels)] {
+      std::string text = Decoded(in.Next(), vessels);
+      // A saved size is shown in the window's own format, as the calculation showed it (in feet
+      // "2.0", which the saved thousandths alone bring back as "2").
+      const core::NumberSeparators seps = Dec().Separators();
+      if (vessels == Decode::Cell && core::IsNumeric(text, seps))
+        text = input::ExternalVesselText(k, core::ParseNumber(text, seps),
+                                         core::IsSet(context_.State.UnitSystem.Metric), seps);
+      in.Then([this, v, k, text = std::move(text)] {
         const input::ShownCondensate condensate(context_.Ui);
         input::ExternalVesselView view = condensate.ExternalVessels();
         view(v, k) = text;
@@ -864,6 +879,21 @@ void SavedResultsReload::PutShownCaptions() {
     if (kind == 'v') put(sheet.Vessels);
   }
   sheets_.Put(sheet);
+}
+
+void SavedResultsReload::PutPolishShown(const std::vector<ShownCaption>& polish,
+                                        const std::vector<ShownCaption>& regen) {
+  const LineEncoder enc(Dec().Separators());
+  if (!polish.empty() && sheets_.LoadWindow(results::page::PolishResults)) {
+    results::PolishResultsSheet sheet = sheets_.PolishResults();
+    PutShownPolish(sheet, polish, enc);
+    sheets_.Put(sheet);
+  }
+  if (!regen.empty()) {
+    results::PolishRegenSheet sheet = sheets_.PolishRegen();
+    PutShownPolishRegen(sheet, regen, enc);
+    sheets_.Put(sheet);
+  }
 }
 
 // Lines into cells of one part of the single-line flow sheet.

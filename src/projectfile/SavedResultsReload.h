@@ -32,6 +32,7 @@ enum class Decode {
   // A line written as the caption stood (no padding): a number unscaled, a text with its blanks.
   Plain,
   PlainText60,  // a text with its blanks, cut to 60 characters
+  PlainText30,  // the same with 30 characters
 };
 
 class SavedResultsReload {
@@ -53,6 +54,8 @@ class SavedResultsReload {
   // The single-line captions of the results loaded last that their saved numbers do not bring
   // back as shown, put back over the cells' re-format.
   void PutShownCaptions();
+  // The polishing captions and flow-sheet totals the file keeps as shown.
+  void PutPolishShown(const std::vector<ShownCaption>& polish, const std::vector<ShownCaption>& regen);
 
  private:
   class Cursor;

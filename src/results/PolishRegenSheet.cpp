@@ -152,8 +152,13 @@ void FillVesselRegenSteps(Fill& f, const VesselMember& m) {
   f.VelocityOf(m.Rinse, A, "##0.0");
 }
 
-const char* BackwashName(std::int16_t code, const char* strativ, const char* coflow) {
-  return code == 21 ? strativ : code == 25 ? coflow : "";
+// Every backwash row that shows figures is named: a compaction under Strativ, none where the
+// floating inert leaves the step out, a backwash under every other system (a packed bed without
+// floating inert and an external regeneration as under co-flow).
+const char* BackwashName(std::int16_t code, const char* compaction, const char* backwash) {
+  if (code == core::regen::CondensateStrativ) return compaction;
+  if (code == core::regen::CondensatePackedBedFloatingInert) return "";
+  return backwash;
 }
 
 }  // namespace

@@ -134,9 +134,13 @@ void PolishResults::Next() {
     }
     EndChain();
   } else {
-    PolishRegenSheet sheet = regen_.Sheet();
-    FormatPolishRegenSheet(sheet, Seps(state_));
-    regen_.Put(sheet);
+    // Saved results were formatted once as they came back: formatted again, a figure at the edge
+    // of a pattern would move (0.100 becomes 0.10).
+    if (!Saved()) {
+      PolishRegenSheet sheet = regen_.Sheet();
+      FormatPolishRegenSheet(sheet, Seps(state_));
+      regen_.Put(sheet);
+    }
     // The waste water of a working mixed bed, once its flow sheet is filled: the project then
     // saves the composition of the design, which its saved results show again.
     const bool line9 =
@@ -215,6 +219,7 @@ void PolishResults::RecomputeSavedResults() {
     TotalPolishRegen(totals, state_);
     sheet.TotalHours = totals.TotalHours;
     sheet.TotalWater = totals.TotalWater;
+    FormatPolishRegenSheet(sheet, Seps(state_));
     regen_.Put(sheet);
   }
   if (design_.Loaded()) design_.ShowSavedCells();

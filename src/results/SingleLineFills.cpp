@@ -91,7 +91,11 @@ double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount,
   // water (a softener's, none at all): the displacement then runs at the lowest velocity on the
   // shown area, and the engineer is told.
   const double minimum = 3 * static_cast<double>(u.Velocity);
-  const bool raise = floor == BrineFloor::LowestVelocity ? q / area < minimum : q <= 0;
+  // The lowest velocity is 3 m/h, and the flow is held against it in m/h in both unit systems:
+  // 3 x 0.41 gpm/ft2 is a little more than the flow and area factors make of 3 m/h, so that a
+  // displacement just over 3 m/h was raised in US units only.
+  const double velocityMh = area > 0 ? (q / static_cast<double>(u.FlowRate)) / (area / static_cast<double>(u.Area)) : 0;
+  const bool raise = floor == BrineFloor::LowestVelocity ? velocityMh < 3 : q <= 0;
   if (area > 0 && raise) {
     const double raised = minimum * area;
     regen_.TheUi().MsgBox("The displacement flow of the brine comes out below " +

@@ -423,8 +423,18 @@ void SingleLineResults::FormatRegenCells(bool regenPass) {
 void SingleLineResults::CheckFilteredLoad() {
   namespace W = core::StoWarn;
   core::WorkingStores& st = context_.Stores;
-  st.WriteWarnFlag(W::FilteredLoadClass, 0);
   const auto& c = state_.PlantConfig;
+  // Saved results keep the class the calculation decided from its own numbers, which their file
+  // holds: worked out again from the rounded cells, the load could fall on the other side of a limit.
+  const std::int16_t saved = state_.SavedResult.FilteredLoadClass;
+  if (Loaded() && saved >= 0) {
+    st.WriteWarnFlag(W::FilteredLoadClass, saved);
+    if (!(state_.FeedWater.Suspended > 0) || c.ScavengerPos == core::scavenger::InFront) return;
+    design_.MarkFilteredLoad(saved > 0);
+    if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
+    return;
+  }
+  st.WriteWarnFlag(W::FilteredLoadClass, 0);
   if (!(state_.FeedWater.Suspended > 0) || c.ScavengerPos == core::scavenger::InFront) return;
   const core::UnitSystem& u = state_.UnitSystem;
   const double T = Read(perf::GrossThroughput, kFirst);

@@ -197,6 +197,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
 void Project::ResetToNothing() {
   state_.RunState.InputsUnloaded = core::FlagFalse;
   stores_.ClearWarnFlags();
+  state_.SavedResult.FilteredLoadClass = -1;
   stores_.ClearCustomValues();
   state_.RunState.VesselSelect = core::vessel_select::None;
   state_.RunState.AskDesignParams = core::FlagTrue;

@@ -483,9 +483,10 @@ TEST_F(ProjectFileTest, ASaveChangesNothingOfTheDesign) {
   EXPECT_EQ(s.PlantInput.NetFlow, netFlow);
 }
 
-// The polishing flow sheet's totals are not in the file: Edit results recomputes them from the
-// restored rows.
-TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
+// The polishing flow sheet's totals come back as the window showed them at the save, not summed
+// again from the rounded rows; from a file of an earlier version, which did not keep them, Edit
+// results recomputes them from the restored rows.
+TEST_F(ProjectFileTest, EditResultsBringsBackOrRecomputesThePolishingTotals) {
   results::Frm_ReSultRegMB& regen = program->PolishResults().RegenWindow();
   Enter(1);
   results::PolishRegenSheet steps = regen.Sheet();
@@ -493,17 +494,35 @@ TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
   steps.Rows[1].Duration = "30";
   steps.Rows[0].Water = "Demin";
   steps.Rows[0].Volume = "5";
+  steps.TotalHours = "1.75";  // the calculation's own minutes, before the rows were rounded
+  steps.TotalWater = "5.5";
   regen.Put(steps);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
+  const std::string written = test::ReadFileBytes(file);
 
-  ASSERT_TRUE(Open(file));
-  steps = regen.Sheet();
-  steps.TotalHours = steps.TotalWater = "stale";
-  regen.Put(steps);
-  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
-  program->Results().Overview().CmdNext.UserClick();
+  auto editResults = [&] {
+    ASSERT_TRUE(Open(file));
+    steps = regen.Sheet();
+    steps.TotalHours = steps.TotalWater = "stale";
+    regen.Put(steps);
+    ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+    program->Results().Overview().CmdNext.UserClick();
+  };
+  editResults();
   EXPECT_EQ(regen.Sheet().Rows[0].Duration, "60");
+  EXPECT_EQ(regen.Sheet().TotalHours, "1.75");
+  EXPECT_EQ(regen.Sheet().TotalWater, "5.5");
+  EXPECT_EQ(regen.Label1(1).Caption(), "1.75");
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  // The line that keeps them is a padding line of earlier files.
+  const std::size_t at = written.find("SHOWN ", written.find("RESULTREGMB"));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_NE(written.find("hours=1.75 water=5.5\r\n", at), std::string::npos);
+  test::WriteFileBytes(file, written.substr(0, at) + "Nothing" + written.substr(written.find("\r\n", at)));
+  editResults();
+  EXPECT_EQ(regen.Sheet().Rows[0].Duration, "60.0") << "formatted by its size";
   EXPECT_EQ(regen.Sheet().TotalHours, "1.50");  // 90 minutes
   EXPECT_EQ(regen.Sheet().TotalWater, "5.0");
   EXPECT_EQ(regen.Label1(1).Caption(), "1.50");
@@ -678,8 +697,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_EQ(sheets.RegenSummary().Times[t::TotalTime], "5");
   EXPECT_EQ(sheets.RegenSummary().Balance[b::CausticConsumptionMass], "1,500");
   EXPECT_EQ(sheets.PolishResults().ResinNames[results::polish_name::Left], "Polisher resin");
-  EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.50")
-      << "in the format of a new design";
+  EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.5") << "as it was shown";
   EXPECT_EQ(sheets.PolishResults().RowCaptions[pr::PressureDrop], "Pressure drop at 25 C");
   const results::RegenFlowSheetView& reg = sheets.RegenFlowSheet();
   for (const RegenCase& c : regenCases)

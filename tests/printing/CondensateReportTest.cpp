@@ -508,7 +508,7 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
     EXPECT_EQ(At(page, "minutes", 55), "m3/h");
     EXPECT_EQ(At(page, "Backwash and separation MB", 55), "f0");
     EXPECT_EQ(At(page, "Backwash and separation MB", 91), general);
-    EXPECT_EQ(PageHas(page, "Backwash SAC (1)"), c.layout == 7 && inPlace);
+    EXPECT_EQ(PageHas(page, "Backwash SAC (1)"), c.layout == 7) << "named under external regeneration too";
     EXPECT_EQ(PageHas(page, "Acid injection SAC (1)"), c.layout == 7);
     EXPECT_EQ(PageHas(page, "Transfer of SBA resin to the anion regeneration vessel"), !inPlace);
     if (inPlace) {
@@ -575,7 +575,11 @@ TEST_F(CondensateReportTest, TheSeparateVesselsRegenerationLabels) {
   };
   for (const Case& c : {Case{25, 25, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC (2)"},
                         Case{21, 21, "Compaction SAC (1)", "Compaction SBA", "Compaction SAC (2)"},
-                        Case{22, 22, "", "", "Backwash SAC"}}) {
+                        Case{22, 22, "", "", "Backwash SAC"},
+                        // Without floating inert, and regenerated outside (the anion code left
+                        // from an earlier choice), the backwashes print their names.
+                        Case{23, 23, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC"},
+                        Case{30, 22, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC"}}) {
     SCOPED_TRACE(c.cation);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.cation);
     state.PlantConfig.AnionRegenSys = static_cast<std::int16_t>(c.anion);
@@ -587,7 +591,7 @@ TEST_F(CondensateReportTest, TheSeparateVesselsRegenerationLabels) {
     EXPECT_EQ(LineOf(page, c.second) + 1, LineOf(page, "Acid injection SAC (2)"));
     EXPECT_TRUE(PageHas(page, "Rinse SAC (2)"));
     EXPECT_FALSE(PageHas(page, "Backwash and separation MB"));
-    EXPECT_FALSE(PageHas(page, "EXTERNAL REGENERATION VESSELS"));
+    EXPECT_EQ(PageHas(page, "EXTERNAL REGENERATION VESSELS"), c.cation == 30);
   }
 }
 

@@ -83,6 +83,8 @@ struct LeadSacCase {
   std::int16_t Code;
   const char* Row13;
   const char* Name13;
+  const char* Name1;  // the SBA's backwash
+  const char* Name7;  // the trailing SAC's backwash
 };
 
 class LeadSacCodes : public PolishRegenFixture, public ::testing::WithParamInterface<LeadSacCase> {};
@@ -106,6 +108,8 @@ TEST_P(LeadSacCodes, WorkedExampleMetric) {
   FillCondensateSbaSacSteps(sheet, In(), w);
   EXPECT_EQ(Cells(13), GetParam().Row13);
   EXPECT_EQ(Row(13).Name, GetParam().Name13);
+  EXPECT_EQ(Row(1).Name, GetParam().Name1);
+  EXPECT_EQ(Row(7).Name, GetParam().Name7);
   EXPECT_EQ(Cells(14), "5.0|6.0|5.0|32.00|Condensate|3.2");
   // The minutes keep two decimals (the worked example's whole 46), so that 5.2 m3/h for them
   // make the 4.0 m3 shown.
@@ -114,10 +118,14 @@ TEST_P(LeadSacCodes, WorkedExampleMetric) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LeadSacCodes,
-                         ::testing::Values(LeadSacCase{25, "|18.0|15.0|15|Condensate|4.5", " Backwash SAC"},
-                                           LeadSacCase{21, "|18.0|15.0|3|Condensate|4.5", " Compaction SAC"},
-                                           LeadSacCase{22, "|||||", ""},
-                                           LeadSacCase{23, "|18.0|15.0||Condensate|4.5", ""}));
+                         ::testing::Values(LeadSacCase{25, "|18.0|15.0|15|Condensate|4.5", " Backwash SAC",
+                                                       " Backwash SBA", " Backwash SAC2"},
+                                           LeadSacCase{21, "|18.0|15.0|3|Condensate|4.5", " Compaction SAC",
+                                                       " Compaction SBA", " Compaction SAC2"},
+                                           LeadSacCase{22, "|||||", "", "", ""},
+                                           // A backwash that shows its figures shows its name.
+                                           LeadSacCase{23, "|18.0|15.0||Condensate|4.5", " Backwash SAC",
+                                                       " Backwash SBA", " Backwash SAC2"}));
 
 // The stock-acid flow subtracted from the injection flow is in gpm too: 350 lb of acid at 360 g/l
 // over 35 minutes are 3.3 gpm, so the displacement runs at 21 gpm (not 23).

@@ -122,8 +122,8 @@ TEST_F(PolishWindowsFixture, ReadMeOpensHelpByPath) {
   EXPECT_EQ(services.HelpTopics.back(), 470);
 }
 
-// A reopened project brings back the rows but not the totals line: it is recomputed from the
-// rows, not shown with the window's placeholders.
+// A project of an earlier version brings back the rows but not the totals line: it is
+// recomputed from the rows, not shown with the window's placeholders.
 TEST_F(PolishWindowsFixture, ReloadRecomputesTheTotalsLine) {
   state.PlantConfig.PolishLayout = 1;
   regen.Load();
@@ -141,7 +141,7 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheTotalsLine) {
   EXPECT_EQ(regen.Sheet().TotalHours, "3.00");  // 179 minutes, up to 180
   EXPECT_EQ(regen.Sheet().TotalWater, "24");    // the demineralised water of rows 1 to 12
   EXPECT_EQ(regen.Label1(1).Caption(), "3.00");
-  EXPECT_EQ(regen.Label8(2).Caption(), "28");
+  EXPECT_EQ(regen.Label8(2).Caption(), "28.0") << "formatted once by its size, as the calculation's rows";
 }
 
 // The window keeps the sheet it shows; before it is loaded it reads as it would load, in the

@@ -760,6 +760,37 @@ TEST_F(AnionLine, NitrateUsUnits) {
   EXPECT_EQ(reg.Label4(37).Caption(), "10.0");
 }
 
+// A displacement of 3.001 m/h is not raised, in metric units nor for the same plant in US units,
+// where it reads 1.2286 gpm/ft2, under the 1.23 that 3 m/h is quoted as.
+TEST_F(AnionLine, NitrateDisplacementAtTheLowestVelocityInBothUnitSystems) {
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric);
+    Nitrate();
+    state.PlantConfig.AnionRegenSys = 5;
+    // 10 - 599.7 / 300 x 60 / 30 = 6.002 m3/h on 2 m2.
+    const double kg = 599.7;
+    if (metric) {
+      state.UnitSystem.Metric = core::FlagTrue;
+      core::SetUnitFactors(state.UnitSystem);
+    } else {
+      Us();
+    }
+    const core::UnitSystem& u = state.UnitSystem;
+    records.NitrateDesign.VesselArea = 2 * static_cast<double>(u.Area);
+    records.NitrateDesign.RegenerantAmount = kg / static_cast<double>(u.Mass);
+    Reg(R::ScavChemicalFlow, 10 * static_cast<double>(u.FlowRate));
+    Rerun();
+    chain.Next();  // no box: an unexpected one fails the test
+    EXPECT_NEAR(Num(reg.Label4(25)), 6.002 * static_cast<double>(u.FlowRate), 0.05);
+    // Just under 3 m/h it is raised in both, to the quoted velocity.
+    records.NitrateDesign.RegenerantAmount = 600.3 / static_cast<double>(u.Mass);
+    backend.AnswerMessageBox(ui::mb::OK, metric ? "below 3 m/h" : "below 1.23 gpm/ft");
+    Rerun();
+    chain.Next();
+    EXPECT_EQ(reg.Label4(26).Caption(), metric ? "3.00" : "1.23");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Organic scavenger (process 14)
 

@@ -1,0 +1,149 @@
+#include "projectfile/PolishShown.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CalcError.h"
+#include "core/NumberText.h"
+#include "results/PolishResultsCells.h"
+
+namespace plz::projectfile {
+
+namespace {
+
+using Row = results::PolishRegenRow;
+// The numeric cells of a flow-sheet row, by their column in the key.
+constexpr std::array<std::string Row::*, 5> kRowCells = {&Row::Value, &Row::Flow, &Row::Velocity, &Row::Duration,
+                                                         &Row::Volume};
+constexpr int kSavedSummary = results::polish_regen_summary::StockVolume;  // the last one the file keeps
+constexpr int kSavedCells = 69;  // Label2(0) to Label2(68); the inert heights after them are not kept
+
+// A saved line as the reload reads it back: a number unscaled, with the flow sheet's 0 blanked.
+std::string Reloaded(const std::string& caption, bool asNumber, bool zeroBlank, const LineEncoder& enc) {
+  const LineDecoder dec(enc.Separators());
+  const std::string line = enc.ResultText(caption);
+  std::string back = asNumber ? dec.NumberCell(line) : dec.Cell(line);
+  if (zeroBlank && back == "0") back.clear();
+  return back;
+}
+
+void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::string& caption, const std::string& back,
+                 const LineEncoder& enc) {
+  if (!core::IsNumeric(caption, enc.Separators()) || back == caption) return;
+  out.push_back({std::move(key), caption});
+}
+
+// The caption stands for the number its cell came back from (an empty cell: a saved 0).
+bool SameSaved(const std::string& caption, const std::string& cell, const LineEncoder& enc) {
+  const core::NumberSeparators& seps = enc.Separators();
+  if (!core::IsNumeric(caption, seps)) return false;
+  try {
+    if (cell.empty()) return enc.ResultText(caption) == "0";
+    return core::IsNumeric(cell, seps) && enc.ResultText(caption) == enc.ResultText(cell);
+  } catch (const core::CalcError&) {
+    return false;
+  }
+}
+
+// "12" of "c12", or "3" and "1" of "r3.1"; nullopt for a key of another form.
+std::optional<std::size_t> Index(std::string_view digits) {
+  std::size_t n = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+std::vector<ShownCaption> UnlikeSavedPolish(const results::PolishResultsSheet& sheet, const LineEncoder& enc) {
+  std::vector<ShownCaption> unlike;
+  for (int k = 0; k < kSavedCells; ++k) {
+    const std::string& cell = sheet.Cells[static_cast<std::size_t>(k)];
+    try {
+      // The reload formats each cell again by its size.
+      const std::string back = results::FormatPolishCell(k, Reloaded(cell, false, false, enc), enc.Separators());
+      AddIfUnlike(unlike, "c" + std::to_string(k), cell, back, enc);
+    } catch (const core::CalcError&) {
+    }
+  }
+  return unlike;
+}
+
+std::vector<ShownCaption> UnlikeSavedPolishRegen(const results::PolishRegenSheet& sheet, const LineEncoder& enc) {
+  std::vector<ShownCaption> unlike;
+  try {
+    // The sheet as the reload makes it: the numbers read back, then formatted by their size.
+    results::PolishRegenSheet back = sheet;
+    for (results::PolishRegenRow& row : back.Rows) {
+      for (std::size_t i = 0; i < kRowCells.size(); ++i)
+        row.*kRowCells[i] = Reloaded(row.*kRowCells[i], i != 0, true, enc);
+    }
+    for (int k = 0; k <= kSavedSummary; ++k) {
+      std::string& cell = back.Summary[static_cast<std::size_t>(k)];
+      cell = Reloaded(cell, false, false, enc);
+    }
+    results::FormatPolishRegenSheet(back, enc.Separators());
+    for (std::size_t r = 0; r < sheet.Rows.size(); ++r) {
+      for (std::size_t i = 0; i < kRowCells.size(); ++i) {
+        // A step's 0 comes back empty, as the window's format shows it.
+        const std::string& cell = sheet.Rows[r].*kRowCells[i];
+        if (core::ParseNumber(cell, enc.Separators()) == 0) continue;
+        AddIfUnlike(unlike, "r" + std::to_string(r) + "." + std::to_string(i), cell, back.Rows[r].*kRowCells[i], enc);
+      }
+    }
+    for (int k = 0; k <= kSavedSummary; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      AddIfUnlike(unlike, "s" + std::to_string(k), sheet.Summary[at], back.Summary[at], enc);
+    }
+  } catch (const core::CalcError&) {
+  }
+  // The totals are kept nowhere else.
+  if (core::IsNumeric(sheet.TotalHours, enc.Separators())) unlike.push_back({"hours", sheet.TotalHours});
+  if (core::IsNumeric(sheet.TotalWater, enc.Separators())) unlike.push_back({"water", sheet.TotalWater});
+  return unlike;
+}
+
+void PutShownPolish(results::PolishResultsSheet& sheet, const std::vector<ShownCaption>& shown,
+                    const LineEncoder& enc) {
+  for (const ShownCaption& c : shown) {
+    if (c.Key.size() < 2 || c.Key.front() != 'c') continue;
+    const std::optional<std::size_t> k = Index(std::string_view(c.Key).substr(1));
+    if (!k || *k >= static_cast<std::size_t>(kSavedCells)) continue;
+    std::string& cell = sheet.Cells[*k];
+    if (SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+  }
+}
+
+void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                         const LineEncoder& enc) {
+  for (const ShownCaption& c : shown) {
+    if (!core::IsNumeric(c.Caption, enc.Separators())) continue;
+    if (c.Key == "hours") {
+      sheet.TotalHours = c.Caption;
+      continue;
+    }
+    if (c.Key == "water") {
+      sheet.TotalWater = c.Caption;
+      continue;
+    }
+    const std::string_view key(c.Key);
+    std::string* cell = nullptr;
+    if (key.size() >= 2 && key.front() == 's') {
+      const std::optional<std::size_t> k = Index(key.substr(1));
+      if (k && *k <= static_cast<std::size_t>(kSavedSummary)) cell = &sheet.Summary[*k];
+    } else if (key.size() >= 4 && key.front() == 'r') {
+      const std::size_t dot = key.find('.');
+      if (dot == std::string_view::npos) continue;
+      const std::optional<std::size_t> r = Index(key.substr(1, dot - 1));
+      const std::optional<std::size_t> i = Index(key.substr(dot + 1));
+      if (r && i && *r < sheet.Rows.size() && *i < kRowCells.size()) cell = &(sheet.Rows[*r].*kRowCells[*i]);
+    }
+    if (cell != nullptr && SameSaved(c.Caption, *cell, enc)) *cell = c.Caption;
+  }
+}
+
+}  // namespace plz::projectfile

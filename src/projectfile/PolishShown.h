@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "projectfile/ProjectLines.h"
+#include "results/PolishRegenSheet.h"
+#include "results/PolishResultsSheet.h"
+
+// The polishing results keep each cell as a number in thousandths, which does not bring every
+// caption back as shown (0.0045 is kept as 5 and reads 0.0050, 0.100 reads 0.10 once formatted
+// again), and the flow sheet's totals not at all. These captions go on a padding line of their
+// section (ShownCaptionsLine), keyed "c<cell>" for the design results and "r<row>.<column>"
+// (0 value, 1 flow, 2 velocity, 3 minutes, 4 volume), "s<summary cell>", "hours" and "water" for
+// the flow sheet; the reload puts them back over what it made of the numbers.
+namespace plz::projectfile {
+
+std::vector<ShownCaption> UnlikeSavedPolish(const results::PolishResultsSheet& sheet, const LineEncoder& enc);
+std::vector<ShownCaption> UnlikeSavedPolishRegen(const results::PolishRegenSheet& sheet, const LineEncoder& enc);
+
+// A caption that does not stand for the number its cell was saved with, or names no cell, is
+// passed over.
+void PutShownPolish(results::PolishResultsSheet& sheet, const std::vector<ShownCaption>& shown, const LineEncoder& enc);
+void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                         const LineEncoder& enc);
+
+}  // namespace plz::projectfile
