@@ -9,7 +9,11 @@
 #include "core/Text.h"
 #include "projectfile/ProjectLines.h"
 #include "results/DesignSheet.h"
+#include "results/MechanicalSheet.h"
+#include "results/RegenFlowSheet.h"
+#include "results/RegenSummary.h"
 #include "results/SingleLineSheet.h"
+#include "results/WasteSheet.h"
 
 namespace plz::projectfile {
 
@@ -202,6 +206,9 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
       core::IsNumeric(core::TrimText(c.Line(c.Next() + 1)), kFileNumbers)) {
     p.DiPolish = c.Take(length::DiNoPolish);
   } else {
+    // A run-time line that is no number, with SIZE EXTERNAL after it, is named where it stands.
+    if (c.Left() >= 3 && core::TrimText(c.Line(c.Next() + 2)) == "SIZE EXTERNAL")
+      throw Refused{c.Next() + 2, "a number expected in the saved results"};
     if (c.Left() < 95 || core::TrimText(c.Line(c.Next() + 94)) != "RESULTREGMB")
       throw Refused{c.Next() + 95, "\"RESULTREGMB\" expected"};
     p.DiPolish = c.Take(length::DiPolish);
@@ -331,6 +338,59 @@ void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k) {
   if (!t.empty() && !IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
 }
 
+// Cells first to last (1: the keyword line) that are numbers or blank.
+void CheckResultRange(const ProjectLayout& p, const Span& s, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k <= last; ++k) CheckResultCell(p, s, k);
+}
+
+// The mechanical results: every cell but the inert type's is a number.
+void CheckSizeCells(const ProjectLayout& p) {
+  if (!p.DiSize.Present()) return;
+  for (int row = 0; row < results::size_row::Count; ++row) {
+    if (row == results::size_row::InertType) continue;
+    for (int col = 0; col < results::size_col::Count; ++col) {
+      const int cell = results::SizeCell(row, col);
+      if (cell >= 0) CheckResultCell(p, p.DiSize, 2 + static_cast<std::size_t>(cell));
+    }
+  }
+}
+
+// The regeneration flow sheet, row by row as written: flow, velocity, duration and volume are
+// numbers; names, remarks and water kinds are words. Then the three stepwise-acid dosages.
+void CheckRegenCells(const ProjectLayout& p) {
+  if (!p.DiRegen.Present()) return;
+  std::size_t k = 2;
+  for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
+    k += 1;                                    // step name
+    if (r <= 21 || r == 25) k += 1;            // remark
+    if (r <= 20 || r == 25) k += 1;            // remark unit
+    CheckResultRange(p, p.DiRegen, k, k + 2);  // flow, velocity, duration
+    k += 4;                                    // and the water kind
+    CheckResultCell(p, p.DiRegen, k);          // volume
+    k += 1;
+  }
+  k += 25;
+  CheckResultRange(p, p.DiRegen, k, k + 2);
+}
+
+// The ECODATA lines the cost comparison reads as numbers: the six system and layout codes, the
+// lines and lines in service, the volumes to the acid code and amounts, the prices to the
+// cations to treat.
+constexpr std::pair<std::size_t, std::size_t> kEcoNumberLines[] = {{2, 7}, {10, 11}, {22, 34}, {45, 51}};
+
+// The result sections after DESIGN_RESULT, which the windows show and the cost comparison reads
+// as they stand: a junk text there would be shown or read as 0, so the file is refused instead.
+void CheckResultSections(const ProjectLayout& p) {
+  CheckSizeCells(p);
+  CheckRegenCells(p);
+  if (p.DiNeutral.Present())
+    CheckResultRange(p, p.DiNeutral, 2, 1 + results::summary_time::TotalWater + 1 + results::summary_balance::Count);
+  if (p.WasteCompo.Present()) CheckResultRange(p, p.WasteCompo, 2, 1 + 2 * results::waste_row::Count);
+  if (p.EcoData.Present()) {
+    for (const auto& [first, last] : kEcoNumberLines) CheckResultRange(p, p.EcoData, first, last);
+  }
+}
+
 void CheckResultCells(const ProjectLayout& p) {
   if (p.DiDesign.Present()) {
     for (int row : kDesignNumberRows) {
@@ -375,6 +435,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadTail(c, p);
     CheckLineKinds(p);
     CheckResultCells(p);
+    CheckResultSections(p);
   } catch (const Refused& e) {
     r.Error = {e.Line, e.What, e.OlderFormat};
     return r;
