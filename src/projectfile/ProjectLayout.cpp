@@ -1,6 +1,7 @@
 #include "projectfile/ProjectLayout.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/Codes.h"
@@ -295,6 +296,44 @@ void CheckLineKinds(const ProjectLayout& p) {
   }
 }
 
+// The saved figures that fill a quantity box, with the scale they are written in: at Open they
+// are held to what the box takes (0 or a typed quantity, never below 0), since a figure beyond
+// it would reach the calculation unchecked.
+struct FigurePlace {
+  Span ProjectLayout::*Section;
+  std::size_t First, Last;
+  double Scale;
+  bool Signed = false;  // a temperature
+};
+constexpr FigurePlace kFigureLines[] = {
+    {&ProjectLayout::FeedWater, 4, 16, 10000},         // the ions
+    {&ProjectLayout::FeedWater, 23, 25, 10000},        // silica, pH, free CO2
+    {&ProjectLayout::FeedWater, 26, 26, 10000, true},  // temperature, C
+    {&ProjectLayout::FeedWater, 27, 28, 10000},        // the organics
+    {&ProjectLayout::FeedWater, 29, 29, 10000, true},  // temperature, F
+    {&ProjectLayout::FeedWater, 30, 32, 10000},        // suspended solids, non-polar
+    {&ProjectLayout::PlantParam, 2, 9, 1000},          // flows, lines, run time and volume, nitrate, CO2
+};
+
+void CheckFigures(const ProjectLayout& p) {
+  const core::NumberSeparators shown = core::SeparatorsFor('.');
+  for (const FigurePlace& place : kFigureLines) {
+    const Span& s = p.*place.Section;
+    for (std::size_t k = place.First; k <= place.Last && k <= s.Count; ++k) {
+      const std::string t = core::TrimText(p.At(s, k));
+      std::optional<double> v = core::ReadNumber(t, kFileNumbers);
+      if (!v) v = core::ReadNumber(t, core::NumberSeparators{',', '\0'});
+      if (!v) continue;
+      const double figure = *v / place.Scale;
+      const std::string largest = core::Format(core::kLargestTypedQuantity, "#,##0", shown);
+      if (place.Signed && !core::IsTypedQuantity(figure))
+        throw Refused{s.First + k, "a figure from -" + largest + " to " + largest + " expected"};
+      if (!place.Signed && (figure < 0 || !core::IsTypedQuantity(figure)))
+        throw Refused{s.First + k, "a figure from 0 to " + largest + " expected"};
+    }
+  }
+}
+
 // The saved result rows that hold a number in every design; their cells are numbers or blank
 // (a column the design does not use). The other rows hold words: resin names, forms, regenerants.
 constexpr int kDesignNumberRows[] = {
@@ -434,6 +473,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadResults(c, p);
     ReadTail(c, p);
     CheckLineKinds(p);
+    CheckFigures(p);
     CheckResultCells(p);
     CheckResultSections(p);
   } catch (const Refused& e) {

@@ -994,6 +994,13 @@ TEST_F(ProjectFileTest, ALineThatHoldsNoNumberWhereOneBelongsOpensNothing) {
       {"a treated-water value", lineOf("WATERQUALITY", 26), "zz@@", "a number expected"},
       {"a regeneration option", lineOf("REGENERATION", 2), "3", "a code from 0 to 2 expected"},
       {"a resin option", lineOf("RESIN", 7), "Nothing", "a code from 0 to 1 expected"},
+      {"a net flow beyond any box", lineOf("PLANTPARAMETER", 2), "1E+308",
+       "a figure from 0 to 10,000,000,000 expected"},
+      {"a negative run time", lineOf("PLANTPARAMETER", 5), "-20000", "a figure from 0 to 10,000,000,000 expected"},
+      {"a negative calcium", lineOf("FEEDWATER", 4), "-30000", "a figure from 0 to 10,000,000,000 expected"},
+      {"a chloride beyond any box", lineOf("FEEDWATER", 10), "2E+14", "a figure from 0 to 10,000,000,000 expected"},
+      {"a temperature beyond any box", lineOf("FEEDWATER", 26), "-1E+20",
+       "a figure from -10,000,000,000 to 10,000,000,000 expected"},
   };
   program->ProjectFile().Reference().Text1(1).SetText("Still open");
   program->Water().FeedWater().LblWater(water::Row::Calcium).SetCaption("2.5");
