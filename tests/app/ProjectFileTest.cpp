@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -1146,6 +1147,17 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SavedResultCells,
                          [](const auto& p) {
                            return std::string(p.param == core::process::Softening ? "SingleLine" : "Demineralisation");
                          });
+
+// A named pipe under a project's name is refused at once: opening it never waits for a writer.
+TEST_F(ProjectFileTest, APipeUnderAProjectNameOpensNothingAndNeverWaits) {
+  const fs::path pipe = tmp / "plenzo" / "ProjPlz" / "stuck.k0";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  backend.AnswerMessageBox(ui::mb::OK);
+  EXPECT_FALSE(Files().OpenFile(pipe));
+  ASSERT_EQ(backend.MessageBoxes().size(), 1U);
+  EXPECT_EQ(backend.MessageBoxes()[0].Request.Number, core::Msg::FileNotFound);
+  EXPECT_FALSE(Files().SayIfDamaged(pipe));
+}
 
 TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
   Enter(1);

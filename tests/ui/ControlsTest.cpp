@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -149,6 +155,27 @@ TEST_F(ControlsTest, FileListsShowMatchingFilesSorted) {
     EXPECT_EQ(e.Number(), 76);
   }
   EXPECT_EQ(lists.log[0], "File1_PathChange");
+}
+
+// A file list shows what can be read as a file: a named pipe (whose opening would wait for a
+// writer) or a socket is passed over; a link to a file is a file.
+TEST_F(ControlsTest, FileListsPassOverPipesAndSockets) {
+  TempFolder tmp;
+  std::ofstream(tmp / "sound.k0") << "x";
+  ASSERT_EQ(::mkfifo((tmp / "stuck.k0").c_str(), 0600), 0);
+  std::filesystem::create_symlink(tmp / "sound.k0", tmp / "linked.k0");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string socketPath = (tmp / "socket.k0").string();
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), addr.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  lists.File1.SetPath(tmp.Path().string());
+  lists.File1.SetPattern("*.k0");
+  EXPECT_EQ(lists.File1.Property("List"), "linked.k0|sound.k0");
+  ::close(sock);
 }
 
 TEST_F(ControlsTest, PicturesMustExistAndDrawingIsKeptUntilCls) {
