@@ -121,6 +121,7 @@ bool IsTextBox(const ui::Control* c) {
 
 QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(helpFolder)) {
   clock_.start();
+  printing_.SetNoticeParent([this] { return DialogParent(); });
   timers_ = new QTimer(this);
   timers_->setSingleShot(true);
   timers_->setTimerType(Qt::PreciseTimer);
