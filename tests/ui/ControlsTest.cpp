@@ -40,6 +40,7 @@ class Frm_Lists : public ui::Form {
   ui::PictureBox& Picture1 = Add<ui::PictureBox>("Picture1");
   ui::Image& Image1 = Add<ui::Image>("Image1");
   ui::ProgressBar& ProgressBar1 = Add<ui::ProgressBar>("ProgressBar1");
+  ui::TabControl& SSTab1 = Add<ui::TabControl>("SSTab1");
 };
 
 class Frm_Main : public ui::MDIForm {
@@ -155,6 +156,35 @@ TEST_F(ControlsTest, FileListsShowMatchingFilesSorted) {
     EXPECT_EQ(e.Number(), 76);
   }
   EXPECT_EQ(lists.log[0], "File1_PathChange");
+}
+
+// The keys that step through the tabs go to the next tab that can be chosen (passing over a
+// disabled or hidden one), round the row when asked, and fire Click as a user's choice does.
+TEST_F(ControlsTest, SteppingThroughTabsPassesOverTabsThatCannotBeChosen) {
+  lists.SSTab1.SetTabs(5);
+  lists.SSTab1.SetTabEnabled(1, false);
+  lists.SSTab1.SetTabVisible(3, false);
+  Log clicks;
+  lists.SSTab1.On().TabClick = [&](int, int) { clicks.push_back("Click " + std::to_string(lists.SSTab1.Tab())); };
+  lists.Show();
+  const struct {
+    int step;
+    bool wrap;
+    int tab;
+  } steps[] = {{1, true, 2},   {1, true, 4},  {1, false, 4}, {1, true, 0},
+               {-1, false, 0}, {-1, true, 4}, {-1, true, 2}, {-1, true, 0}};
+  for (const auto& s : steps) {
+    lists.SSTab1.UserStepTab(s.step, s.wrap);
+    EXPECT_EQ(lists.SSTab1.Tab(), s.tab) << s.step << " " << s.wrap;
+  }
+  EXPECT_EQ(clicks, (Log{"Click 2", "Click 4", "Click 0", "Click 4", "Click 2", "Click 0"}));
+  // The tab row with the focus keeps it as its tabs change.
+  ASSERT_TRUE(lists.SSTab1.SetFocus());
+  lists.SSTab1.UserStepTab(1, true);
+  EXPECT_EQ(lists.ActiveControl(), &lists.SSTab1);
+  lists.SSTab1.SetEnabled(false);
+  lists.SSTab1.UserStepTab(1, true);
+  EXPECT_EQ(lists.SSTab1.Tab(), 2);
 }
 
 // A file list shows what can be read as a file: a named pipe (whose opening would wait for a
