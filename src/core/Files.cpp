@@ -67,7 +67,8 @@ std::string ReadFileStart(const fs::path& path, std::size_t limit) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw FileError("Not a file: " + path.string());
+    throw FileError("Cannot read " + path.string() + ": " +
+                    (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
   }
   std::string bytes;
   char buffer[65536];
