@@ -43,8 +43,10 @@ void Program::WireCost() {
   projectfile::Frm_OpenPzFiLe& dialog = projectFile_.Files().OpenDialog();
   cost_.Hooks().PickProjectFile = [this] { return projectFile_.Files().PickFileForCost(); };
   cost_.Hooks().CompareCount = [&dialog] { return dialog.Loaded() ? dialog.CompareCount() : 2; };
+  // A damaged file is told before the comparison reads it: its figures would be read as 0.
   dialog.CostPickCheck = [this](const std::filesystem::path& file) {
     using Pick = projectfile::Frm_OpenPzFiLe::CostPick;
+    if (projectFile_.Files().SayIfDamaged(file)) return Pick::Refused;
     switch (cost_.Comparison().AcceptPickedFile(file)) {
       case cost::CostComparison::Pick::Taken: return Pick::Taken;
       case cost::CostComparison::Pick::NoCost: return Pick::NoCost;
@@ -53,6 +55,7 @@ void Program::WireCost() {
     return Pick::Refused;
   };
   dialog.CostPickPreview = [this](const std::filesystem::path& file) {
+    if (projectFile_.Files().SayIfDamaged(file)) return false;
     return cost_.Comparison().PreviewPickedFile(file);
   };
   dialog.TakeWaterCost = [this](const std::string& cost) { cost_.Comparison().TakeWaterCost(cost); };

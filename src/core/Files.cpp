@@ -60,14 +60,34 @@ bool MatchOne(std::string_view name, std::string_view pat) {
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("File not found: " + path.string());
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) throw FileError("Cannot read " + path.string());
-  return s.str();
+std::string ReadFileStart(const fs::path& path, std::size_t limit) {
+  // Opened without waiting: a named pipe opened for reading would wait for a writer for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileError("File not found: " + path.string());
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw FileError("Cannot read " + path.string() + ": " +
+                    (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < limit) {
+    const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
+    const ssize_t n = ::read(fd, buffer, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw FileError(ErrnoText("Cannot read", path));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
+
+std::string ReadWholeFile(const fs::path& path) { return ReadFileStart(path, std::string().max_size()); }
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) { SaveFileAtomically(path, bytes, {}); }
 

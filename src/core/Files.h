@@ -10,8 +10,11 @@
 // Whole-file reads, atomic saves and file names in the program's folders.
 namespace plz::core {
 
-// The bytes of the file; FileError when it cannot be read.
+// The bytes of the file; FileError when it cannot be read or is no regular file (a pipe, a
+// device or a socket is refused at once, never waited on).
 std::string ReadWholeFile(const std::filesystem::path& path);
+// At most `limit` bytes from the start of the file, with the same rules.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t limit);
 
 // Writes the bytes to a temporary file in the same folder and renames it over `path`,
 // so a failure leaves the old file as it was. FileError when it cannot be saved.

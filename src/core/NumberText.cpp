@@ -213,8 +213,7 @@ std::optional<double> ReadFormattedNumber(std::string_view text, const NumberSep
 std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparators& seps) {
   const std::optional<double> v = ReadFormattedNumber(text, seps);
   if (!v) return std::nullopt;
-  const double size = std::fabs(*v);
-  if (size != 0 && (size < kSmallestTypedQuantity || size > kLargestTypedQuantity)) return std::nullopt;
+  if (!IsTypedQuantity(*v)) return std::nullopt;
   return v;
 }
 

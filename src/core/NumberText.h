@@ -32,6 +32,12 @@ double ParseNumber(std::string_view text, const NumberSeparators& seps);
 inline constexpr double kSmallestTypedQuantity = 1e-6;
 inline constexpr double kLargestTypedQuantity = 1e10;
 
+// Whether a quantity is 0 or of a magnitude within those bounds (what a quantity box takes).
+inline bool IsTypedQuantity(double v) {
+  const double size = v < 0 ? -v : v;
+  return size == 0 || (size >= kSmallestTypedQuantity && size <= kLargestTypedQuantity);
+}
+
 // The number of a text typed as a quantity: the rules of ReadNumber, but a thousands separator
 // only before a group of three digits (so "1,5" is no number with the point as decimal
 // separator), and a value that is 0 or of a magnitude within the bounds above. Nothing for any

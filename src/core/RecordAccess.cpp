@@ -52,7 +52,8 @@ class FileRecordAccess final : public RecordAccess {
     try {
       std::string data;
       std::error_code ec;
-      if (fs::exists(file, ec)) data = ReadWholeFile(file);
+      // Only a file is read; anything else in its place is left to the save to report.
+      if (fs::is_regular_file(file, ec)) data = ReadWholeFile(file);
       if (data.size() < bytes.size()) data.resize(bytes.size(), '\0');
       data.replace(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
       SaveFileAtomically(file, data);

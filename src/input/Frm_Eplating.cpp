@@ -682,7 +682,8 @@ void Frm_Eplating::CmdNext_Click() {
       FocusSelected(Text1(0));
       return;
     }
-    if (EntryMode() == 1) {
+    // Direct entry reaches the same calculation as ion entry, so it is held to the same limit.
+    if (EntryMode() == 1 || EntryMode() == 2) {
       const bool caco3 = IonUnit() == 2 || (IonUnit() == 0 && !Metric());
       const double limit = caco3 ? 2000 : 40;
       for (int k = 1; k <= 3; ++k) {

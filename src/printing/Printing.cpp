@@ -119,8 +119,9 @@ void Printing::SayWhereItWent() {
   // the program's writer does: the engineer is told which printer it was.
   const std::string printer = core::TrimText(ui_.ThePrinter().DeviceName());
   if (setup_.IsPdfWriter(printer) || core::UpperText(printer).find("PDF") == std::string::npos) return;
+  // In lines as the catalogue's messages are, so that the box stays as narrow as they are.
   ui_.MsgBox("The report was printed on the desktop printer \"" + printer +
-                 "\", which saves its PDF files where the desktop sets it, not in the PDF folder of Plenzo. "
+                 "\",\nwhich saves its PDF files where the desktop sets it, not in the PDF folder of Plenzo.\n"
                  "Choose \"" +
                  ui::kPdfWriterName + "\" (Options, Activate PDF Writer) for a PDF file there.",
              ui::mb::OKOnly | ui::mb::Information);

@@ -278,8 +278,16 @@ void Frm_OpenPzFiLe::Open() {
     return;
   }
   const std::string tag = LineDecoder::Trimmed30(lines[2]);
+  if (tag != kFormatTag && tag != kOlderFormatTag && core::UpperText(tag).find("SAVING FORMAT") == std::string::npos) {
+    // A line 3 that is no format tag of any version: some other file, never offered for the trash.
+    TheUi().MsgBox("The file " + file.filename().string() +
+                       " is not a Plenzo project (its third line names no saving format).\nIt cannot be opened; "
+                       "nothing was changed.",
+                   ui::mb::OKOnly | ui::mb::Exclamation);
+    return;
+  }
   if (tag != kFormatTag && tag != kOlderFormatTag) {
-    // Not a project of a known format: offered for the trash, the very file tested.
+    // A project of a format older than these: offered for the trash, the very file tested.
     messages_.TheMessage().Number = core::Msg::OldFormatDelete;
     messages_.ShowMessage();
     if (messages_.TheMessage().Answered(ui::mb::Yes)) {

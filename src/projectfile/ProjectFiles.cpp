@@ -323,6 +323,28 @@ void ProjectFiles::Open() {
     services.SetMenuEnabled(shell::menu::Mnu_DelProject, true);
 }
 
+void ProjectFiles::SayDamaged(const fs::path& path, const LayoutError& error) {
+  context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
+                         std::to_string(error.Line) + ": " + error.What +
+                         ").\nIt cannot be opened; nothing was changed.",
+                     ui::mb::OKOnly | ui::mb::Critical);
+}
+
+bool ProjectFiles::SayIfDamaged(const fs::path& path) {
+  std::string bytes;
+  try {
+    bytes = core::ReadWholeFile(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  std::vector<std::string> lines = SplitProjectLines(bytes);
+  if (lines.size() < 3 || LineDecoder::Trimmed30(lines[2]) != kFormatTag) return false;
+  const LayoutResult read = ReadProjectLayout(std::move(lines));
+  if (read.Project) return false;
+  SayDamaged(path, read.Error);
+  return true;
+}
+
 bool ProjectFiles::OpenFile(const fs::path& path) {
   shell::MessageRoutine& messages = context_.Messages;
   std::string bytes;
@@ -341,10 +363,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     return OpenOlderFile(path, std::move(lines));
   LayoutResult read = ReadProjectLayout(std::move(lines));
   if (!read.Project) {
-    context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
-                           std::to_string(read.Error.Line) + ": " + read.Error.What +
-                           ").\nIt cannot be opened; nothing was changed.",
-                       ui::mb::OKOnly | ui::mb::Critical);
+    SayDamaged(path, read.Error);
     return false;
   }
   const ProjectLayout& p = *read.Project;

@@ -64,6 +64,9 @@ class ProjectFiles {
   // Opens a project file without the dialog (the dialog's pick, a test). False when nothing
   // was opened.
   bool OpenFile(const std::filesystem::path& file);
+  // A file of this format whose layout check fails is told as Open tells it; true then. Files of
+  // the previous format and files that cannot be read are left to their own readers.
+  bool SayIfDamaged(const std::filesystem::path& file);
   // Writes the project to `NameofFiLe`: replace, else a numbered copy. False when nothing was
   // written (the engineer is told why).
   bool WriteProjectFile(bool replace);
@@ -76,6 +79,7 @@ class ProjectFiles {
   // been said); Failed: nothing was written (said too).
   enum class WriteOutcome { Written, CannotOpen, WriteFailed, Failed };
   WriteOutcome Write(bool replace);
+  void SayDamaged(const std::filesystem::path& file, const LayoutError& error);
   void UnloadInputWindows();
   // A file of the previous format, whose lines are already split.
   bool OpenOlderFile(const std::filesystem::path& path, std::vector<std::string> lines);

@@ -1,6 +1,7 @@
 #include "projectfile/ProjectLayout.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/Codes.h"
@@ -9,7 +10,11 @@
 #include "core/Text.h"
 #include "projectfile/ProjectLines.h"
 #include "results/DesignSheet.h"
+#include "results/MechanicalSheet.h"
+#include "results/RegenFlowSheet.h"
+#include "results/RegenSummary.h"
 #include "results/SingleLineSheet.h"
+#include "results/WasteSheet.h"
 
 namespace plz::projectfile {
 
@@ -202,6 +207,9 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
       core::IsNumeric(core::TrimText(c.Line(c.Next() + 1)), kFileNumbers)) {
     p.DiPolish = c.Take(length::DiNoPolish);
   } else {
+    // A run-time line that is no number, with SIZE EXTERNAL after it, is named where it stands.
+    if (c.Left() >= 3 && core::TrimText(c.Line(c.Next() + 2)) == "SIZE EXTERNAL")
+      throw Refused{c.Next() + 2, "a number expected in the saved results"};
     if (c.Left() < 95 || core::TrimText(c.Line(c.Next() + 94)) != "RESULTREGMB")
       throw Refused{c.Next() + 95, "\"RESULTREGMB\" expected"};
     p.DiPolish = c.Take(length::DiPolish);
@@ -289,6 +297,44 @@ void CheckLineKinds(const ProjectLayout& p) {
   }
 }
 
+// The saved figures that fill a quantity box, with the scale they are written in: at Open they
+// are held to what the box takes (0 or a typed quantity, never below 0), since a figure beyond
+// it would reach the calculation unchecked.
+struct FigurePlace {
+  Span ProjectLayout::*Section;
+  std::size_t First, Last;
+  double Scale;
+  bool Signed = false;  // a temperature
+};
+constexpr FigurePlace kFigureLines[] = {
+    {&ProjectLayout::FeedWater, 4, 16, 10000},         // the ions
+    {&ProjectLayout::FeedWater, 23, 25, 10000},        // silica, pH, free CO2
+    {&ProjectLayout::FeedWater, 26, 26, 10000, true},  // temperature, C
+    {&ProjectLayout::FeedWater, 27, 28, 10000},        // the organics
+    {&ProjectLayout::FeedWater, 29, 29, 10000, true},  // temperature, F
+    {&ProjectLayout::FeedWater, 30, 32, 10000},        // suspended solids, non-polar
+    {&ProjectLayout::PlantParam, 2, 9, 1000},          // flows, lines, run time and volume, nitrate, CO2
+};
+
+void CheckFigures(const ProjectLayout& p) {
+  const core::NumberSeparators shown = core::SeparatorsFor('.');
+  for (const FigurePlace& place : kFigureLines) {
+    const Span& s = p.*place.Section;
+    for (std::size_t k = place.First; k <= place.Last && k <= s.Count; ++k) {
+      const std::string t = core::TrimText(p.At(s, k));
+      std::optional<double> v = core::ReadNumber(t, kFileNumbers);
+      if (!v) v = core::ReadNumber(t, core::NumberSeparators{',', '\0'});
+      if (!v) continue;
+      const double figure = *v / place.Scale;
+      const std::string largest = core::Format(core::kLargestTypedQuantity, "#,##0", shown);
+      if (place.Signed && !core::IsTypedQuantity(figure))
+        throw Refused{s.First + k, "a figure from -" + largest + " to " + largest + " expected"};
+      if (!place.Signed && (figure < 0 || !core::IsTypedQuantity(figure)))
+        throw Refused{s.First + k, "a figure from 0 to " + largest + " expected"};
+    }
+  }
+}
+
 // The saved result rows that hold a number in every design; their cells are numbers or blank
 // (a column the design does not use). The other rows hold words: resin names, forms, regenerants.
 constexpr int kDesignNumberRows[] = {
@@ -330,6 +376,59 @@ void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k) {
   if (k > s.Count) return;
   const std::string t = core::TrimText(p.At(s, k));
   if (!t.empty() && !IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
+}
+
+// Cells first to last (1: the keyword line) that are numbers or blank.
+void CheckResultRange(const ProjectLayout& p, const Span& s, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k <= last; ++k) CheckResultCell(p, s, k);
+}
+
+// The mechanical results: every cell but the inert type's is a number.
+void CheckSizeCells(const ProjectLayout& p) {
+  if (!p.DiSize.Present()) return;
+  for (int row = 0; row < results::size_row::Count; ++row) {
+    if (row == results::size_row::InertType) continue;
+    for (int col = 0; col < results::size_col::Count; ++col) {
+      const int cell = results::SizeCell(row, col);
+      if (cell >= 0) CheckResultCell(p, p.DiSize, 2 + static_cast<std::size_t>(cell));
+    }
+  }
+}
+
+// The regeneration flow sheet, row by row as written: flow, velocity, duration and volume are
+// numbers; names, remarks and water kinds are words. Then the three stepwise-acid dosages.
+void CheckRegenCells(const ProjectLayout& p) {
+  if (!p.DiRegen.Present()) return;
+  std::size_t k = 2;
+  for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
+    k += 1;                                    // step name
+    if (r <= 21 || r == 25) k += 1;            // remark
+    if (r <= 20 || r == 25) k += 1;            // remark unit
+    CheckResultRange(p, p.DiRegen, k, k + 2);  // flow, velocity, duration
+    k += 4;                                    // and the water kind
+    CheckResultCell(p, p.DiRegen, k);          // volume
+    k += 1;
+  }
+  k += 25;
+  CheckResultRange(p, p.DiRegen, k, k + 2);
+}
+
+// The ECODATA lines the cost comparison reads as numbers: the six system and layout codes, the
+// lines and lines in service, the volumes to the acid code and amounts, the prices to the
+// cations to treat.
+constexpr std::pair<std::size_t, std::size_t> kEcoNumberLines[] = {{2, 7}, {10, 11}, {22, 34}, {45, 51}};
+
+// The result sections after DESIGN_RESULT, which the windows show and the cost comparison reads
+// as they stand: a junk text there would be shown or read as 0, so the file is refused instead.
+void CheckResultSections(const ProjectLayout& p) {
+  CheckSizeCells(p);
+  CheckRegenCells(p);
+  if (p.DiNeutral.Present())
+    CheckResultRange(p, p.DiNeutral, 2, 1 + results::summary_time::TotalWater + 1 + results::summary_balance::Count);
+  if (p.WasteCompo.Present()) CheckResultRange(p, p.WasteCompo, 2, 1 + 2 * results::waste_row::Count);
+  if (p.EcoData.Present()) {
+    for (const auto& [first, last] : kEcoNumberLines) CheckResultRange(p, p.EcoData, first, last);
+  }
 }
 
 void CheckResultCells(const ProjectLayout& p) {
@@ -375,7 +474,9 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadResults(c, p);
     ReadTail(c, p);
     CheckLineKinds(p);
+    CheckFigures(p);
     CheckResultCells(p);
+    CheckResultSections(p);
   } catch (const Refused& e) {
     r.Error = {e.Line, e.What, e.OlderFormat};
     return r;

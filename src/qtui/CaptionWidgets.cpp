@@ -346,8 +346,8 @@ void RowTabs::paintEvent(QPaintEvent* e) {
     Paint(e->rect());
     return;
   }
-  Look look{tabs_,   current_,    perRow_,     tabHeight_, size(), font(), ColoursInUse(*this),
-            style(), isEnabled(), underMouse()};
+  Look look{tabs_,   current_,    perRow_,      tabHeight_, size(), font(), ColoursInUse(*this),
+            style(), isEnabled(), underMouse(), hasFocus()};
   PaintOpaque(*this, kept_, std::move(look), *e, [&] { Paint(e->rect()); });
 }
 
@@ -379,7 +379,19 @@ void RowTabs::Paint(const QRect& dirty) {
     const QRect room = CaptionRoom(CaptionKind::Tab, opt.rect.size()).translated(opt.rect.topLeft());
     p.setFont(Fit(fitter_, font(), room, t.Caption, true));
     p.drawText(room, CaptionFlags(true), t.Caption);
+    // The keys are on the tab row: the arrows change the tab, as on a tab bar.
+    if (i == current_ && hasFocus()) DrawFocusFrame(p, opt.rect.adjusted(3, 3, -3, -2), *this);
   }
+}
+
+void RowTabs::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void RowTabs::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void RowTabs::mousePressEvent(QMouseEvent* e) {

@@ -199,6 +199,8 @@ class RowTabs : public QWidget {
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   struct Look {
@@ -208,7 +210,7 @@ class RowTabs : public QWidget {
     QFont Font;
     ColoursInUse Colours;
     const QStyle* Style;
-    bool Enabled, Hovered;
+    bool Enabled, Hovered, Focused;
     bool operator==(const Look&) const = default;
   };
   void Paint(const QRect& dirty);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <system_error>
@@ -65,7 +67,7 @@ bool DrawPages(const ui::PrintedDocument& doc, QPainter& painter, QPagedPaintDev
 }  // namespace
 
 QtPrintDevice::QtPrintDevice() = default;
-QtPrintDevice::~QtPrintDevice() = default;
+QtPrintDevice::~QtPrintDevice() { delete pdfNotice_.data(); }
 
 std::vector<std::string> QtPrintDevice::Printers() {
   // The program's own writer first, before any PDF queue of the desktop.
@@ -223,18 +225,33 @@ bool QtPrintDevice::WritePdf(const ui::PrintedDocument& doc) {
   return false;
 }
 
-// The writer's own notice, as a printer driver's: the engineer reads where the file is and goes
-// on working; the print job does not wait for it.
+// The writer's own notice, as a printer driver's: the print job does not wait for it. It is shown
+// as every other box, modal to the window the print came from, in front and with the focus, so
+// that the engineer sees it and Enter answers it.
 void QtPrintDevice::ShowPdfNotice() {
   MessageRequest request;
   request.Text = QStringLiteral("The PDF file is written to\n") + QString::fromStdString(lastPdf_.string());
   request.Title = QString::fromUtf8(ui::kPdfWriterName);
   request.Style = 64;  // OK, information
-  pdfNotice_ = std::make_unique<MessageDialog>(request, nullptr);
+  delete pdfNotice_.data();
+  QWidget* parent = noticeParent_ ? noticeParent_() : nullptr;
+  pdfNotice_ = new MessageDialog(request, nullptr, parent);
   pdfNotice_->setObjectName("PdfNotice");
+  if (parent != nullptr) pdfNotice_->setWindowModality(Qt::WindowModal);
   pdfNotice_->adjustSize();
   PlaceInsideMainWindow(*pdfNotice_);
   pdfNotice_->show();
+  pdfNotice_->raise();
+  pdfNotice_->activateWindow();
+  // The print's busy window, closing after it, gives the keys back to the window behind; while the
+  // notice is the newest modal window, the keys come back to it, as they do to a box waiting.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, pdfNotice_.data(),
+                   [notice = pdfNotice_](QWindow* focus) {
+                     if (!notice || !notice->isVisible() || focus == nullptr || focus == notice->windowHandle()) return;
+                     if (QApplication::activeModalWidget() != notice.data()) return;
+                     notice->raise();
+                     notice->activateWindow();
+                   });
 }
 
 bool QtPrintDevice::PrintOnPrinter(const ui::PrintedDocument& doc) {

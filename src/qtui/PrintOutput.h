@@ -1,6 +1,9 @@
 #pragma once
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,10 +12,10 @@
 #include "ui/Printer.h"
 
 class QBuffer;
-class QDialog;
 class QPaintDevice;
 class QPdfWriter;
 class QPrinter;
+class QWidget;
 
 namespace plz::qtui {
 
@@ -41,7 +44,10 @@ class QtPrintDevice : public ui::PrintDevice {
   // The file the PDF writer wrote last; empty before.
   const std::filesystem::path& LastPdf() const { return lastPdf_; }
   // The notice that says where the last PDF file went; null before the first.
-  QDialog* PdfNotice() const { return pdfNotice_.get(); }
+  QDialog* PdfNotice() const { return pdfNotice_.data(); }
+  // The window a notice belongs to (the one the print came from), as the message boxes find it;
+  // none set or null: a notice of its own.
+  void SetNoticeParent(std::function<QWidget*()> parent) { noticeParent_ = std::move(parent); }
 
  private:
   QPaintDevice& MeasuringDevice(const std::string& printer);
@@ -55,7 +61,9 @@ class QtPrintDevice : public ui::PrintDevice {
   void ShowPdfNotice();
 
   std::filesystem::path lastPdf_;
-  std::unique_ptr<QDialog> pdfNotice_;
+  // Owned here, or by the window it belongs to when that one goes first.
+  QPointer<QDialog> pdfNotice_;
+  std::function<QWidget*()> noticeParent_;
   int temporaries_ = 0;
 };
 

@@ -121,6 +121,7 @@ bool IsTextBox(const ui::Control* c) {
 
 QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(helpFolder)) {
   clock_.start();
+  printing_.SetNoticeParent([this] { return DialogParent(); });
   timers_ = new QTimer(this);
   timers_->setSingleShot(true);
   timers_->setTimerType(Qt::PreciseTimer);
@@ -792,6 +793,39 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// The keys of every tabbed window: Ctrl+Tab and Ctrl+PgDown to the next tab, Ctrl+Shift+Tab and
+// Ctrl+PgUp back (round the row), from anywhere in the window; the arrows along the row while the
+// tabs have the keys.
+bool QtBackend::StepTabs(const Target& t, const QKeyEvent* e) {
+  ui::Control* c = t.Control;
+  const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  int step = 0;
+  bool wrap = true;
+  if (mods & Qt::ControlModifier && !(mods & Qt::AltModifier)) {
+    if (e->key() == Qt::Key_Tab) step = (mods & Qt::ShiftModifier) ? -1 : 1;
+    if (e->key() == Qt::Key_Backtab) step = -1;
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_PageDown) step = 1;
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_PageUp) step = -1;
+  } else if (mods == Qt::NoModifier && c != nullptr && c->Type() == ControlType::TabControl) {
+    if (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down) step = 1;
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Up) step = -1;
+    wrap = false;
+  }
+  if (step == 0 || t.Form == nullptr || !t.Form->IsShown()) return false;
+  // The tabbed control that holds the control with the keys, else the window's first one shown.
+  ui::TabControl* tabs = nullptr;
+  for (ui::Control* k = c; k != nullptr && tabs == nullptr; k = k->Container()) {
+    if (k->Type() == ControlType::TabControl) tabs = static_cast<ui::TabControl*>(k);
+  }
+  for (ui::Control* k : t.Form->Controls()) {
+    if (tabs != nullptr) break;
+    if (k->Type() == ControlType::TabControl && k->Usable()) tabs = static_cast<ui::TabControl*>(k);
+  }
+  if (tabs == nullptr || !tabs->Usable()) return false;
+  Dispatch([tabs, step, wrap] { tabs->UserStepTab(step, wrap); });
+  return true;
+}
+
 bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   if (refreshing_) return false;
   ui::Form* f = t.Form;
@@ -802,6 +836,7 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   }
   if (c && c->Type() == ControlType::Menu) return false;  // menu navigation
   if (OpenMainMenu(t, e)) return true;
+  if (StepTabs(t, e)) return true;
   if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);

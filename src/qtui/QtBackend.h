@@ -157,6 +157,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void TextEdited(ui::TextBox& box, const QString& text, int cursor);
   void SubWindowActivated(QMdiSubWindow* sub);
   bool KeyPressed(const Target& t, QKeyEvent* e);
+  bool StepTabs(const Target& t, const QKeyEvent* e);
   // Alt and the access key of a button, option, check box or label, as the shortcut map found it.
   bool AccessKey(const Target& t, const QShortcutEvent* e);
   // Alt and a letter in another window than the main one: opens the main window's menu of that

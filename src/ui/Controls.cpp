@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Files.h"
 #include "ui/ControlProps.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
@@ -175,11 +176,13 @@ RichTextBox::RichTextBox(Form& f, std::string name, int index)
   SetMultiLine(true);
 }
 void RichTextBox::LoadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw UiError(53, "File not found: " + file.string());
-  std::ostringstream s;
-  s << in.rdbuf();
-  SetText(s.str());
+  std::string bytes;
+  try {
+    bytes = core::ReadWholeFile(file);
+  } catch (const std::exception&) {
+    throw UiError(53, "File not found: " + file.string());
+  }
+  SetText(bytes);
 }
 
 // ---- CommandButton

@@ -491,6 +491,9 @@ class TabControl : public Control {
   int TabHeight() const;  // twips, one row of tabs
   void SetTabHeight(int v);
   void UserSelectTab(int tab);  // ignored on a disabled or hidden tab
+  // The keys that step through the tabs: to the next usable tab (`step` 1) or the one before (-1),
+  // round from the last to the first when `wrap`; nothing when there is none.
+  void UserStepTab(int step, bool wrap);
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
   void ResetToDesign() override;

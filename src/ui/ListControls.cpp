@@ -334,6 +334,8 @@ std::vector<std::string> SortedNames(const std::string& folder, bool folders, co
     std::error_code ec2;
     bool isDir = it->is_directory(ec2);
     if (isDir != folders) continue;
+    // A file list shows files only: a pipe, socket or device there cannot be read as one.
+    if (!folders && !it->is_regular_file(ec2)) continue;
     std::string n = it->path().filename().string();
     if (!folders && !MatchesPattern(n, pattern)) continue;
     names.push_back(n);

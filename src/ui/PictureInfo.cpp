@@ -1,7 +1,8 @@
 #include "ui/PictureInfo.h"
 
-#include <fstream>
 #include <string>
+
+#include "core/Files.h"
 
 namespace plz::ui {
 
@@ -86,11 +87,12 @@ std::optional<PictureInfo> ReadPictureInfo(std::string_view bytes) {
 }
 
 std::optional<PictureInfo> ReadPictureInfoFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kMaxHeader, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::string bytes;
+  try {
+    bytes = core::ReadFileStart(file, kMaxHeader);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   return ReadPictureInfo(bytes);
 }
 

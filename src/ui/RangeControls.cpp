@@ -80,7 +80,8 @@ void TabControl::SetTab(int v) {
   if (p_.Tab == v) return;
   int previous = p_.Tab;
   p_.Tab = v;
-  Parent().ControlLeaving(*this);
+  // The controls of the page left lose the focus; the tab row itself keeps it (its keys change tabs).
+  if (Parent().ActiveControl() != this) Parent().ControlLeaving(*this);
   Changed();
   Raise(On().TabClick, previous);
 }
@@ -125,6 +126,23 @@ void TabControl::UserSelectTab(int tab) {
   const Page& page = p_.Pages[static_cast<std::size_t>(tab)];
   if (!page.Enabled || !page.Visible) return;
   SetTab(tab);
+}
+void TabControl::UserStepTab(int step, bool wrap) {
+  if (!Usable() || p_.Pages.empty() || step == 0) return;
+  const int n = static_cast<int>(p_.Pages.size());
+  int tab = p_.Tab;
+  for (int tried = 1; tried < n; ++tried) {
+    tab += step > 0 ? 1 : -1;
+    if (tab < 0 || tab >= n) {
+      if (!wrap) return;
+      tab = (tab + n) % n;
+    }
+    const Page& page = p_.Pages[static_cast<std::size_t>(tab)];
+    if (page.Enabled && page.Visible) {
+      SetTab(tab);
+      return;
+    }
+  }
 }
 std::string TabControl::Property(std::string_view name) const {
   Touch();

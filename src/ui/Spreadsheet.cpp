@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -305,6 +306,14 @@ std::filesystem::path PlaceWithoutReplacing(const std::string& temporary, const 
   throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
 }
 
+// Whether the file system of the folder has next to no room left for a user's file.
+bool FolderFull(const std::filesystem::path& folder) {
+  struct statvfs st {};
+  if (::statvfs(folder.c_str(), &st) != 0) return false;
+  constexpr unsigned long long kLeast = 64 * 1024;  // bytes; less cannot hold a workbook
+  return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < kLeast;
+}
+
 }  // namespace
 
 WorkbookHandOver Ui::HandOverWorkbook(const Workbook& workbook, const std::filesystem::path& folder) {
@@ -330,15 +339,27 @@ WorkbookHandOver Ui::HandOverWorkbook(const Workbook& workbook, const std::files
     throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
   }
   std::filesystem::path file;
+  int systemError = 0;
   try {
-    WriteWorkbookFile(workbook, temporary);
+    // Failures name the workbook as the engineer will know it, never the hidden temporary file.
+    WriteWorkbookFile(workbook, temporary, FreeWorkbookName(folder, workbook.Title()));
     const int done = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = done >= 0 && ::fsync(done) == 0;
+    systemError = synced ? 0 : errno;
     if (done >= 0) ::close(done);
-    if (!synced) throw core::FileError("The workbook cannot be saved in " + folder.string() + ".");
+    if (!synced)
+      throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + std::strerror(systemError) +
+                            ".");
     file = PlaceWithoutReplacing(temporary, folder, workbook.Title());
-  } catch (...) {
+  } catch (const std::exception& e) {
+    if (const auto* sheet = dynamic_cast<const SpreadsheetError*>(&e); sheet != nullptr && sheet->SystemError != 0)
+      systemError = sheet->SystemError;
+    // A full disk is said as such: the library's own failure text tells nothing of it.
+    const bool full = systemError == ENOSPC || systemError == EDQUOT || FolderFull(folder);
     ::unlink(temporary.c_str());
+    if (full)
+      throw core::FileError("The disk that holds " + folder.string() + " is full (" + std::strerror(ENOSPC) +
+                            "): the workbook \"" + workbook.Title() + "\" was not saved.");
     throw;
   }
   const OpenResult opened = OpenWrittenFile(file);

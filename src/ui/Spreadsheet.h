@@ -19,7 +19,10 @@ namespace plz::ui {
 // A cell or an address text that the worksheet does not have ("Z0", "E", a sheet index 0).
 class SpreadsheetError : public std::runtime_error {
  public:
-  explicit SpreadsheetError(const std::string& what) : std::runtime_error(what) {}
+  // `systemError`: the errno of the failed file operation, 0 when none is known.
+  explicit SpreadsheetError(const std::string& what, int systemError = 0)
+      : std::runtime_error(what), SystemError(systemError) {}
+  int SystemError = 0;
 };
 
 inline constexpr int kMaxSheetColumns = 1024;  // A to AMJ
@@ -111,11 +114,14 @@ Workbook ParseWorkbookSource(std::string_view text, std::string title);
 
 // Writes the workbook to `file` (replacing it) as an Office Open XML workbook: every worksheet,
 // its column widths, values and formats (bold, fixed decimals; a text of several lines wraps).
-// SpreadsheetError when it cannot be written.
-void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file);
+// SpreadsheetError when it cannot be written; its text names `shownAs` (the file itself when
+// empty), the name the engineer is to know the workbook by.
+void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file,
+                       const std::filesystem::path& shownAs = {});
 // Reads a written workbook back: every part of it there, whole and true to its check sum.
 // SpreadsheetError naming the first damaged part.
-void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& file);
+void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& file,
+                       const std::filesystem::path& shownAs = {});
 // A text as the workbook file holds it: valid UTF-8, without the control characters that XML
 // cannot hold (tab and line end stay); a byte that starts no valid sequence becomes U+FFFD.
 std::string WorkbookText(std::string_view text);

@@ -1,7 +1,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -45,7 +47,8 @@ struct BookCloser {
 
 class XlsxWriter {
  public:
-  XlsxWriter(const Workbook& book, const std::filesystem::path& file) : book_(book), file_(file) {}
+  XlsxWriter(const Workbook& book, const std::filesystem::path& file, const std::filesystem::path& shownAs)
+      : book_(book), file_(file), shownAs_(shownAs.empty() ? file : shownAs) {}
 
   void Write() {
     const std::string folder = file_.parent_path().string();
@@ -61,14 +64,22 @@ class XlsxWriter {
     Check(workbook_set_properties(out_, &properties), "its properties");
     for (int s = 1; s <= book_.SheetCount(); ++s) WriteSheet(book_.Sheet(s));
     out_ = nullptr;
+    // The close packs and writes the file: its failure is told with the system's reason.
+    errno = 0;
     const lxw_error closed = workbook_close(out.release());
-    if (closed != LXW_NO_ERROR) Fail(lxw_strerror(closed));
+    const int systemError = errno;
+    if (closed != LXW_NO_ERROR) {
+      Fail(systemError != 0 ? std::string(std::strerror(systemError)) + " (" + lxw_strerror(closed) + ")"
+                            : std::string(lxw_strerror(closed)),
+           systemError);
+    }
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& why) const {
-    throw SpreadsheetError("The workbook \"" + book_.Title() + "\" cannot be written as " + file_.string() + ": " +
-                           why + ".");
+  [[noreturn]] void Fail(const std::string& why, int systemError = 0) const {
+    throw SpreadsheetError(
+        "The workbook \"" + book_.Title() + "\" cannot be written as " + shownAs_.string() + ": " + why + ".",
+        systemError);
   }
   void Check(lxw_error e, const std::string& what) const {
     if (e != LXW_NO_ERROR) Fail(what + ": " + lxw_strerror(e));
@@ -173,6 +184,7 @@ class XlsxWriter {
 
   const Workbook& book_;
   const std::filesystem::path& file_;
+  std::filesystem::path shownAs_;
   lxw_workbook* out_ = nullptr;
   std::map<FormatKey, lxw_format*> formats_;
 };
@@ -222,10 +234,11 @@ std::string StoredCellText(std::string_view shown) {
   return out;
 }
 
-void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file) {
-  XlsxWriter(workbook, file).Write();
+void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file,
+                       const std::filesystem::path& shownAs) {
+  XlsxWriter(workbook, file, shownAs).Write();
   // The library does not check the writes of its part files: a part that failed goes in short.
-  CheckWorkbookFile(workbook, file);
+  CheckWorkbookFile(workbook, file, shownAs);
 }
 
 }  // namespace plz::ui

@@ -262,7 +262,8 @@ bool WholeXml(std::string_view text) {
 
 }  // namespace
 
-void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& file) {
+void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& file,
+                       const std::filesystem::path& shownAs) {
   try {
     std::string archive;
     try {
@@ -286,8 +287,8 @@ void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& fi
     }
     CheckCells(workbook, parts);
   } catch (const Damaged& d) {
-    throw SpreadsheetError("The workbook \"" + workbook.Title() + "\" cannot be written as " + file.string() + ": " +
-                           d.Why + ".");
+    throw SpreadsheetError("The workbook \"" + workbook.Title() + "\" cannot be written as " +
+                           (shownAs.empty() ? file : shownAs).string() + ": " + d.Why + ".");
   }
 }
 

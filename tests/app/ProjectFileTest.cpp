@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -613,7 +614,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {0, col::StepName, " WAC backwash", " WAC backwash"},  // the leading blank kept
       {3, col::Remark, "2.50", "2.5"},
       {3, col::FlowRate, "0", ""},            // a flow of 0 is left empty
-      {3, col::Velocity, "n.a.", ""},         // a word where a number belongs
+      {3, col::Velocity, "", ""},             // an empty cell stays empty (a word there is refused)
       {25, col::Duration, "12.5", "12.5"},    // the second NaOH injection
       {9, col::WaterKind, "Demin", "Demin"},  // water kinds stay words
       {24, col::Volume, "0.75", "0.75"},      // a scavenger row
@@ -1012,6 +1013,13 @@ TEST_F(ProjectFileTest, ALineThatHoldsNoNumberWhereOneBelongsOpensNothing) {
       {"a treated-water value", lineOf("WATERQUALITY", 26), "zz@@", "a number expected"},
       {"a regeneration option", lineOf("REGENERATION", 2), "3", "a code from 0 to 2 expected"},
       {"a resin option", lineOf("RESIN", 7), "Nothing", "a code from 0 to 1 expected"},
+      {"a net flow beyond any box", lineOf("PLANTPARAMETER", 2), "1E+308",
+       "a figure from 0 to 10,000,000,000 expected"},
+      {"a negative run time", lineOf("PLANTPARAMETER", 5), "-20000", "a figure from 0 to 10,000,000,000 expected"},
+      {"a negative calcium", lineOf("FEEDWATER", 4), "-30000", "a figure from 0 to 10,000,000,000 expected"},
+      {"a chloride beyond any box", lineOf("FEEDWATER", 10), "2E+14", "a figure from 0 to 10,000,000,000 expected"},
+      {"a temperature beyond any box", lineOf("FEEDWATER", 26), "-1E+20",
+       "a figure from -10,000,000,000 to 10,000,000,000 expected"},
   };
   program->ProjectFile().Reference().Text1(1).SetText("Still open");
   program->Water().FeedWater().LblWater(water::Row::Calcium).SetCaption("2.5");
@@ -1091,11 +1099,83 @@ TEST_P(SavedResultCells, AWordWhereANumberBelongsOpensNothingAWordRowOpens) {
   }
 }
 
+// The result sections after DESIGN_RESULT: the figures the windows show and the cost comparison
+// reads are numbers or blank, the names, remarks, units and water kinds any text.
+TEST_F(ProjectFileTest, AWordInAResultSectionsNumberCellOpensNothingAndIsNamed) {
+  Enter(core::process::Demineralisation, false);
+  const fs::path file = Save();
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(file));
+  auto lineOf = [&](const std::string& keyword, std::size_t k) {
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return core::TrimText(l) == keyword; });
+    EXPECT_NE(at, lines.end()) << keyword;
+    return static_cast<std::size_t>(at - lines.begin()) + k;  // 1-based: the keyword is line k = 1
+  };
+  const struct {
+    const char* what;
+    std::size_t line;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"the WAC volume", lineOf("RESULTSIZE", 2), "zz@@", true},
+      {"the SBA pressure drop", lineOf("RESULTSIZE", 2 + 63), "low", true},
+      {"the WAC inert type", lineOf("RESULTSIZE", 2 + 64), "IN-8", false},
+      {"the WAC backwash flow", lineOf("RESULTREG", 5), "zz@@", true},
+      {"the WAC backwash volume", lineOf("RESULTREG", 9), "much", true},
+      {"a step name", lineOf("RESULTREG", 2), " WAC compaction", false},
+      {"a remark", lineOf("RESULTREG", 3), "1/20 reg. *", false},
+      {"a water kind", lineOf("RESULTREG", 8), "Decat", false},
+      {"the second caustic injection's volume", lineOf("RESULTREG", 202), "?", true},
+      {"the first acid step's dosage", lineOf("RESULTREG", 228), "x", true},
+      {"a dosage unit", lineOf("RESULTREG", 231), "g/l", false},
+      {"the cation regeneration time", lineOf("RESULTNEUTRAL", 2), "zz@@", true},
+      {"the caustic consumption", lineOf("RESULTNEUTRAL", 23), "-", true},
+      {"the run time", lineOf("RESULTMB", 2), "zz@@", true},
+      {"the last free alkalinity", lineOf("WASTE COMPO", 31), "zz@@", true},
+      {"the cation regeneration system", lineOf("ECODATA", 2), "five", true},
+      {"the lines in service", lineOf("ECODATA", 11), "one", true},
+      {"the WAC volume of the cost figures", lineOf("ECODATA", 22), "zz@@", true},
+      {"the cations to treat", lineOf("ECODATA", 51), "zz@@", true},
+      {"the train", lineOf("ECODATA", 8), "[SAC] - [SBA]", false},
+  };
+  const fs::path damaged = tmp / "plenzo" / "ProjPlz" / "damaged.k0";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> changed = lines;
+    changed.at(c.line - 1) = c.text;
+    std::string bytes;
+    for (const std::string& l : changed) bytes += l + "\r\n";
+    test::WriteFileBytes(damaged, bytes);
+    if (!c.refused) {
+      EXPECT_TRUE(Open(damaged));
+      continue;
+    }
+    program->ProjectFile().Reference().Text1(1).SetText("Still open");
+    backend.AnswerMessageBox(ui::mb::OK, "The file damaged.k0 is damaged or incomplete (line " +
+                                             std::to_string(c.line) +
+                                             ": a number expected in the saved results).\nIt cannot be opened; "
+                                             "nothing was changed.");
+    EXPECT_FALSE(Files().OpenFile(damaged));
+    EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Blocks, SavedResultCells,
                          ::testing::Values(core::process::Softening, core::process::Demineralisation),
                          [](const auto& p) {
                            return std::string(p.param == core::process::Softening ? "SingleLine" : "Demineralisation");
                          });
+
+// A named pipe under a project's name is refused at once: opening it never waits for a writer.
+TEST_F(ProjectFileTest, APipeUnderAProjectNameOpensNothingAndNeverWaits) {
+  const fs::path pipe = tmp / "plenzo" / "ProjPlz" / "stuck.k0";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  backend.AnswerMessageBox(ui::mb::OK);
+  EXPECT_FALSE(Files().OpenFile(pipe));
+  ASSERT_EQ(backend.MessageBoxes().size(), 1U);
+  EXPECT_EQ(backend.MessageBoxes()[0].Request.Number, core::Msg::FileNotFound);
+  EXPECT_FALSE(Files().SayIfDamaged(pipe));
+}
 
 TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
   Enter(1);

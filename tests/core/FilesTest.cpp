@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <limits>
@@ -195,6 +196,23 @@ TEST(RecordFile, ReadsWhatAnotherWriterChangedSinceTheLastRead) {
   EXPECT_DOUBLE_EQ(reader.ReadDouble(1), 0.0);
   EXPECT_EQ(reader.ReadRecords(1, 2), std::string(16, '\0'));
   EXPECT_THROW((void)reader.ReadRecords(0, 1), c::FileError);
+}
+
+// A reader opens a named pipe without waiting for a writer and refuses it, as it refuses a folder;
+// a regular file is read whole, or only its start.
+TEST(ReadWholeFile, RefusesPipesAndFoldersAtOnceAndReadsFiles) {
+  TempFolder tmp;
+  ASSERT_EQ(::mkfifo((tmp / "stuck.k0").c_str(), 0600), 0);
+  fs::create_directory(tmp / "folder.k0");
+  for (const char* name : {"stuck.k0", "folder.k0", "missing.k0"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(c::ReadWholeFile(tmp / name), c::FileError);
+    EXPECT_THROW(c::TextFileReader{tmp / name}, c::FileError);
+  }
+  WriteFileBytes(tmp / "sound.k0", "line 1\r\nline 2\r\n");
+  EXPECT_EQ(c::ReadWholeFile(tmp / "sound.k0"), "line 1\r\nline 2\r\n");
+  EXPECT_EQ(c::ReadFileStart(tmp / "sound.k0", 6), "line 1");
+  EXPECT_EQ(c::ReadFileStart(tmp / "sound.k0", 1000), "line 1\r\nline 2\r\n");
 }
 
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {

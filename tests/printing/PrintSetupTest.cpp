@@ -283,7 +283,10 @@ TEST_F(PrintSetupTest, WithTheWriterActiveTheProgramsOwnWriterIsChosenNotADeskto
 
   // A questionnaire on the desktop queue.
   PassNotice();
-  ExpectMessage("The report was printed on the desktop printer \"Walk_CUPS_PDF\", which saves its PDF files where");
+  ExpectMessage(
+      "The report was printed on the desktop printer \"Walk_CUPS_PDF\",\nwhich saves its PDF files where the desktop "
+      "sets it, not in the PDF folder of Plenzo.\nChoose \"Plenzo PDF Writer\" (Options, Activate PDF Writer) for a "
+      "PDF file there.");
   printing->PrintQuestionnaire(printing::Questionnaire::NewPlant);
   ASSERT_EQ(device.Documents().size(), 1U);
   EXPECT_EQ(device.Documents().back().PrinterName, "Walk_CUPS_PDF");

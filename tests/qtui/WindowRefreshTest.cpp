@@ -457,6 +457,7 @@ class Frm_Figures : public plz::ui::Form {
     LblFigure.SetCaption("-");
     LblFigure.Move(1380, 900, 1200, 300);
     TabPages.Move(3000, 120, 2280, 1500);
+    TabPages.SetTabStop(false);  // no focus at the show: a tab row with the keys draws its focus
     for (auto* event : {&On().Load, &On().Activate, &On().Deactivate, &On().Resize, &On().Click}) {
       *event = [this] { ++events; };
     }

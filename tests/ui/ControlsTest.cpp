@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -34,6 +40,7 @@ class Frm_Lists : public ui::Form {
   ui::PictureBox& Picture1 = Add<ui::PictureBox>("Picture1");
   ui::Image& Image1 = Add<ui::Image>("Image1");
   ui::ProgressBar& ProgressBar1 = Add<ui::ProgressBar>("ProgressBar1");
+  ui::TabControl& SSTab1 = Add<ui::TabControl>("SSTab1");
 };
 
 class Frm_Main : public ui::MDIForm {
@@ -149,6 +156,56 @@ TEST_F(ControlsTest, FileListsShowMatchingFilesSorted) {
     EXPECT_EQ(e.Number(), 76);
   }
   EXPECT_EQ(lists.log[0], "File1_PathChange");
+}
+
+// The keys that step through the tabs go to the next tab that can be chosen (passing over a
+// disabled or hidden one), round the row when asked, and fire Click as a user's choice does.
+TEST_F(ControlsTest, SteppingThroughTabsPassesOverTabsThatCannotBeChosen) {
+  lists.SSTab1.SetTabs(5);
+  lists.SSTab1.SetTabEnabled(1, false);
+  lists.SSTab1.SetTabVisible(3, false);
+  Log clicks;
+  lists.SSTab1.On().TabClick = [&](int, int) { clicks.push_back("Click " + std::to_string(lists.SSTab1.Tab())); };
+  lists.Show();
+  const struct {
+    int step;
+    bool wrap;
+    int tab;
+  } steps[] = {{1, true, 2},   {1, true, 4},  {1, false, 4}, {1, true, 0},
+               {-1, false, 0}, {-1, true, 4}, {-1, true, 2}, {-1, true, 0}};
+  for (const auto& s : steps) {
+    lists.SSTab1.UserStepTab(s.step, s.wrap);
+    EXPECT_EQ(lists.SSTab1.Tab(), s.tab) << s.step << " " << s.wrap;
+  }
+  EXPECT_EQ(clicks, (Log{"Click 2", "Click 4", "Click 0", "Click 4", "Click 2", "Click 0"}));
+  // The tab row with the focus keeps it as its tabs change.
+  ASSERT_TRUE(lists.SSTab1.SetFocus());
+  lists.SSTab1.UserStepTab(1, true);
+  EXPECT_EQ(lists.ActiveControl(), &lists.SSTab1);
+  lists.SSTab1.SetEnabled(false);
+  lists.SSTab1.UserStepTab(1, true);
+  EXPECT_EQ(lists.SSTab1.Tab(), 2);
+}
+
+// A file list shows what can be read as a file: a named pipe (whose opening would wait for a
+// writer) or a socket is passed over; a link to a file is a file.
+TEST_F(ControlsTest, FileListsPassOverPipesAndSockets) {
+  TempFolder tmp;
+  std::ofstream(tmp / "sound.k0") << "x";
+  ASSERT_EQ(::mkfifo((tmp / "stuck.k0").c_str(), 0600), 0);
+  std::filesystem::create_symlink(tmp / "sound.k0", tmp / "linked.k0");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string socketPath = (tmp / "socket.k0").string();
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), addr.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  lists.File1.SetPath(tmp.Path().string());
+  lists.File1.SetPattern("*.k0");
+  EXPECT_EQ(lists.File1.Property("List"), "linked.k0|sound.k0");
+  ::close(sock);
 }
 
 TEST_F(ControlsTest, PicturesMustExistAndDrawingIsKeptUntilCls) {

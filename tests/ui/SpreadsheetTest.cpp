@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -278,6 +280,26 @@ TEST(SpreadsheetTest, AWorkbookWithAPartThatFailedToWriteIsRefusedAndLeavesNothi
   EXPECT_NE(error.find("xl/worksheets/sheet1.xml is not whole"), std::string::npos) << error;
   EXPECT_EQ(backend.FilesOpened().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(tmp / "out"));
+}
+
+// A workbook that meets a full disk is refused with the system's reason and the name the engineer
+// knows it by, never the file it was being written to.
+TEST(SpreadsheetTest, AWorkbookWrittenToAFullDiskSaysSoAndNamesTheWorkbook) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device to write to";
+  test::TempFolder tmp;
+  Workbook book("CodInfo");
+  book.AddSheet("S").SetValue("A1", std::string("x"));
+  std::filesystem::create_symlink("/dev/full", tmp / ".CodInfo.xlsx.tmp");
+  try {
+    WriteWorkbookFile(book, tmp / ".CodInfo.xlsx.tmp", tmp / "CodInfo.xlsx");
+    FAIL() << "written to a full disk";
+  } catch (const SpreadsheetError& e) {
+    const std::string said = e.what();
+    EXPECT_EQ(e.SystemError, ENOSPC) << said;
+    EXPECT_NE(said.find(std::strerror(ENOSPC)), std::string::npos) << said;
+    EXPECT_NE(said.find((tmp / "CodInfo.xlsx").string()), std::string::npos) << said;
+    EXPECT_EQ(said.find(".CodInfo.xlsx.tmp"), std::string::npos) << said;
+  }
 }
 
 // A zip archive of the members, stored unpacked, its check sums made for what it holds.
