@@ -1,0 +1,25 @@
+# Included in the loop over the roads (tests/CMakeLists.txt): writes the road as the option
+# generator plays it, tests/options/<road>.scn, each part under the property it checks, and keeps
+# its unit systems and values for options.cmake.
+set(option_scn "${CMAKE_CURRENT_BINARY_DIR}/options/${road_name}.scn")
+file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part" option_second_walk)
+string(REPLACE "\n@chain\n" "\n${road_recalc}\n" option_second_walk "${option_second_walk}")
+set(option_text "property 1 calculation\n${road_walk}\noptions done\n${road_first}\nproperty 3 second walk\n${option_second_walk}\n")
+if(road_unsaved_at LESS 0)
+  string(APPEND option_text "property 3 calculated again\n${road_repeat}\n")
+  if(road_refused_at LESS 0)
+    string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${road_again}\n"
+                              "${road_exempt}${road_saved}\n${road_prints_same_here}\n${road_print}\n"
+                              "property 3 reopened and calculated again\n${road_reopened_calc}\n${road_save_again}")
+  else()
+    string(APPEND option_text "property 1 save\n${road_reopen}\nproperty 2 saved results refused\n${road_refused}")
+  endif()
+endif()
+file(WRITE "${option_scn}" "${option_text}")
+set(option_road_units_${road_name} metric us)
+if(road_metric_at GREATER_EQUAL 0)
+  set(option_road_units_${road_name} metric)
+endif()
+set(option_road_sets_${road_name}_metric ${road_sets_metric})
+set(option_road_sets_${road_name}_us ${road_sets_us})
+list(APPEND option_roads ${road_name})
