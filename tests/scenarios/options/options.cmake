@@ -3,7 +3,8 @@
 # (scripts/test; label option-matrix). The configurations known to fail a property are listed in
 # known-failures.txt.
 set(option_known "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/known-failures.txt")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}"
+set(option_given "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/given.txt")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}" "${option_given}"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/road.cmake"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part")
 set(option_sample_roads 01-demineralisation 01-demineralisation-mixed-bed 02-softening-sac 03-dealkalisation-wac
@@ -21,11 +22,11 @@ foreach(road_name ${option_roads})
   endforeach()
   set(option_scn "${CMAKE_CURRENT_BINARY_DIR}/options/${road_name}.scn")
   if(road_name IN_LIST option_sample_roads)
-    add_test(NAME scenario.options.${road_name} COMMAND run_scenario --options pairwise --known "${option_known}"
+    add_test(NAME scenario.options.${road_name} COMMAND run_scenario --options pairwise --given "${option_given}" --known "${option_known}"
                                                         ${option_args} "${option_scn}")
     set_tests_properties(scenario.options.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
   endif()
-  add_test(NAME scenario.options.all.${road_name} COMMAND run_scenario --options all --known "${option_known}"
+  add_test(NAME scenario.options.all.${road_name} COMMAND run_scenario --options all --given "${option_given}" --known "${option_known}"
                                                       ${option_args} "${option_scn}")
   set_tests_properties(scenario.options.all.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}"
                                                                     LABELS option-matrix)

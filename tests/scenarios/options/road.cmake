@@ -4,8 +4,10 @@
 set(option_scn "${CMAKE_CURRENT_BINARY_DIR}/options/${road_name}.scn")
 file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part" option_second_walk)
 string(REPLACE "\n@chain\n" "\n${road_recalc}\n" option_second_walk "${option_second_walk}")
-set(option_text "property 1 calculation\n${road_walk}\noptions done\n${road_first}\nproperty 3 second walk\n${option_second_walk}\n")
+set(option_text "property 1 calculation\n${road_walk}\noptions done\n${road_first}\n")
+# A design that ends in a window of its own (nothing to save) has no chain to walk again.
 if(road_unsaved_at LESS 0)
+  string(APPEND option_text "property 3 second walk\n${option_second_walk}\n")
   string(APPEND option_text "property 3 calculated again\n${road_repeat}\n")
   if(road_refused_at LESS 0)
     string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${road_again}\n"

@@ -68,6 +68,7 @@ struct Play {
   bool Walking = true;
   bool AnsweredAfterWalk = false;  // a box of the calculation was answered by the table
   std::string LastAnswered;
+  std::string WalkMessage;  // the message answered by the table since the walk last went on
   bool Stopped = false;
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
@@ -105,7 +106,8 @@ std::optional<std::string> BadFigure(std::string_view text) {
 // A message that quotes a figure left empty: "= microsiemens/cm", "... is " at a line's end.
 bool QuotesEmptyFigure(std::string_view prompt) {
   static const std::regex empty(R"(=[ \t]*($|\r|\n|[A-Za-z\xC2\xB5%]))");
-  static const std::regex trailingIs(R"( is[ \t]*(\r|\n|$))");
+  // "is" at a line's end where the next line begins a sentence (a wrapped line goes on in small letters).
+  static const std::regex trailingIs(R"( is[ \t]*(\r?\n[A-Z]|$))");
   const std::string s(prompt);
   return std::regex_search(s, empty) || std::regex_search(s, trailingIs);
 }
@@ -279,8 +281,8 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
     } else {
       continue;
     }
-    const bool met = std::any_of(play.Points.begin(), play.Points.end(),
-                                 [&](const Point& p) { return p.Name == point.Name; });
+    const bool met =
+        std::any_of(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == point.Name; });
     if (met) continue;
     const int k = chooser.Choose(point, play.Choices);
     play.Choices.emplace_back(point.Name, point.Values[k]);
@@ -335,6 +337,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() &&
         (run.TheUi().ModalForm() == nullptr || run.TheUi().ModalForm() == form) && IsGoOn(ref.substr(dot + 1))) {
+      play.WalkMessage.clear();
       SetOptions(*form, chooser, play);
       return;
     }
@@ -366,7 +369,8 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       play.Fail(1, "the calculation stopped (" + play.Section + "): " + OneLine(box.Prompt));
     }
     if (QuotesEmptyFigure(box.Prompt)) {
-      play.Fail(5, "message " + std::to_string(box.Number) + " quotes an empty figure: \"" + OneLine(box.Prompt) + "\"");
+      play.Fail(5,
+                "message " + std::to_string(box.Number) + " quotes an empty figure: \"" + OneLine(box.Prompt) + "\"");
     }
     if (const auto bad = BadFigure(box.Prompt)) {
       play.Fail(5, "message " + std::to_string(box.Number) + " shows \"" + *bad + "\": " + OneLine(box.Prompt));
@@ -377,6 +381,10 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     if (!answer) return std::nullopt;
     play.Answers.push_back("message " + std::to_string(box.Number) + " answered " + AnswerName(*answer) + ": " +
                            OneLine(box.Prompt));
+    if (play.Walking) {
+      play.WalkMessage = "message " + std::to_string(box.Number) + ": " + OneLine(box.Prompt);
+      play.LastAnswered = play.WalkMessage;
+    }
     if (!play.Walking && !box.Prompt.starts_with(kStoppedText)) {
       play.AnsweredAfterWalk = true;
       play.LastAnswered = "message " + std::to_string(box.Number) + ": " + OneLine(box.Prompt);
@@ -395,6 +403,19 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     return false;
   });
   runner.KeepGoingAfter([&play](Runner&, const std::vector<Token>& words, const std::string& failure) {
+    // On the walk, a box or list that this configuration hides or disables is passed over, and
+    // so is what the road expects of a control that the options change.
+    if (play.Walking && words.size() >= 2) {
+      const bool passedOver =
+          (EqualNoCase(words[0].Text, "type") || EqualNoCase(words[0].Text, "select")) &&
+          (failure.find(" is disabled") != std::string::npos || failure.find(" is hidden") != std::string::npos);
+      const std::string& ref = words[1].Text;
+      const bool aboutControl = EqualNoCase(words[0].Text, "expect") && std::count(ref.begin(), ref.end(), '.') >= 2;
+      if (passedOver || aboutControl) {
+        play.Answers.push_back("the walk passed over: " + OneLine(failure));
+        return true;
+      }
+    }
     if (!IsComparison(words)) return false;
     play.Fail(play.Property, play.Section + ": " + OneLine(failure));
     return true;
@@ -402,8 +423,10 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
 }
 
 // Plays one configuration of the road in the unit system.
-Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser) {
+Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
+             std::vector<std::pair<std::string, std::string>> before) {
   Play play;
+  play.Choices = std::move(before);
   PlenzoProgram program;
   Runner runner(program, name, text);
   AddPlenzoCommands(runner);
@@ -414,18 +437,50 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser)
     play.Outcome = "the calculation stopped";
     return play;
   }
+  if (play.Walking && !play.WalkMessage.empty()) {
+    // A window of the walk did not go on, and said why.
+    play.Outcome = "refused by the window at " + play.WalkMessage;
+    return play;
+  }
   const bool unanswered = r.Message.find("waits for an answer") != std::string::npos ||
                           r.Message.find("behind the modal form") != std::string::npos ||
                           r.Message.find("was still open") != std::string::npos;
-  if (play.Property == 1 && play.Section == "calculation" && play.AnsweredAfterWalk && !unanswered) {
+  if (play.Property == 1 && play.Section == "calculation" && (play.AnsweredAfterWalk || !play.WalkMessage.empty()) &&
+      !unanswered) {
     // The calculation ended at a message that says what to change.
     play.Outcome = "ended at " + play.LastAnswered;
     return play;
   }
   play.Outcome = "stopped in " + play.Section;
-  play.Fail(play.Property,
-            (unanswered ? "stopped on a box nobody answers (" : "stopped (") + play.Section + "): " + OneLine(r.Message));
+  play.Fail(play.Property, (unanswered ? "stopped on a box nobody answers (" : "stopped (") + play.Section +
+                               "): " + OneLine(r.Message));
   return play;
+}
+
+// The treated-water requirements the walk types.
+constexpr std::string_view kQualityBox = "type Frm_ExWaterQuality.Text1(";
+
+std::string Scaled(const std::string& value, double factor) {
+  static const core::NumberSeparators seps = core::SeparatorsFor('.');
+  const auto v = core::ReadNumber(value, seps);
+  if (!v) return value;
+  std::ostringstream out;
+  out << *v * factor;
+  return out.str();
+}
+
+// Every requirement typed into the treated-water window, a quarter of it.
+std::string QuarterQuality(const std::string& text) {
+  static const std::regex typed(R"((type Frm_ExWaterQuality\.Text1\(\d+\) ")([0-9.]+)("))");
+  std::string out;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), typed), end; it != end; ++it) {
+    out.append(from, (*it)[0].first);
+    out += (*it)[1].str() + Scaled((*it)[2].str(), 0.25) + (*it)[3].str();
+    from = (*it)[0].second;
+  }
+  out.append(from, text.cend());
+  return out;
 }
 
 std::string Hex(std::uint32_t v) {
@@ -470,9 +525,10 @@ class PairwiseChooser : public Chooser {
       for (const auto& [option, value] : chosen) {
         if (!pairs_.contains(Pair(option, value, point.Name, v))) score += 1e3;
       }
-      // Later options: the value with more pairs still open.
+      // Later options: the value with more pairs still open with the options met after it.
+      const auto reached = reach_.find({point.Name, v});
       for (const auto& [option, values] : known_) {
-        if (option == point.Name) continue;
+        if (option == point.Name || reached == reach_.end() || !reached->second.contains(option)) continue;
         for (const auto& w : values) {
           if (!pairs_.contains(Pair(option, w, point.Name, v))) score += 1;
         }
@@ -492,6 +548,7 @@ class PairwiseChooser : public Chooser {
       known_[choices[a].first].insert(choices[a].second);
       if (singles_.insert(choices[a]).second) ++fresh;
       for (std::size_t b = a + 1; b < choices.size(); ++b) {
+        reach_[choices[a]].insert(choices[b].first);
         if (pairs_.insert(Pair(choices[a].first, choices[a].second, choices[b].first, choices[b].second)).second)
           ++fresh;
       }
@@ -517,7 +574,27 @@ class PairwiseChooser : public Chooser {
   std::map<std::string, std::set<std::string>> known_;
   std::set<std::pair<std::string, std::string>> singles_;
   std::set<std::string> pairs_;
+  // The options met after a value in some play.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> reach_;
   std::mt19937 random_{20261229u};
+};
+
+// One configuration by the values of some options (by their texts); every other option as the
+// window holds it.
+class GivenChooser : public Chooser {
+ public:
+  explicit GivenChooser(std::map<std::string, std::string> given) : given_(std::move(given)) {}
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
+    if (const auto it = given_.find(ShortOption(point.Name)); it != given_.end()) {
+      for (std::size_t k = 0; k < point.Values.size(); ++k) {
+        if (point.Values[k] == it->second) return static_cast<int>(k);
+      }
+    }
+    return point.Current >= 0 ? point.Current : 0;
+  }
+
+ private:
+  std::map<std::string, std::string> given_;
 };
 
 // Every configuration: the first play takes each option as the window holds it; each play then
@@ -543,6 +620,32 @@ struct Outcome {
 };
 
 }  // namespace
+
+std::vector<std::map<std::string, std::string>> ReadGivenConfigurations(const std::filesystem::path& file,
+                                                                        const std::string& road) {
+  std::vector<std::map<std::string, std::string>> given;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = core::TrimText(line);
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos || line.substr(0, blank) != road) continue;
+    std::map<std::string, std::string> values;
+    std::string rest = line.substr(blank + 1);
+    for (std::size_t from = 0; from <= rest.size();) {
+      std::size_t to = rest.find(';', from);
+      if (to == std::string::npos) to = rest.size();
+      const std::string pair = core::TrimText(rest.substr(from, to - from));
+      if (const std::size_t eq = pair.find('='); eq != std::string::npos) {
+        values[core::TrimText(pair.substr(0, eq))] = core::TrimText(pair.substr(eq + 1));
+      }
+      from = to + 1;
+    }
+    given.push_back(std::move(values));
+  }
+  return given;
+}
 
 std::vector<KnownFailure> ReadKnownFailures(const std::filesystem::path& file) {
   std::vector<KnownFailure> known;
@@ -571,19 +674,50 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     for (const auto& [system, values] : road.Units) units.Values.push_back(system);
     const int u = chooser.Choose(units, {});
     const auto& [system, values] = road.Units[static_cast<std::size_t>(u)];
-    const std::string text = SubstituteValues(road.Text, values);
-    Play play = PlayOne(road.Name + "." + system, text, chooser);
-    play.Choices.insert(play.Choices.begin(), {"Units", system});
+    std::vector<std::pair<std::string, std::string>> before{{"Units", system}};
     units.Current = u;
-    play.Points.insert(play.Points.begin(), units);
+    std::vector<Point> points{units};
+    // The feed as typed, softer or harder: calcium and chloride scaled alike, so that it stays balanced.
+    std::map<std::string, std::string> typed = values;
+    if (values.contains("CA") && values.contains("CL")) {
+      Point feed{"Feed", {"as typed", "Ca and Cl less a third", "Ca and Cl doubled"}, 0};
+      feed.Current = chooser.Choose(feed, before);
+      static const core::NumberSeparators seps = core::SeparatorsFor('.');
+      const double ca = core::ReadNumber(values.at("CA"), seps).value_or(0);
+      const double cl = core::ReadNumber(values.at("CL"), seps).value_or(0);
+      // The same equivalents off or on both sides.
+      const double step = feed.Current == 1 ? -std::min(ca, cl) / 3 : feed.Current == 2 ? std::min(ca, cl) : 0.0;
+      typed["CA"] = Scaled(values.at("CA"), (ca + step) / (ca == 0 ? 1 : ca));
+      typed["CL"] = Scaled(values.at("CL"), (cl + step) / (cl == 0 ? 1 : cl));
+      before.emplace_back(feed.Name, feed.Values[static_cast<std::size_t>(feed.Current)]);
+      points.push_back(feed);
+    }
+    std::string text = SubstituteValues(road.Text, typed);
+    // The treated water asked as typed, or four times purer.
+    if (text.find(kQualityBox) != std::string::npos) {
+      Point quality{"Treated water", {"as typed", "a quarter"}, 0};
+      quality.Current = chooser.Choose(quality, before);
+      if (quality.Current == 1) text = QuarterQuality(text);
+      before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
+      points.push_back(quality);
+    }
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before);
+    play.Points.insert(play.Points.begin(), points.begin(), points.end());
     std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
   };
+  // The configurations that found a fault, played first in every sample.
+  for (const auto& given : road.Given) {
+    GivenChooser chooser(given);
+    Outcome o = playWith(chooser);
+    if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
+  }
   if (sampling == Sampling::Pairwise) {
     PairwiseChooser chooser;
+    for (const Outcome& o : outcomes) chooser.Cover(o.Played.Choices);
     int idle = 0;
-    // Until two plays running cover nothing new.
-    while (outcomes.size() < limit && idle < 2) {
+    // Until three plays running cover nothing new.
+    while (outcomes.size() < limit && idle < 3) {
       Outcome o = playWith(chooser);
       const std::size_t fresh = chooser.Cover(o.Played.Choices);
       idle = fresh == 0 ? idle + 1 : 0;
@@ -628,9 +762,8 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     for (const auto& [property, details] : o.Played.Failures) {
       ++failedBy[property];
       failing.insert({property, o.Id});
-      const bool isKnown = std::any_of(known.begin(), known.end(), [&](const KnownFailure& k) {
-        return k.Property == property && k.Id == o.Id;
-      });
+      const bool isKnown = std::any_of(known.begin(), known.end(),
+                                       [&](const KnownFailure& k) { return k.Property == property && k.Id == o.Id; });
       for (const std::string& d : details) {
         out << "  property " << property << (isKnown ? " (known)" : "") << ": " << d << "\n";
       }

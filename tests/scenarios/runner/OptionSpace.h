@@ -26,6 +26,9 @@ struct OptionRoad {
   std::string Text;  // the scenario, ${NAME} not yet replaced
   // The unit systems it is played in, each with the values of its ${NAME}s.
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> Units;
+  // Configurations played in every sample, each by the values of some options ("Units",
+  // "ChoiceLaYout.LstSysCat", ... as the report names them); the others as the windows hold them.
+  std::vector<std::map<std::string, std::string>> Given;
 };
 
 enum class Sampling {
@@ -40,6 +43,10 @@ struct KnownFailure {
   std::string Id;
   std::string Reason;
 };
+
+// The configurations of a file for the road: "ROAD OPTION=VALUE; OPTION=VALUE ..." a line, "#" comments.
+std::vector<std::map<std::string, std::string>> ReadGivenConfigurations(const std::filesystem::path& file,
+                                                                        const std::string& road);
 
 // The known failures of a file: "PROPERTY ID REASON" a line, "#" comments.
 std::vector<KnownFailure> ReadKnownFailures(const std::filesystem::path& file);

@@ -214,7 +214,8 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
-// run_scenario --options pairwise|all [--known FILE] [--limit N] --road NAME (--units SYSTEM [--set NAME=VALUE
+// run_scenario --options pairwise|all [--given FILE] [--known FILE] [--limit N] --road NAME (--units SYSTEM [--set
+// NAME=VALUE
 // ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
 // in each unit system with its values.
 int PlayOptionArgs(int argc, char** argv) {
@@ -223,6 +224,7 @@ int PlayOptionArgs(int argc, char** argv) {
   std::vector<plz::scenario::KnownFailure> known;
   std::size_t limit = 100000;
   std::string file;
+  std::string given;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     const bool hasValue = k + 1 < argc;
@@ -233,6 +235,8 @@ int PlayOptionArgs(int argc, char** argv) {
         return 2;
       }
       sampling = how == "all" ? plz::scenario::Sampling::All : plz::scenario::Sampling::Pairwise;
+    } else if (arg == "--given" && hasValue) {
+      given = argv[++k];
     } else if (arg == "--known" && hasValue) {
       known = plz::scenario::ReadKnownFailures(argv[++k]);
     } else if (arg == "--limit" && hasValue) {
@@ -266,6 +270,7 @@ int PlayOptionArgs(int argc, char** argv) {
   std::ostringstream text;
   text << in.rdbuf();
   road.Text = text.str();
+  if (!given.empty()) road.Given = plz::scenario::ReadGivenConfigurations(given, road.Name);
   plz::scenario::SkipSyncs(true);
   std::ostringstream report;
   int rc = 1;
