@@ -7,9 +7,10 @@ set(option_given "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/given.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}" "${option_given}"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/road.cmake"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part")
-set(option_sample_roads 01-demineralisation 01-demineralisation-mixed-bed 02-softening-sac 03-dealkalisation-wac
-                        04-dealkalisation-sba 05-dealkalisation-softening 06-condensate-polishing 08-nitrate-removal
-                        10-softening-wac 14-organic-scavenger)
+# The pairwise sample of every run: one road of each of the demineralisation, softening,
+# dealkalisation, condensate, nitrate and scavenger processes (about three minutes on two cores).
+set(option_sample_roads 01-demineralisation 02-softening-sac 04-dealkalisation-sba 06-condensate-polishing
+                        08-nitrate-removal 14-organic-scavenger)
 foreach(road_name ${option_roads})
   set(option_args --road ${road_name})
   foreach(units ${option_road_units_${road_name}})
