@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -70,9 +71,12 @@ struct Play {
   std::string LastAnswered;
   std::string WalkMessage;  // the message answered by the table since the walk last went on
   bool Stopped = false;
+  bool WalkOnly = false;  // the play ends with the walk
+  bool Walked = false;
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
-    if (list.size() < kMaxDetails) list.push_back(std::move(what));
+    if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
+      list.push_back(std::move(what));
   }
 };
 
@@ -126,49 +130,67 @@ std::optional<std::string> ShownText(const ui::Control& c) {
   return std::nullopt;
 }
 
-// The rows of a result window whose figures have no name: in a window of control arrays a row is
-// an index; a column of names is an array whose elements stand left of another array's figures on
-// the same line, showing a word in most such rows; an element of it left empty beside a figure is
-// a row without its name.
+// The text of a label or text box that is visible itself, also in a frame that a button of its
+// window shows (the scavenger's steps of the flow sheet).
+std::optional<std::string> OwnText(const ui::Control& c) {
+  if (!c.Visible()) return std::nullopt;
+  if (const auto* label = dynamic_cast<const ui::Label*>(&c)) return label->Caption();
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->Text();
+  return std::nullopt;
+}
+
+// The rows of a result window whose figures have no name. A column of names is a control array
+// whose elements begin the lines of another array's figures, and show a word on most of them; an element of it left
+// empty on the line of a figure is a row without its name.
 void UnnamedWindowRows(const ui::Form& form, Play& play) {
-  std::map<std::string, std::map<int, const ui::Control*>> arrays;
+  std::map<std::string, std::vector<const ui::Control*>> arrays;
   for (const ui::Control* c : form.Controls()) {
-    if (c->Index() >= 0 && ShownText(*c)) arrays[c->Name()][c->Index()] = c;
+    if (c->Index() >= 0 && OwnText(*c)) arrays[c->Name()].push_back(c);
   }
   for (const auto& [names, nameCells] : arrays) {
     for (const auto& [figures, figureCells] : arrays) {
       if (names == figures) continue;
-      std::vector<std::pair<int, std::string>> empty;  // index, the figure beside it
+      std::vector<std::pair<const ui::Control*, const ui::Control*>> empty;  // name, figure
       int rows = 0;
       int named = 0;
-      for (const auto& [index, figure] : figureCells) {
-        const auto it = nameCells.find(index);
-        if (it == nameCells.end()) continue;
-        const ui::Control& name = *it->second;
-        const std::string figureText = core::TrimText(*ShownText(*figure));
-        if (!IsNumberText(figureText) || name.Container() != figure->Container() ||
-            std::abs(name.Top() - figure->Top()) > 60 || name.Left() >= figure->Left())
-          continue;
+      for (const ui::Control* figure : figureCells) {
+        const std::string figureText = core::TrimText(*OwnText(*figure));
+        if (!IsNumberText(figureText)) continue;
+        // The element of the names on the figure's line, nearest left of it.
+        const ui::Control* name = nullptr;
+        for (const ui::Control* n : nameCells) {
+          if (n->Container() != figure->Container() || std::abs(n->Top() - figure->Top()) > 60 ||
+              n->Left() >= figure->Left())
+            continue;
+          if (name == nullptr || n->Left() > name->Left()) name = n;
+        }
+        if (name == nullptr) continue;
+        // The names begin their line: nothing of another array stands left of them on it.
+        const bool first = std::none_of(form.Controls().begin(), form.Controls().end(), [&](const ui::Control* c) {
+          return c->Index() >= 0 && c != name && c->Container() == name->Container() && OwnText(*c) &&
+                 std::abs(c->Top() - name->Top()) <= 60 && c->Left() < name->Left();
+        });
+        if (!first) continue;
         ++rows;
-        const std::string nameText = core::TrimText(*ShownText(name));
+        const std::string nameText = core::TrimText(*OwnText(*name));
         if (nameText.empty()) {
-          empty.emplace_back(index, figureText);
+          empty.emplace_back(name, figure);
         } else if (HasLetter(nameText) && !IsNumberText(nameText)) {
           ++named;
         }
       }
-      if (named < 3 || named * 5 < rows * 4) continue;
-      for (const auto& [index, figure] : empty) {
-        play.Fail(5, form.Name() + "." + names + "(" + std::to_string(index) + ") is empty beside the figure of " +
-                         form.Name() + "." + figures + "(" + std::to_string(index) + ") \"" + figure + "\"");
+      if (named < 3 || named * 2 <= rows) continue;
+      for (const auto& [name, figure] : empty) {
+        play.Fail(5, form.Name() + "." + name->FullName() + " is empty beside the figure of " + form.Name() + "." +
+                         figure->FullName() + " \"" + core::TrimText(*OwnText(*figure)) + "\"");
       }
     }
   }
 }
 
-void ScanWindows(Runner& run, Play& play) {
+void ScanWindows(Runner& run, Play& play, const ui::Form* only = nullptr) {
   for (ui::Form* form : run.TheUi().Forms()) {
-    if (!form->Loaded() || !IsResultWindow(*form)) continue;
+    if (!form->Loaded() || !IsResultWindow(*form) || (only != nullptr && only != form)) continue;
     for (const ui::Control* c : form->Controls()) {
       const auto text = ShownText(*c);
       if (!text) continue;
@@ -186,6 +208,17 @@ void ScanLastPrint(Runner& run, Play& play) {
   const auto& documents = run.TheProgram().Backend().PrintRecorder().Documents();
   if (documents.empty()) return;
   const ui::PrintedDocument& document = documents.back();
+  // PLZ_OPTION_PRINTS=FILE: the lines of every document scanned, for a look at what was found.
+  if (const char* keep = std::getenv("PLZ_OPTION_PRINTS"); keep != nullptr && *keep != 0) {
+    std::ofstream kept(keep, std::ios::app);
+    kept << "==== " << document.Title << "\n";
+    for (const ui::PrintedPage& page : document.Pages) {
+      std::map<int, std::string> text;
+      for (const ui::PrintedItem& item : page.Items) text[item.Line] += " | " + item.Text;
+      kept << "-- page\n";
+      for (const auto& [line, items] : text) kept << line << items << "\n";
+    }
+  }
   int pageNumber = 0;
   for (const ui::PrintedPage& page : document.Pages) {
     ++pageNumber;
@@ -199,12 +232,21 @@ void ScanLastPrint(Runner& run, Play& play) {
       }
     }
     // The columns where a figure follows a name, by the name's column.
-    std::vector<std::pair<double, double>> named;  // name column, figure column
+    struct Named {
+      double NameColumn, FigureColumn;
+      int Line;
+    };
+    std::vector<Named> named;
+    auto lineText = [&](int number) {
+      std::string shown;
+      for (const auto* item : lines[number]) shown += (shown.empty() ? "" : " | ") + core::TrimText(item->Text);
+      return OneLine(shown);
+    };
     for (auto& [number, items] : lines) {
       std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->Column < b->Column; });
       for (std::size_t k = 0; k + 1 < items.size(); ++k) {
         if (HasLetter(items[k]->Text) && !IsNumberText(items[k]->Text) && IsNumberText(items[k + 1]->Text)) {
-          named.emplace_back(items[k]->Column, items[k + 1]->Column);
+          named.push_back({items[k]->Column, items[k + 1]->Column, number});
         }
       }
     }
@@ -212,14 +254,19 @@ void ScanLastPrint(Runner& run, Play& play) {
       if (items.size() < 2 || !IsNumberText(items[0]->Text) || !IsNumberText(items[1]->Text)) continue;
       const double at = items[0]->Column;
       int siblings = 0;
-      for (const auto& [nameColumn, figureColumn] : named) {
-        if (nameColumn < at - 1 && std::abs(figureColumn - at) < 0.5) ++siblings;
+      int sibling = 0;
+      for (const Named& n : named) {
+        if (n.NameColumn < at - 1 && std::abs(n.FigureColumn - at) < 0.5 && ++siblings == 1) sibling = n.Line;
       }
       if (siblings < 2) continue;
-      std::string shown;
-      for (const auto* item : items) shown += (shown.empty() ? "" : " | ") + core::TrimText(item->Text);
+      // The figures of a step whose name stands on the line above, with its remark.
+      if (const auto above = lines.find(number - 1);
+          above != lines.end() && !above->second.empty() && HasLetter(above->second[0]->Text) &&
+          !IsNumberText(above->second[0]->Text) && above->second[0]->Column < at - 1)
+        continue;
       play.Fail(5, document.Title + " page " + std::to_string(pageNumber) + " line " + std::to_string(number) +
-                       " prints figures without a name: \"" + OneLine(shown) + "\"");
+                       " prints figures without a name: \"" + lineText(number) + "\" (line " + std::to_string(sibling) +
+                       ": \"" + lineText(sibling) + "\")");
     }
   }
 }
@@ -231,12 +278,7 @@ bool IsGoOn(std::string_view control) {
 
 // Sets every option the window shows to the configuration's value, in the window's order; an
 // option already met on the walk keeps its value.
-void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
-  // The project's reference (names, salutation) and the feed's analysis (its units, the ions
-  // typed) are no options of the plant: the walk types them.
-  for (const char* notPlant : {"frm_ProjReFerenCe", "Frm_FeedWaTer"}) {
-    if (EqualNoCase(form.Name(), notPlant)) return;
-  }
+void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
   for (ui::Control* c : controls) {
@@ -293,6 +335,20 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
   }
 }
 
+// The options of the window, once more while a value chosen shows or enables another.
+void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
+  // The project's reference (names, salutation) and the feed's analysis (its units, the ions
+  // typed) are no options of the plant: the walk types them.
+  for (const char* notPlant : {"frm_ProjReFerenCe", "Frm_FeedWaTer"}) {
+    if (EqualNoCase(form.Name(), notPlant)) return;
+  }
+  for (int pass = 0; pass < 4; ++pass) {
+    const std::size_t met = play.Points.size();
+    SetOptionsOnce(form, chooser, play);
+    if (play.Points.size() == met) return;
+  }
+}
+
 // A generic answer for a box the road does not answer: go on where the box asks, take note where
 // it tells; a box with no such answer waits, and the play fails on it.
 std::optional<int> GenericAnswer(const ui::MessageBoxRequest& box) {
@@ -326,15 +382,24 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   runner.AddCommand("options", [&play](Runner& run, const std::vector<Token>& args) {
     if (args.size() != 1 || !EqualNoCase(args[0].Text, "done")) run.Fail("write: options done");
     play.Walking = false;
+    if (play.WalkOnly) {
+      play.Walked = true;
+      run.Fail("the walk is done");
+    }
   });
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
-    if (!play.Walking || words.size() < 2) return;
+    if (words.size() < 2) return;
     const std::string& ref = words[1].Text;
     const std::size_t dot = ref.find('.');
     if (dot == std::string::npos) return;
     ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+    // A result window as it stands when the engineer goes on from it.
+    if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() && IsResultWindow(*form)) {
+      ScanWindows(run, play, form);
+    }
+    if (!play.Walking) return;
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() &&
         (run.TheUi().ModalForm() == nullptr || run.TheUi().ModalForm() == form) && IsGoOn(ref.substr(dot + 1))) {
       play.WalkMessage.clear();
@@ -424,15 +489,16 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
 
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
-             std::vector<std::pair<std::string, std::string>> before) {
+             std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
   Play play;
+  play.WalkOnly = walkOnly;
   play.Choices = std::move(before);
   PlenzoProgram program;
   Runner runner(program, name, text);
   AddPlenzoCommands(runner);
   AddOptionHooks(runner, chooser, play);
   const Result r = runner.Run();
-  if (r.Passed) return play;
+  if (r.Passed || play.Walked) return play;
   if (play.Stopped) {
     play.Outcome = "the calculation stopped";
     return play;
@@ -597,6 +663,17 @@ class GivenChooser : public Chooser {
   std::map<std::string, std::string> given_;
 };
 
+// Any value, by a fixed-seed sequence.
+class RandomChooser : public Chooser {
+ public:
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
+    return static_cast<int>(random_() % point.Values.size());
+  }
+
+ private:
+  std::mt19937 random_{20261229u};
+};
+
 // Every configuration: the first play takes each option as the window holds it; each play then
 // gives, for every option it met beyond the choices it was given, a play for each other value of
 // that option with the options before it as they were.
@@ -701,16 +778,32 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
       points.push_back(quality);
     }
-    Play play = PlayOne(road.Name + "." + system, text, chooser, before);
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
     std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
   };
   // The configurations that found a fault, played first in every sample.
-  for (const auto& given : road.Given) {
+  for (const auto& given : sampling == Sampling::Estimate ? decltype(road.Given){} : road.Given) {
     GivenChooser chooser(given);
     Outcome o = playWith(chooser);
     if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
+  }
+  if (sampling == Sampling::Estimate) {
+    // The mean over random walks of the product of the number of values of each option met: the
+    // expected number of configurations (each walk's product weighs it by how likely it is).
+    RandomChooser chooser;
+    double sum = 0;
+    std::size_t walks = 0;
+    for (; walks < limit; ++walks) {
+      Outcome o = playWith(chooser);
+      double product = 1;
+      for (const Point& p : o.Played.Points) product *= static_cast<double>(p.Values.size());
+      sum += product;
+    }
+    out << road.Name << ": about " << static_cast<long long>(sum / static_cast<double>(walks ? walks : 1))
+        << " configurations (estimated from " << walks << " random walks)\n";
+    return 0;
   }
   if (sampling == Sampling::Pairwise) {
     PairwiseChooser chooser;

@@ -214,8 +214,8 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
-// run_scenario --options pairwise|all [--given FILE] [--known FILE] [--limit N] --road NAME (--units SYSTEM [--set
-// NAME=VALUE
+// run_scenario --options pairwise|all|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units SYSTEM
+// [--set NAME=VALUE
 // ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
 // in each unit system with its values.
 int PlayOptionArgs(int argc, char** argv) {
@@ -230,11 +230,13 @@ int PlayOptionArgs(int argc, char** argv) {
     const bool hasValue = k + 1 < argc;
     if (arg == "--options" && hasValue) {
       const std::string how = argv[++k];
-      if (how != "pairwise" && how != "all") {
-        std::fprintf(stderr, "--options takes pairwise or all, not %s\n", how.c_str());
+      if (how != "pairwise" && how != "all" && how != "estimate") {
+        std::fprintf(stderr, "--options takes pairwise, all or estimate, not %s\n", how.c_str());
         return 2;
       }
-      sampling = how == "all" ? plz::scenario::Sampling::All : plz::scenario::Sampling::Pairwise;
+      sampling = how == "all"        ? plz::scenario::Sampling::All
+                 : how == "estimate" ? plz::scenario::Sampling::Estimate
+                                     : plz::scenario::Sampling::Pairwise;
     } else if (arg == "--given" && hasValue) {
       given = argv[++k];
     } else if (arg == "--known" && hasValue) {
@@ -262,9 +264,10 @@ int PlayOptionArgs(int argc, char** argv) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in || road.Units.empty() || road.Name.empty()) {
-    std::fprintf(stderr,
-                 "usage: run_scenario --options pairwise|all [--known FILE] [--limit N] --road NAME "
-                 "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: run_scenario --options pairwise|all|estimate [--given FILE] [--known FILE] [--limit N] --road NAME "
+        "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
     return 2;
   }
   std::ostringstream text;
