@@ -39,7 +39,7 @@ const char* const kGoOnButtons[] = {"cmdcontinue", "cmdnext", "cmdok", "command1
 const char* const kWindowAnswers[] = {"CmdOK", "CmdOk", "Command1", "CmdContinue", "CmdNext", "CmdYes", "CmdClose"};
 // The most windows the walk goes on from by a generic answer before the one it expects shows.
 constexpr int kMaxGenericWindows = 6;
-constexpr std::size_t kMaxDetails = 3;
+constexpr std::size_t kMaxDetails = 6;
 
 // One option of a window as the walk meets it: its values as the window shows them, and the one
 // it holds (-1: none of them).
@@ -323,9 +323,16 @@ void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
     } else {
       continue;
     }
-    const bool met =
-        std::any_of(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == point.Name; });
-    if (met) continue;
+    // An option met before keeps the value it took.
+    const auto met =
+        std::find_if(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == point.Name; });
+    if (met != play.Points.end()) {
+      const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
+      const auto at = std::find(point.Values.begin(), point.Values.end(), value);
+      if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current)
+        set(static_cast<int>(at - point.Values.begin()));
+      continue;
+    }
     const int k = chooser.Choose(point, play.Choices);
     play.Choices.emplace_back(point.Name, point.Values[k]);
     Point chosen = point;
@@ -353,13 +360,20 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
 // it tells; a box with no such answer waits, and the play fails on it.
 std::optional<int> GenericAnswer(const ui::MessageBoxRequest& box) {
   const std::vector<int> possible = ui::PossibleAnswers(box);
+  // The boxes where going on means No: results not saved first (closing a project that was
+  // calculated again after its save).
+  constexpr int kSaveResultsFirst = 233;
+  if (box.Number == kSaveResultsFirst && std::find(possible.begin(), possible.end(), ui::mb::No) != possible.end())
+    return ui::mb::No;
   for (const int pick : {ui::mb::Yes, ui::mb::OK}) {
     if (std::find(possible.begin(), possible.end(), pick) != possible.end()) return pick;
   }
   return std::nullopt;
 }
 
-const char* AnswerName(int answer) { return answer == ui::mb::Yes ? "Yes" : answer == ui::mb::OK ? "OK" : "?"; }
+const char* AnswerName(int answer) {
+  return answer == ui::mb::Yes ? "Yes" : answer == ui::mb::OK ? "OK" : answer == ui::mb::No ? "No" : "?";
+}
 
 bool IsComparison(const std::vector<Token>& words) {
   if (words.empty()) return false;
@@ -380,8 +394,11 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     for (std::size_t k = 1; k < args.size(); ++k) play.Section += (k > 1 ? " " : "") + args[k].Text;
   });
   runner.AddCommand("options", [&play](Runner& run, const std::vector<Token>& args) {
-    if (args.size() != 1 || !EqualNoCase(args[0].Text, "done")) run.Fail("write: options done");
-    play.Walking = false;
+    if (args.size() != 1 || (!EqualNoCase(args[0].Text, "done") && !EqualNoCase(args[0].Text, "again")))
+      run.Fail("write: options done | options again");
+    // options again: the walk once more, each option set to the value it took the first time.
+    play.Walking = EqualNoCase(args[0].Text, "again");
+    if (play.Walking) return;
     if (play.WalkOnly) {
       play.Walked = true;
       run.Fail("the walk is done");
@@ -652,8 +669,15 @@ class GivenChooser : public Chooser {
   explicit GivenChooser(std::map<std::string, std::string> given) : given_(std::move(given)) {}
   int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
     if (const auto it = given_.find(ShortOption(point.Name)); it != given_.end()) {
+      const std::string& want = it->second;
+      // "#2": the third value as the window lists it.
+      if (want.size() > 1 && want[0] == '#' && std::all_of(want.begin() + 1, want.end(), ::isdigit)) {
+        const int k = std::stoi(want.substr(1));
+        if (k < static_cast<int>(point.Values.size())) return k;
+      }
+      // The value's text, or its beginning up to a blank ("Option8(0)" for "Option8(0) External ...").
       for (std::size_t k = 0; k < point.Values.size(); ++k) {
-        if (point.Values[k] == it->second) return static_cast<int>(k);
+        if (point.Values[k] == want || point.Values[k].starts_with(want + " ")) return static_cast<int>(k);
       }
     }
     return point.Current >= 0 ? point.Current : 0;
@@ -870,7 +894,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
   }
   out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
-  for (const int property : {1, 2, 3, 5}) {
+  for (const int property : {1, 2, 3, 4, 5}) {
     out << "  property " << property << ": " << failedBy[property] << " failed\n";
   }
   for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";
