@@ -11,13 +11,17 @@ string(REGEX REPLACE "^(\n|#[^\n]*\n)*start\nadvance 8s\nclick Frm_StartFast.Cmd
 string(REPLACE "\n@walk\n" "\noptions again\n${option_walk_again}\n" option_after_another "${option_after_another}")
 string(REPLACE "\n@chain\n" "\n${road_recalc}\n" option_after_another "${option_after_another}")
 set(option_text "property 1 calculation\n${road_walk}\noptions done\n${road_first}\n")
+# The chain on the saved results without the kept texts: they hold the first calculation, and the
+# file the last one (the calculations again are checked by property 3); every cell is compared by
+# "results same" after it.
+string(REGEX REPLACE "(^|\n)expect [^\n]* = remembered" "\\1" option_saved_chain "${road_again}")
 
 # A design that ends in a window of its own (nothing to save) has no chain to walk again.
 if(road_unsaved_at LESS 0)
   string(APPEND option_text "${option_first_print}\nproperty 3 second walk\n${option_second_walk}\n")
   string(APPEND option_text "property 3 calculated again\n${road_repeat}\n")
   if(road_refused_at LESS 0)
-    string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${road_again}\n"
+    string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${option_saved_chain}\n"
                               "${road_exempt}${road_saved}\n${road_prints_same_here}\n${road_print}\n"
                               "property 3 reopened and calculated again\n${road_reopened_calc}\n${road_save_again}")
     string(APPEND option_text "\n${road_pair_unprint}")
