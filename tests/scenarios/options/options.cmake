@@ -1,5 +1,5 @@
 # The plants of each road over the options of its input windows (README.md of this folder): a
-# pairwise sample of them in every run, every configuration with PLZ_OPTION_MATRIX=1
+# pairwise sample of them in every run, a random sample of every road with PLZ_OPTION_MATRIX=1
 # (scripts/test; label option-matrix). The configurations known to fail a property are listed in
 # known-failures.txt.
 set(option_known "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/known-failures.txt")
@@ -27,8 +27,11 @@ foreach(road_name ${option_roads})
                                                         ${option_args} "${option_scn}")
     set_tests_properties(scenario.options.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
   endif()
-  add_test(NAME scenario.options.all.${road_name} COMMAND run_scenario --options all --given "${option_given}" --known "${option_known}"
-                                                      ${option_args} "${option_scn}")
+  # The whole space of a road holds from a few hundred configurations (the scavenger) to some
+  # thousands of millions (the check boxes and resin lists multiply): the matrix plays 500 random
+  # ones a road, by a fixed seed, after those of given.txt.
+  add_test(NAME scenario.options.all.${road_name} COMMAND run_scenario --options random --limit 500 --given "${option_given}"
+                                                      --known "${option_known}" ${option_args} "${option_scn}")
   set_tests_properties(scenario.options.all.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}"
                                                                     LABELS option-matrix)
 endforeach()

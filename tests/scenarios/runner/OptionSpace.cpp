@@ -843,6 +843,13 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
     out << "pairs of two options' values met in no play (values never offered together): " << chooser.OpenPairs()
         << "\n";
+  } else if (sampling == Sampling::Random) {
+    RandomChooser chooser;
+    // A bound on the plays: values drawn again give a configuration played already.
+    for (std::size_t plays = 0; outcomes.size() < limit && plays < 4 * limit; ++plays) {
+      Outcome o = playWith(chooser);
+      if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
+    }
   } else {
     std::vector<std::vector<int>> todo{{}};
     while (!todo.empty() && outcomes.size() < limit) {

@@ -35,6 +35,7 @@ enum class Sampling {
   Pairwise,  // every value of every option, and every pair of values of two options, at least once
   All,       // every configuration
   Estimate,  // walks only, on random values: the number of configurations estimated
+  Random,    // configurations of random values (a fixed seed)
 };
 
 // A configuration known to fail a property, with the reason; the list is emptied as the faults

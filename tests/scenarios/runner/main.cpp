@@ -214,7 +214,8 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
-// run_scenario --options pairwise|all|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units SYSTEM
+// run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units
+// SYSTEM
 // [--set NAME=VALUE
 // ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
 // in each unit system with its values.
@@ -230,12 +231,13 @@ int PlayOptionArgs(int argc, char** argv) {
     const bool hasValue = k + 1 < argc;
     if (arg == "--options" && hasValue) {
       const std::string how = argv[++k];
-      if (how != "pairwise" && how != "all" && how != "estimate") {
-        std::fprintf(stderr, "--options takes pairwise, all or estimate, not %s\n", how.c_str());
+      if (how != "pairwise" && how != "all" && how != "estimate" && how != "random") {
+        std::fprintf(stderr, "--options takes pairwise, all, random or estimate, not %s\n", how.c_str());
         return 2;
       }
       sampling = how == "all"        ? plz::scenario::Sampling::All
                  : how == "estimate" ? plz::scenario::Sampling::Estimate
+                 : how == "random"   ? plz::scenario::Sampling::Random
                                      : plz::scenario::Sampling::Pairwise;
     } else if (arg == "--given" && hasValue) {
       given = argv[++k];
@@ -264,10 +266,10 @@ int PlayOptionArgs(int argc, char** argv) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in || road.Units.empty() || road.Name.empty()) {
-    std::fprintf(
-        stderr,
-        "usage: run_scenario --options pairwise|all|estimate [--given FILE] [--known FILE] [--limit N] --road NAME "
-        "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
+    std::fprintf(stderr,
+                 "usage: run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
+                 "--road NAME "
+                 "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
     return 2;
   }
   std::ostringstream text;
