@@ -37,6 +37,9 @@ constexpr std::string_view kStoppedText = "The calculation stopped.";
 // The buttons that go on from a window, in the order a generic answer tries them.
 const char* const kGoOnButtons[] = {"cmdcontinue", "cmdnext", "cmdok", "command1", "cmdcalc", "cmdstart"};
 const char* const kWindowAnswers[] = {"CmdOK", "CmdOk", "Command1", "CmdContinue", "CmdNext", "CmdYes", "CmdClose"};
+// A window's request for its empty boxes, and the figure typed into each.
+constexpr std::string_view kFillBoxes = "Please, fill in the boxes";
+constexpr std::string_view kGenericFigure = "1";
 // The most windows the walk goes on from by a generic answer before the one it expects shows.
 constexpr int kMaxGenericWindows = 6;
 constexpr std::size_t kMaxDetails = 6;
@@ -441,6 +444,19 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
         }
       }
       if (goOn == nullptr || !front->IsShown()) return;
+      // A window that asks for its boxes to be filled (boxes its options show, that the road
+      // does not type) gets the generic figure in each empty one.
+      if (play.WalkMessage.find(kFillBoxes) != std::string::npos) {
+        for (ui::Control* c : front->Controls()) {
+          auto* box = dynamic_cast<ui::TextBox*>(c);
+          if (box == nullptr || !box->Usable() || !core::TrimText(box->Text()).empty()) continue;
+          if (front->ActiveControl() != box && !box->SetFocus()) continue;
+          play.Answers.push_back("typed " + std::string(kGenericFigure) + " into " + front->Name() + "." +
+                                 box->FullName());
+          box->UserType(std::string(kGenericFigure));
+        }
+      }
+      play.WalkMessage.clear();
       play.Answers.push_back("the window " + front->Name() + " went on with " + goOn->FullName());
       goOn->UserClick();
     }
