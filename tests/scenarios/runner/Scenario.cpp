@@ -250,8 +250,17 @@ Result Runner::Run() {
           beforeLine_(*this, l.Tokens);
           CheckNoSwallowedFailure();
         }
-        Execute(l, Context::Top);
-        CheckNoSwallowedFailure();
+        if (!keepGoing_) {
+          Execute(l, Context::Top);
+          CheckNoSwallowedFailure();
+          continue;
+        }
+        try {
+          Execute(l, Context::Top);
+          CheckNoSwallowedFailure();
+        } catch (const Stop& s) {
+          if (!keepGoing_(*this, l.Tokens, s.Message)) throw;
+        }
       }
       if (started_ && program_->Backend().PendingAnswers() > 0) Fail("scripted answers were left over");
     } catch (const ui::ScriptFailure& f) {
@@ -365,6 +374,13 @@ bool Runner::Step(const ui::LoopInfo& loop) {
       return true;
     }
   }
+  if (loop.ModalForm != nullptr && unexpectedWindow_ && !NextLineActsOn(*loop.ModalForm)) {
+    if (++acknowledgedClicks_ > kMaxAcknowledgedClicks) {
+      Fail("the window " + loop.ModalForm->Name() + " came back more than " + std::to_string(kMaxAcknowledgedClicks) +
+           " times");
+    }
+    if (unexpectedWindow_(*this, *loop.ModalForm)) return true;
+  }
   const Line* outer = current_;
   if (next_ >= lines_.size()) Fail("the scenario ended while the " + loop.What + " was still open");
   const Line& l = lines_[next_++];
@@ -387,6 +403,13 @@ std::optional<int> Runner::AnswerMessageBox(const ui::MessageBoxRequest& box) {
       Fail("the acknowledged answer is no button of the message box: " + ui::DescribeMessageBox(box, ""));
     }
     return it->second;
+  }
+  if (unexpectedBox_ && !NextLineAboutBox("message")) {
+    if (++acknowledgedClicks_ > kMaxAcknowledgedClicks) {
+      Fail("the message " + std::to_string(box.Number) + " came back more than " +
+           std::to_string(kMaxAcknowledgedClicks) + " times");
+    }
+    if (const std::optional<int> answer = unexpectedBox_(*this, box)) return answer;
   }
   const Line* outer = current_;
   std::string what = ui::DescribeMessageBox(box, "");
@@ -418,6 +441,28 @@ std::optional<int> Runner::AnswerMessageBox(const ui::MessageBoxRequest& box) {
     current_ = outer;
     return answer;
   }
+}
+
+bool Runner::NextLineAboutBox(std::string_view kind) const {
+  if (next_ >= lines_.size()) return false;
+  const auto& t = lines_[next_].Tokens;
+  return t.size() >= 2 && (EqualNoCase(t[0].Text, "expect") || EqualNoCase(t[0].Text, "answer")) &&
+         EqualNoCase(t[1].Text, kind);
+}
+
+bool Runner::NextLineActsOn(const ui::Form& form) const {
+  if (next_ >= lines_.size()) return false;
+  const auto& t = lines_[next_].Tokens;
+  if (t.size() < 2) return true;
+  // A line that names no window (advance, results, printed ...) runs while the window waits.
+  const std::string& ref = t[1].Text;
+  const std::size_t dot = ref.find('.');
+  const std::string named = ref.substr(0, dot);
+  if (EqualNoCase(named, form.Name())) return true;
+  if (EqualNoCase(t[0].Text, "expect") && (EqualNoCase(named, "record") || EqualNoCase(named, "file"))) return true;
+  const bool namesWindow =
+      dot != std::string::npos || EqualNoCase(t[0].Text, "close") || EqualNoCase(t[0].Text, "press");
+  return !namesWindow;
 }
 
 std::optional<std::optional<std::string>> Runner::AnswerInputBox(const ui::InputBoxRequest& box) {

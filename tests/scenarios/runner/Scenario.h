@@ -68,6 +68,19 @@ class Runner : private ui::HeadlessDriver {
   void OnEachMessageBox(std::function<void(Runner&, const ui::MessageBoxRequest&)> hook) {
     messageHook_ = std::move(hook);
   }
+  // Answers a message box that the next line of the scenario is not about (nullopt: none, and the
+  // scenario fails on it as without the hook).
+  void AnswerUnexpectedBoxes(std::function<std::optional<int>(Runner&, const ui::MessageBoxRequest&)> hook) {
+    unexpectedBox_ = std::move(hook);
+  }
+  // Plays a modal window that the next line of the scenario does not act on (false: not played,
+  // and the line runs as without the hook).
+  void AnswerUnexpectedWindows(std::function<bool(Runner&, ui::Form&)> hook) { unexpectedWindow_ = std::move(hook); }
+  // A top-level line that failed with the text: true when the hook took the failure and the
+  // scenario goes on with the next line.
+  void KeepGoingAfter(std::function<bool(Runner&, const std::vector<Token>&, const std::string&)> hook) {
+    keepGoing_ = std::move(hook);
+  }
 
   // For commands.
   [[noreturn]] void Fail(const std::string& text) const;
@@ -97,6 +110,9 @@ class Runner : private ui::HeadlessDriver {
   void StartProgram(bool sameFolder);
   void StopProgram(bool keepFolder = false);
   void CheckNoSwallowedFailure();
+  // Whether the next line expects or answers a box of the kind ("message"), or acts on the window.
+  bool NextLineAboutBox(std::string_view kind) const;
+  bool NextLineActsOn(const ui::Form& form) const;
   // HeadlessDriver
   bool Step(const ui::LoopInfo& loop) override;
   std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override;
@@ -122,6 +138,9 @@ class Runner : private ui::HeadlessDriver {
   Command beforeLine_;
   std::function<void(Runner&, const ui::MessageBoxRequest&)> messageHook_;
   std::function<void(Runner&, ui::Form&, const std::string&)> acknowledgedHook_;
+  std::function<std::optional<int>(Runner&, const ui::MessageBoxRequest&)> unexpectedBox_;
+  std::function<bool(Runner&, ui::Form&)> unexpectedWindow_;
+  std::function<bool(Runner&, const std::vector<Token>&, const std::string&)> keepGoing_;
   // Modal windows answered by the runner: the form's name (lower case) and the buttons clicked in
   // turn; numbered messages answered by it; how many times the runner answered.
   std::map<std::string, std::vector<std::string>> acknowledged_;

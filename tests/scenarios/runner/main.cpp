@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoxSweep.h"
+#include "OptionSpace.h"
 #include "PlenzoProgram.h"
 #include "RoadChain.h"
 #include "SampleProgram.h"
@@ -213,8 +214,84 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
+// run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units
+// SYSTEM
+// [--set NAME=VALUE
+// ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
+// in each unit system with its values.
+int PlayOptionArgs(int argc, char** argv) {
+  plz::scenario::OptionRoad road;
+  plz::scenario::Sampling sampling = plz::scenario::Sampling::Pairwise;
+  std::vector<plz::scenario::KnownFailure> known;
+  std::size_t limit = 100000;
+  std::string file;
+  std::string given;
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    const bool hasValue = k + 1 < argc;
+    if (arg == "--options" && hasValue) {
+      const std::string how = argv[++k];
+      if (how != "pairwise" && how != "all" && how != "estimate" && how != "random") {
+        std::fprintf(stderr, "--options takes pairwise, all, random or estimate, not %s\n", how.c_str());
+        return 2;
+      }
+      sampling = how == "all"        ? plz::scenario::Sampling::All
+                 : how == "estimate" ? plz::scenario::Sampling::Estimate
+                 : how == "random"   ? plz::scenario::Sampling::Random
+                                     : plz::scenario::Sampling::Pairwise;
+    } else if (arg == "--given" && hasValue) {
+      given = argv[++k];
+    } else if (arg == "--known" && hasValue) {
+      known = plz::scenario::ReadKnownFailures(argv[++k]);
+    } else if (arg == "--limit" && hasValue) {
+      limit = static_cast<std::size_t>(std::stoul(argv[++k]));
+    } else if (arg == "--road" && hasValue) {
+      road.Name = argv[++k];
+    } else if (arg == "--units" && hasValue) {
+      road.Units.emplace_back(argv[++k], std::map<std::string, std::string>{});
+    } else if (arg == "--set" && hasValue && !road.Units.empty()) {
+      const std::string pair = argv[++k];
+      const std::size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "--set takes NAME=VALUE, not %s\n", pair.c_str());
+        return 2;
+      }
+      road.Units.back().second[pair.substr(0, eq)] = pair.substr(eq + 1);
+    } else if (k == argc - 1) {
+      file = arg;
+    } else {
+      std::fprintf(stderr, "run_scenario --options: unknown argument %s\n", arg.c_str());
+      return 2;
+    }
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in || road.Units.empty() || road.Name.empty()) {
+    std::fprintf(stderr,
+                 "usage: run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
+                 "--road NAME "
+                 "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
+    return 2;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  road.Text = text.str();
+  if (!given.empty()) road.Given = plz::scenario::ReadGivenConfigurations(given, road.Name);
+  plz::scenario::SkipSyncs(true);
+  std::ostringstream report;
+  int rc = 1;
+  try {
+    rc = plz::scenario::PlayOptionSpace(road, sampling, known, limit, report);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+    return 1;
+  }
+  std::fputs(report.str().c_str(), stdout);
+  return rc;
+}
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--chain") return PlayChainArgs(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "--options") return PlayOptionArgs(argc, argv);
   bool sample = false;
   bool compare = false;
   bool sweep = false;

@@ -1,0 +1,928 @@
+#include "OptionSpace.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "PlenzoProgram.h"
+#include "Scenario.h"
+#include "core/NumberText.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Printer.h"
+#include "ui/Text.h"
+
+namespace plz::scenario {
+
+namespace {
+
+using ui::text::EqualNoCase;
+using ui::text::Lower;
+
+constexpr std::string_view kStoppedText = "The calculation stopped.";
+// The buttons that go on from a window, in the order a generic answer tries them.
+const char* const kGoOnButtons[] = {"cmdcontinue", "cmdnext", "cmdok", "command1", "cmdcalc", "cmdstart"};
+const char* const kWindowAnswers[] = {"CmdOK", "CmdOk", "Command1", "CmdContinue", "CmdNext", "CmdYes", "CmdClose"};
+// A window's request for its empty boxes, and the figure typed into each.
+constexpr std::string_view kFillBoxes = "Please, fill in the boxes";
+constexpr std::string_view kGenericFigure = "1";
+// The most windows the walk goes on from by a generic answer before the one it expects shows.
+constexpr int kMaxGenericWindows = 6;
+constexpr std::size_t kMaxDetails = 6;
+
+// One option of a window as the walk meets it: its values as the window shows them, and the one
+// it holds (-1: none of them).
+struct Point {
+  std::string Name;
+  std::vector<std::string> Values;
+  int Current = -1;
+};
+
+// Picks the value of each option as the walk meets it.
+class Chooser {
+ public:
+  virtual ~Chooser() = default;
+  // An index of point.Values.
+  virtual int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) = 0;
+};
+
+// What one play of a configuration met.
+struct Play {
+  std::vector<std::pair<std::string, std::string>> Choices;  // option, value text
+  std::vector<Point> Points;                                 // as met, with the value chosen as Current
+  std::map<int, std::vector<std::string>> Failures;          // property, what failed
+  std::vector<std::string> Answers;                          // the generic answers given
+  std::string Outcome = "design complete";
+  int Property = 1;
+  std::string Section = "calculation";
+  bool Walking = true;
+  bool AnsweredAfterWalk = false;  // a box of the calculation was answered by the table
+  std::string LastAnswered;
+  std::string WalkMessage;  // the message answered by the table since the walk last went on
+  bool Stopped = false;
+  bool WalkOnly = false;  // the play ends with the walk
+  bool Walked = false;
+  void Fail(int property, std::string what) {
+    auto& list = Failures[property];
+    if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
+      list.push_back(std::move(what));
+  }
+};
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  if (text.size() > 240) text = text.substr(0, 240) + "...";
+  return text;
+}
+
+bool IsNumberText(std::string_view text) {
+  static const core::NumberSeparators seps = core::SeparatorsFor('.');
+  const std::string t = core::TrimText(std::string(text));
+  return !t.empty() && core::ReadFormattedNumber(t, seps).has_value();
+}
+
+bool HasLetter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// A text that shows a figure no calculation means: NaN, an infinity, a negative zero.
+std::optional<std::string> BadFigure(std::string_view text) {
+  static const std::regex bad(R"((^|[\s|(=:])(-?nan|[-+]?inf(inity)?|1\.#inf|-0([.,]0+)?)($|[\s|)%,;]))",
+                              std::regex::icase);
+  std::smatch m;
+  const std::string s(text);
+  if (std::regex_search(s, m, bad)) return core::TrimText(m.str(0));
+  return std::nullopt;
+}
+
+// A message that quotes a figure left empty: "= microsiemens/cm", "... is " at a line's end.
+bool QuotesEmptyFigure(std::string_view prompt) {
+  static const std::regex empty(R"(=[ \t]*($|\r|\n|[A-Za-z\xC2\xB5%]))");
+  // "is" at a line's end where the next line begins a sentence (a wrapped line goes on in small letters).
+  static const std::regex trailingIs(R"( is[ \t]*(\r?\n[A-Z]|$))");
+  const std::string s(prompt);
+  return std::regex_search(s, empty) || std::regex_search(s, trailingIs);
+}
+
+bool IsResultWindow(const ui::Form& form) {
+  const std::string name = Lower(form.Name());
+  return name.rfind("frm_result", 0) == 0 || name == "frm_wasteconc" || name == "frm_extvesselsize" ||
+         name == "frm_condleak";
+}
+
+// The text a label or text box shows, when it shows.
+std::optional<std::string> ShownText(const ui::Control& c) {
+  if (!c.Showing()) return std::nullopt;
+  if (const auto* label = dynamic_cast<const ui::Label*>(&c)) return label->Caption();
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->Text();
+  return std::nullopt;
+}
+
+// The text of a label or text box that is visible itself, also in a frame that a button of its
+// window shows (the scavenger's steps of the flow sheet).
+std::optional<std::string> OwnText(const ui::Control& c) {
+  if (!c.Visible()) return std::nullopt;
+  if (const auto* label = dynamic_cast<const ui::Label*>(&c)) return label->Caption();
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->Text();
+  return std::nullopt;
+}
+
+// The rows of a result window whose figures have no name. A column of names is a control array
+// whose elements begin the lines of another array's figures, and show a word on most of them; an element of it left
+// empty on the line of a figure is a row without its name.
+void UnnamedWindowRows(const ui::Form& form, Play& play) {
+  std::map<std::string, std::vector<const ui::Control*>> arrays;
+  for (const ui::Control* c : form.Controls()) {
+    if (c->Index() >= 0 && OwnText(*c)) arrays[c->Name()].push_back(c);
+  }
+  for (const auto& [names, nameCells] : arrays) {
+    for (const auto& [figures, figureCells] : arrays) {
+      if (names == figures) continue;
+      std::vector<std::pair<const ui::Control*, const ui::Control*>> empty;  // name, figure
+      int rows = 0;
+      int named = 0;
+      for (const ui::Control* figure : figureCells) {
+        const std::string figureText = core::TrimText(*OwnText(*figure));
+        if (!IsNumberText(figureText)) continue;
+        // The element of the names on the figure's line, nearest left of it.
+        const ui::Control* name = nullptr;
+        for (const ui::Control* n : nameCells) {
+          if (n->Container() != figure->Container() || std::abs(n->Top() - figure->Top()) > 60 ||
+              n->Left() >= figure->Left())
+            continue;
+          if (name == nullptr || n->Left() > name->Left()) name = n;
+        }
+        if (name == nullptr) continue;
+        // The names begin their line: nothing of another array stands left of them on it.
+        const bool first = std::none_of(form.Controls().begin(), form.Controls().end(), [&](const ui::Control* c) {
+          return c->Index() >= 0 && c != name && c->Container() == name->Container() && OwnText(*c) &&
+                 std::abs(c->Top() - name->Top()) <= 60 && c->Left() < name->Left();
+        });
+        if (!first) continue;
+        ++rows;
+        const std::string nameText = core::TrimText(*OwnText(*name));
+        if (nameText.empty()) {
+          empty.emplace_back(name, figure);
+        } else if (HasLetter(nameText) && !IsNumberText(nameText)) {
+          ++named;
+        }
+      }
+      if (named < 3 || named * 2 <= rows) continue;
+      for (const auto& [name, figure] : empty) {
+        play.Fail(5, form.Name() + "." + name->FullName() + " is empty beside the figure of " + form.Name() + "." +
+                         figure->FullName() + " \"" + core::TrimText(*OwnText(*figure)) + "\"");
+      }
+    }
+  }
+}
+
+void ScanWindows(Runner& run, Play& play, const ui::Form* only = nullptr) {
+  for (ui::Form* form : run.TheUi().Forms()) {
+    if (!form->Loaded() || !IsResultWindow(*form) || (only != nullptr && only != form)) continue;
+    for (const ui::Control* c : form->Controls()) {
+      const auto text = ShownText(*c);
+      if (!text) continue;
+      if (const auto bad = BadFigure(*text)) {
+        play.Fail(5, form->Name() + "." + c->FullName() + " shows \"" + OneLine(*text) + "\"");
+      }
+    }
+    UnnamedWindowRows(*form, play);
+  }
+}
+
+// The print lines of the last document whose figures have no name: a line that begins with a
+// figure where another line of the page has a name before a figure in the same column.
+void ScanLastPrint(Runner& run, Play& play) {
+  const auto& documents = run.TheProgram().Backend().PrintRecorder().Documents();
+  if (documents.empty()) return;
+  const ui::PrintedDocument& document = documents.back();
+  // PLZ_OPTION_PRINTS=FILE: the lines of every document scanned, for a look at what was found.
+  if (const char* keep = std::getenv("PLZ_OPTION_PRINTS"); keep != nullptr && *keep != 0) {
+    std::ofstream kept(keep, std::ios::app);
+    kept << "==== " << document.Title << "\n";
+    for (const ui::PrintedPage& page : document.Pages) {
+      std::map<int, std::string> text;
+      for (const ui::PrintedItem& item : page.Items) text[item.Line] += " | " + item.Text;
+      kept << "-- page\n";
+      for (const auto& [line, items] : text) kept << line << items << "\n";
+    }
+  }
+  int pageNumber = 0;
+  for (const ui::PrintedPage& page : document.Pages) {
+    ++pageNumber;
+    std::map<int, std::vector<const ui::PrintedItem*>> lines;
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Type != ui::PrintedItem::Kind::Text || core::TrimText(item.Text).empty()) continue;
+      lines[item.Line].push_back(&item);
+      if (const auto bad = BadFigure(item.Text)) {
+        play.Fail(5, document.Title + " page " + std::to_string(pageNumber) + " line " + std::to_string(item.Line) +
+                         " prints \"" + OneLine(item.Text) + "\"");
+      }
+    }
+    // The columns where a figure follows a name, by the name's column.
+    struct Named {
+      double NameColumn, FigureColumn;
+      int Line;
+    };
+    std::vector<Named> named;
+    auto lineText = [&](int number) {
+      std::string shown;
+      for (const auto* item : lines[number]) shown += (shown.empty() ? "" : " | ") + core::TrimText(item->Text);
+      return OneLine(shown);
+    };
+    for (auto& [number, items] : lines) {
+      std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->Column < b->Column; });
+      for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+        if (HasLetter(items[k]->Text) && !IsNumberText(items[k]->Text) && IsNumberText(items[k + 1]->Text)) {
+          named.push_back({items[k]->Column, items[k + 1]->Column, number});
+        }
+      }
+    }
+    for (const auto& [number, items] : lines) {
+      if (items.size() < 2 || !IsNumberText(items[0]->Text) || !IsNumberText(items[1]->Text)) continue;
+      const double at = items[0]->Column;
+      int siblings = 0;
+      int sibling = 0;
+      for (const Named& n : named) {
+        if (n.NameColumn < at - 1 && std::abs(n.FigureColumn - at) < 0.5 && ++siblings == 1) sibling = n.Line;
+      }
+      if (siblings < 2) continue;
+      // The figures of a step whose name stands on the line above, with its remark.
+      if (const auto above = lines.find(number - 1);
+          above != lines.end() && !above->second.empty() && HasLetter(above->second[0]->Text) &&
+          !IsNumberText(above->second[0]->Text) && above->second[0]->Column < at - 1)
+        continue;
+      play.Fail(5, document.Title + " page " + std::to_string(pageNumber) + " line " + std::to_string(number) +
+                       " prints figures without a name: \"" + lineText(number) + "\" (line " + std::to_string(sibling) +
+                       ": \"" + lineText(sibling) + "\")");
+    }
+  }
+}
+
+bool IsGoOn(std::string_view control) {
+  const std::string lower = Lower(std::string(control));
+  return std::any_of(std::begin(kGoOnButtons), std::end(kGoOnButtons), [&](const char* go) { return lower == go; });
+}
+
+// Sets every option the window shows to the configuration's value, in the window's order; an
+// option already met on the walk keeps its value.
+void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
+  std::set<std::string> groups;
+  const std::vector<ui::Control*> controls = form.Controls();
+  for (ui::Control* c : controls) {
+    if (!form.IsShown()) return;
+    if (!c->Showing() || !c->Usable()) continue;
+    Point point;
+    std::function<void(int)> set;
+    if (auto* list = dynamic_cast<ui::ListControl*>(c);
+        list != nullptr && (c->Type() == ui::ControlType::ListBox || c->Type() == ui::ControlType::ComboBox)) {
+      if (list->ListCount() < 2) continue;
+      point.Name = form.Name() + "." + c->FullName();
+      for (int k = 0; k < list->ListCount(); ++k) point.Values.push_back(core::TrimText(list->List(k)));
+      point.Current = list->ListIndex();
+      set = [list](int k) {
+        if (list->ListIndex() != k && list->Usable()) list->UserSelect(k);
+      };
+    } else if (c->Type() == ui::ControlType::OptionButton) {
+      if (groups.contains(c->Name())) continue;
+      groups.insert(c->Name());
+      std::vector<ui::OptionButton*> members;
+      for (ui::Control* m : controls) {
+        if (m->Type() == ui::ControlType::OptionButton && m->Name() == c->Name() && m->Showing() && m->Usable())
+          members.push_back(static_cast<ui::OptionButton*>(m));
+      }
+      if (members.size() < 2) continue;
+      point.Name = form.Name() + "." + c->Name();
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        point.Values.push_back(members[k]->FullName() + " " + core::TrimText(members[k]->Caption()));
+        if (members[k]->Value()) point.Current = static_cast<int>(k);
+      }
+      set = [members](int k) {
+        if (!members[k]->Value() && members[k]->Usable()) members[k]->UserClick();
+      };
+    } else if (c->Type() == ui::ControlType::CheckBox) {
+      auto* box = static_cast<ui::CheckBox*>(c);
+      point.Name = form.Name() + "." + c->FullName();
+      point.Values = {"off", "on"};
+      point.Current = box->Value() == 1 ? 1 : box->Value() == 0 ? 0 : -1;
+      set = [box](int k) {
+        if (box->Value() != k && box->Usable()) box->UserClick();
+      };
+    } else {
+      continue;
+    }
+    // An option met before keeps the value it took.
+    const auto met =
+        std::find_if(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == point.Name; });
+    if (met != play.Points.end()) {
+      const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
+      const auto at = std::find(point.Values.begin(), point.Values.end(), value);
+      if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current)
+        set(static_cast<int>(at - point.Values.begin()));
+      continue;
+    }
+    const int k = chooser.Choose(point, play.Choices);
+    play.Choices.emplace_back(point.Name, point.Values[k]);
+    Point chosen = point;
+    chosen.Current = k;
+    play.Points.push_back(chosen);
+    set(k);
+  }
+}
+
+// The options of the window, once more while a value chosen shows or enables another.
+void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
+  // The project's reference (names, salutation) and the feed's analysis (its units, the ions
+  // typed) are no options of the plant: the walk types them.
+  for (const char* notPlant : {"frm_ProjReFerenCe", "Frm_FeedWaTer"}) {
+    if (EqualNoCase(form.Name(), notPlant)) return;
+  }
+  for (int pass = 0; pass < 4; ++pass) {
+    const std::size_t met = play.Points.size();
+    SetOptionsOnce(form, chooser, play);
+    if (play.Points.size() == met) return;
+  }
+}
+
+// A generic answer for a box the road does not answer: go on where the box asks, take note where
+// it tells; a box with no such answer waits, and the play fails on it.
+std::optional<int> GenericAnswer(const ui::MessageBoxRequest& box) {
+  const std::vector<int> possible = ui::PossibleAnswers(box);
+  // The boxes where going on means No: results not saved first (closing a project that was
+  // calculated again after its save).
+  constexpr int kSaveResultsFirst = 233;
+  if (box.Number == kSaveResultsFirst && std::find(possible.begin(), possible.end(), ui::mb::No) != possible.end())
+    return ui::mb::No;
+  for (const int pick : {ui::mb::Yes, ui::mb::OK}) {
+    if (std::find(possible.begin(), possible.end(), pick) != possible.end()) return pick;
+  }
+  return std::nullopt;
+}
+
+const char* AnswerName(int answer) {
+  return answer == ui::mb::Yes ? "Yes" : answer == ui::mb::OK ? "OK" : answer == ui::mb::No ? "No" : "?";
+}
+
+bool IsComparison(const std::vector<Token>& words) {
+  if (words.empty()) return false;
+  if (EqualNoCase(words[0].Text, "expect") && !words.back().Quoted && EqualNoCase(words.back().Text, "remembered"))
+    return true;
+  if (words.size() >= 2 && (EqualNoCase(words[0].Text, "results") || EqualNoCase(words[0].Text, "printed")) &&
+      EqualNoCase(words[1].Text, "same"))
+    return true;
+  return false;
+}
+
+void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
+  // property N what: the lines that follow check property N.
+  runner.AddCommand("property", [&play](Runner& run, const std::vector<Token>& args) {
+    if (args.empty()) run.Fail("write: property N what");
+    play.Property = ui::text::ToInt(args[0].Text);
+    play.Section.clear();
+    for (std::size_t k = 1; k < args.size(); ++k) play.Section += (k > 1 ? " " : "") + args[k].Text;
+  });
+  runner.AddCommand("options", [&play](Runner& run, const std::vector<Token>& args) {
+    if (args.size() != 1 || (!EqualNoCase(args[0].Text, "done") && !EqualNoCase(args[0].Text, "again")))
+      run.Fail("write: options done | options again");
+    // options again: the walk once more, each option set to the value it took the first time.
+    play.Walking = EqualNoCase(args[0].Text, "again");
+    if (play.Walking) return;
+    if (play.WalkOnly) {
+      play.Walked = true;
+      run.Fail("the walk is done");
+    }
+  });
+  runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
+    if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
+    if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
+    if (words.size() < 2) return;
+    const std::string& ref = words[1].Text;
+    const std::size_t dot = ref.find('.');
+    if (dot == std::string::npos) return;
+    ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+    // A result window as it stands when the engineer goes on from it.
+    if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() && IsResultWindow(*form)) {
+      ScanWindows(run, play, form);
+    }
+    if (!play.Walking) return;
+    if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() &&
+        (run.TheUi().ModalForm() == nullptr || run.TheUi().ModalForm() == form) && IsGoOn(ref.substr(dot + 1))) {
+      play.WalkMessage.clear();
+      SetOptions(*form, chooser, play);
+      return;
+    }
+    // A window the road does not know stands where it expects another: its options are set and
+    // it is gone on from with its own button.
+    const bool expectsShown = EqualNoCase(words[0].Text, "expect") && words.size() >= 4 &&
+                              EqualNoCase(ref.substr(dot + 1), "Shown") && EqualNoCase(words[3].Text, "True");
+    if (!expectsShown || form == nullptr) return;
+    for (int round = 0; round < kMaxGenericWindows && !form->IsShown(); ++round) {
+      ui::Form* front = run.TheUi().ModalForm() ? run.TheUi().ModalForm() : run.TheUi().ActiveForm();
+      if (front == nullptr || front == form || !front->IsShown() || EqualNoCase(front->Name(), "Frm_MaiN")) return;
+      SetOptions(*front, chooser, play);
+      ui::Control* goOn = nullptr;
+      for (const char* name : kGoOnButtons) {
+        ui::Control* c = front->Find(name);
+        if (c != nullptr && c->Usable()) {
+          goOn = c;
+          break;
+        }
+      }
+      if (goOn == nullptr || !front->IsShown()) return;
+      // A window that asks for its boxes to be filled (boxes its options show, that the road
+      // does not type) gets the generic figure in each empty one.
+      if (play.WalkMessage.find(kFillBoxes) != std::string::npos) {
+        for (ui::Control* c : front->Controls()) {
+          auto* box = dynamic_cast<ui::TextBox*>(c);
+          if (box == nullptr || !box->Usable() || !core::TrimText(box->Text()).empty()) continue;
+          if (front->ActiveControl() != box && !box->SetFocus()) continue;
+          play.Answers.push_back("typed " + std::string(kGenericFigure) + " into " + front->Name() + "." +
+                                 box->FullName());
+          box->UserType(std::string(kGenericFigure));
+        }
+      }
+      play.WalkMessage.clear();
+      play.Answers.push_back("the window " + front->Name() + " went on with " + goOn->FullName());
+      goOn->UserClick();
+    }
+  });
+  runner.OnEachMessageBox([&play](Runner&, const ui::MessageBoxRequest& box) {
+    if (box.Prompt.starts_with(kStoppedText)) {
+      play.Stopped = true;
+      play.Fail(1, "the calculation stopped (" + play.Section + "): " + OneLine(box.Prompt));
+    }
+    if (QuotesEmptyFigure(box.Prompt)) {
+      play.Fail(5,
+                "message " + std::to_string(box.Number) + " quotes an empty figure: \"" + OneLine(box.Prompt) + "\"");
+    }
+    if (const auto bad = BadFigure(box.Prompt)) {
+      play.Fail(5, "message " + std::to_string(box.Number) + " shows \"" + *bad + "\": " + OneLine(box.Prompt));
+    }
+  });
+  runner.AnswerUnexpectedBoxes([&play](Runner&, const ui::MessageBoxRequest& box) -> std::optional<int> {
+    const std::optional<int> answer = GenericAnswer(box);
+    if (!answer) return std::nullopt;
+    play.Answers.push_back("message " + std::to_string(box.Number) + " answered " + AnswerName(*answer) + ": " +
+                           OneLine(box.Prompt));
+    if (play.Walking) {
+      play.WalkMessage = "message " + std::to_string(box.Number) + ": " + OneLine(box.Prompt);
+      play.LastAnswered = play.WalkMessage;
+    }
+    if (!play.Walking && !box.Prompt.starts_with(kStoppedText)) {
+      play.AnsweredAfterWalk = true;
+      play.LastAnswered = "message " + std::to_string(box.Number) + ": " + OneLine(box.Prompt);
+    }
+    return answer;
+  });
+  runner.AnswerUnexpectedWindows([&play](Runner& run, ui::Form& form) {
+    for (const char* name : kWindowAnswers) {
+      ui::Control* c = form.Find(name);
+      if (c == nullptr || !c->Usable()) continue;
+      play.Answers.push_back("the window " + form.Name() + " answered " + c->FullName());
+      c->UserClick();
+      return true;
+    }
+    (void)run;
+    return false;
+  });
+  runner.KeepGoingAfter([&play](Runner&, const std::vector<Token>& words, const std::string& failure) {
+    // On the walk, a box or list that this configuration hides or disables is passed over, and
+    // so is what the road expects of a control that the options change.
+    if (play.Walking && words.size() >= 2) {
+      const bool passedOver =
+          (EqualNoCase(words[0].Text, "type") || EqualNoCase(words[0].Text, "select")) &&
+          (failure.find(" is disabled") != std::string::npos || failure.find(" is hidden") != std::string::npos);
+      const std::string& ref = words[1].Text;
+      const bool aboutControl = EqualNoCase(words[0].Text, "expect") && std::count(ref.begin(), ref.end(), '.') >= 2;
+      if (passedOver || aboutControl) {
+        play.Answers.push_back("the walk passed over: " + OneLine(failure));
+        return true;
+      }
+    }
+    if (!IsComparison(words)) return false;
+    play.Fail(play.Property, play.Section + ": " + OneLine(failure));
+    return true;
+  });
+}
+
+// Plays one configuration of the road in the unit system.
+Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
+             std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
+  Play play;
+  play.WalkOnly = walkOnly;
+  play.Choices = std::move(before);
+  PlenzoProgram program;
+  Runner runner(program, name, text);
+  AddPlenzoCommands(runner);
+  AddOptionHooks(runner, chooser, play);
+  const Result r = runner.Run();
+  if (r.Passed || play.Walked) return play;
+  if (play.Stopped) {
+    play.Outcome = "the calculation stopped";
+    return play;
+  }
+  if (play.Walking && !play.WalkMessage.empty()) {
+    // A window of the walk did not go on, and said why.
+    play.Outcome = "refused by the window at " + play.WalkMessage;
+    return play;
+  }
+  const bool unanswered = r.Message.find("waits for an answer") != std::string::npos ||
+                          r.Message.find("behind the modal form") != std::string::npos ||
+                          r.Message.find("was still open") != std::string::npos;
+  if (play.Property == 1 && play.Section == "calculation" && (play.AnsweredAfterWalk || !play.WalkMessage.empty()) &&
+      !unanswered) {
+    // The calculation ended at a message that says what to change.
+    play.Outcome = "ended at " + play.LastAnswered;
+    return play;
+  }
+  play.Outcome = "stopped in " + play.Section;
+  play.Fail(play.Property, (unanswered ? "stopped on a box nobody answers (" : "stopped (") + play.Section +
+                               "): " + OneLine(r.Message));
+  return play;
+}
+
+// The treated-water requirements the walk types.
+constexpr std::string_view kQualityBox = "type Frm_ExWaterQuality.Text1(";
+
+std::string Scaled(const std::string& value, double factor) {
+  static const core::NumberSeparators seps = core::SeparatorsFor('.');
+  const auto v = core::ReadNumber(value, seps);
+  if (!v) return value;
+  std::ostringstream out;
+  out << *v * factor;
+  return out.str();
+}
+
+// Every requirement typed into the treated-water window, a quarter of it.
+std::string QuarterQuality(const std::string& text) {
+  static const std::regex typed(R"((type Frm_ExWaterQuality\.Text1\(\d+\) ")([0-9.]+)("))");
+  std::string out;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), typed), end; it != end; ++it) {
+    out.append(from, (*it)[0].first);
+    out += (*it)[1].str() + Scaled((*it)[2].str(), 0.25) + (*it)[3].str();
+    from = (*it)[0].second;
+  }
+  out.append(from, text.cend());
+  return out;
+}
+
+std::string Hex(std::uint32_t v) {
+  static const char* digits = "0123456789abcdef";
+  std::string s(8, '0');
+  for (int k = 7; k >= 0; --k, v >>= 4) s[static_cast<std::size_t>(k)] = digits[v & 15];
+  return s;
+}
+
+// The configuration's id: the road, the unit system and a hash of its choices by option and text.
+std::string ConfigurationId(const std::string& road, const std::string& units,
+                            const std::vector<std::pair<std::string, std::string>>& choices) {
+  std::uint32_t h = 2166136261u;
+  for (const auto& [option, value] : choices) {
+    for (const char c : option + "=" + value + ";") {
+      h ^= static_cast<unsigned char>(c);
+      h *= 16777619u;
+    }
+  }
+  return road + "." + units + "-" + Hex(h);
+}
+
+std::string ShortOption(const std::string& option) {
+  std::string s = option;
+  if (s.rfind("Frm_", 0) == 0 || s.rfind("frm_", 0) == 0) s = s.substr(4);
+  return s;
+}
+
+// Every value once and every pair of values of two options: each option's value is picked, as the
+// walk meets it, to cover what no earlier play covered, first a value never played, then the most
+// pairs with the values chosen before it on this walk; ties go by a fixed-seed sequence.
+class PairwiseChooser : public Chooser {
+ public:
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) override {
+    for (const auto& v : point.Values) known_[point.Name].insert(v);
+    double best = -1;
+    int pick = 0;
+    const std::uint32_t salt = random_();
+    for (std::size_t k = 0; k < point.Values.size(); ++k) {
+      const std::string& v = point.Values[k];
+      double score = singles_.contains({point.Name, v}) ? 0 : 1e6;
+      for (const auto& [option, value] : chosen) {
+        if (!pairs_.contains(Pair(option, value, point.Name, v))) score += 1e3;
+      }
+      // Later options: the value with more pairs still open with the options met after it.
+      const auto reached = reach_.find({point.Name, v});
+      for (const auto& [option, values] : known_) {
+        if (option == point.Name || reached == reach_.end() || !reached->second.contains(option)) continue;
+        for (const auto& w : values) {
+          if (!pairs_.contains(Pair(option, w, point.Name, v))) score += 1;
+        }
+      }
+      score += static_cast<double>((salt + k * 2654435761u) % 1000) / 1e4;
+      if (score > best) {
+        best = score;
+        pick = static_cast<int>(k);
+      }
+    }
+    return pick;
+  }
+  // Takes the choices of a play; the number of values and pairs it covered first.
+  std::size_t Cover(const std::vector<std::pair<std::string, std::string>>& choices) {
+    std::size_t fresh = 0;
+    for (std::size_t a = 0; a < choices.size(); ++a) {
+      known_[choices[a].first].insert(choices[a].second);
+      if (singles_.insert(choices[a]).second) ++fresh;
+      for (std::size_t b = a + 1; b < choices.size(); ++b) {
+        reach_[choices[a]].insert(choices[b].first);
+        if (pairs_.insert(Pair(choices[a].first, choices[a].second, choices[b].first, choices[b].second)).second)
+          ++fresh;
+      }
+    }
+    return fresh;
+  }
+  std::size_t OpenPairs() const {
+    std::size_t open = 0;
+    for (auto a = known_.begin(); a != known_.end(); ++a) {
+      for (auto b = std::next(a); b != known_.end(); ++b) {
+        for (const auto& v : a->second) {
+          for (const auto& w : b->second) open += pairs_.contains(Pair(a->first, v, b->first, w)) ? 0 : 1;
+        }
+      }
+    }
+    return open;
+  }
+
+ private:
+  static std::string Pair(const std::string& a, const std::string& v, const std::string& b, const std::string& w) {
+    return a < b ? a + "=" + v + "\n" + b + "=" + w : b + "=" + w + "\n" + a + "=" + v;
+  }
+  std::map<std::string, std::set<std::string>> known_;
+  std::set<std::pair<std::string, std::string>> singles_;
+  std::set<std::string> pairs_;
+  // The options met after a value in some play.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> reach_;
+  std::mt19937 random_{20261229u};
+};
+
+// One configuration by the values of some options (by their texts); every other option as the
+// window holds it.
+class GivenChooser : public Chooser {
+ public:
+  explicit GivenChooser(std::map<std::string, std::string> given) : given_(std::move(given)) {}
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
+    if (const auto it = given_.find(ShortOption(point.Name)); it != given_.end()) {
+      const std::string& want = it->second;
+      // "#2": the third value as the window lists it.
+      if (want.size() > 1 && want[0] == '#' && std::all_of(want.begin() + 1, want.end(), ::isdigit)) {
+        const int k = std::stoi(want.substr(1));
+        if (k < static_cast<int>(point.Values.size())) return k;
+      }
+      // The value's text, or its beginning up to a blank ("Option8(0)" for "Option8(0) External ...").
+      for (std::size_t k = 0; k < point.Values.size(); ++k) {
+        if (point.Values[k] == want || point.Values[k].starts_with(want + " ")) return static_cast<int>(k);
+      }
+    }
+    return point.Current >= 0 ? point.Current : 0;
+  }
+
+ private:
+  std::map<std::string, std::string> given_;
+};
+
+// Any value, by a fixed-seed sequence.
+class RandomChooser : public Chooser {
+ public:
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
+    return static_cast<int>(random_() % point.Values.size());
+  }
+
+ private:
+  std::mt19937 random_{20261229u};
+};
+
+// Every configuration: the first play takes each option as the window holds it; each play then
+// gives, for every option it met beyond the choices it was given, a play for each other value of
+// that option with the options before it as they were.
+class TreeChooser : public Chooser {
+ public:
+  explicit TreeChooser(std::vector<int> prefix) : prefix_(std::move(prefix)) {}
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
+    const std::size_t at = met_++;
+    if (at < prefix_.size() && prefix_[at] < static_cast<int>(point.Values.size())) return prefix_[at];
+    return point.Current >= 0 ? point.Current : 0;
+  }
+
+ private:
+  std::vector<int> prefix_;
+  std::size_t met_ = 0;
+};
+
+struct Outcome {
+  std::string Id;
+  Play Played;
+};
+
+}  // namespace
+
+std::vector<std::map<std::string, std::string>> ReadGivenConfigurations(const std::filesystem::path& file,
+                                                                        const std::string& road) {
+  std::vector<std::map<std::string, std::string>> given;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = core::TrimText(line);
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos || line.substr(0, blank) != road) continue;
+    std::map<std::string, std::string> values;
+    std::string rest = line.substr(blank + 1);
+    for (std::size_t from = 0; from <= rest.size();) {
+      std::size_t to = rest.find(';', from);
+      if (to == std::string::npos) to = rest.size();
+      const std::string pair = core::TrimText(rest.substr(from, to - from));
+      if (const std::size_t eq = pair.find('='); eq != std::string::npos) {
+        values[core::TrimText(pair.substr(0, eq))] = core::TrimText(pair.substr(eq + 1));
+      }
+      from = to + 1;
+    }
+    given.push_back(std::move(values));
+  }
+  return given;
+}
+
+std::vector<KnownFailure> ReadKnownFailures(const std::filesystem::path& file) {
+  std::vector<KnownFailure> known;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = core::TrimText(line);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    KnownFailure k;
+    words >> k.Property >> k.Id;
+    std::getline(words, k.Reason);
+    k.Reason = core::TrimText(k.Reason);
+    if (k.Property > 0 && !k.Id.empty()) known.push_back(k);
+  }
+  return known;
+}
+
+int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector<KnownFailure>& known,
+                    std::size_t limit, std::ostream& out) {
+  std::vector<Outcome> outcomes;
+  std::set<std::string> played;
+  // One configuration: the unit system picked as the first option, then the walk's.
+  auto playWith = [&](Chooser& chooser) -> Outcome {
+    Point units{"Units", {}, 0};
+    for (const auto& [system, values] : road.Units) units.Values.push_back(system);
+    const int u = chooser.Choose(units, {});
+    const auto& [system, values] = road.Units[static_cast<std::size_t>(u)];
+    std::vector<std::pair<std::string, std::string>> before{{"Units", system}};
+    units.Current = u;
+    std::vector<Point> points{units};
+    // The feed as typed, softer or harder: calcium and chloride scaled alike, so that it stays balanced.
+    std::map<std::string, std::string> typed = values;
+    if (values.contains("CA") && values.contains("CL")) {
+      Point feed{"Feed", {"as typed", "Ca and Cl less a third", "Ca and Cl doubled"}, 0};
+      feed.Current = chooser.Choose(feed, before);
+      static const core::NumberSeparators seps = core::SeparatorsFor('.');
+      const double ca = core::ReadNumber(values.at("CA"), seps).value_or(0);
+      const double cl = core::ReadNumber(values.at("CL"), seps).value_or(0);
+      // The same equivalents off or on both sides.
+      const double step = feed.Current == 1 ? -std::min(ca, cl) / 3 : feed.Current == 2 ? std::min(ca, cl) : 0.0;
+      typed["CA"] = Scaled(values.at("CA"), (ca + step) / (ca == 0 ? 1 : ca));
+      typed["CL"] = Scaled(values.at("CL"), (cl + step) / (cl == 0 ? 1 : cl));
+      before.emplace_back(feed.Name, feed.Values[static_cast<std::size_t>(feed.Current)]);
+      points.push_back(feed);
+    }
+    std::string text = SubstituteValues(road.Text, typed);
+    // The treated water asked as typed, or four times purer.
+    if (text.find(kQualityBox) != std::string::npos) {
+      Point quality{"Treated water", {"as typed", "a quarter"}, 0};
+      quality.Current = chooser.Choose(quality, before);
+      if (quality.Current == 1) text = QuarterQuality(text);
+      before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
+      points.push_back(quality);
+    }
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate);
+    play.Points.insert(play.Points.begin(), points.begin(), points.end());
+    std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
+    return {ConfigurationId(road.Name, system, walk), std::move(play)};
+  };
+  // The configurations that found a fault, played first in every sample.
+  for (const auto& given : sampling == Sampling::Estimate ? decltype(road.Given){} : road.Given) {
+    GivenChooser chooser(given);
+    Outcome o = playWith(chooser);
+    if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
+  }
+  if (sampling == Sampling::Estimate) {
+    // The mean over random walks of the product of the number of values of each option met: the
+    // expected number of configurations (each walk's product weighs it by how likely it is).
+    RandomChooser chooser;
+    double sum = 0;
+    std::size_t walks = 0;
+    for (; walks < limit; ++walks) {
+      Outcome o = playWith(chooser);
+      double product = 1;
+      for (const Point& p : o.Played.Points) product *= static_cast<double>(p.Values.size());
+      sum += product;
+    }
+    out << road.Name << ": about " << static_cast<long long>(sum / static_cast<double>(walks ? walks : 1))
+        << " configurations (estimated from " << walks << " random walks)\n";
+    return 0;
+  }
+  if (sampling == Sampling::Pairwise) {
+    PairwiseChooser chooser;
+    for (const Outcome& o : outcomes) chooser.Cover(o.Played.Choices);
+    int idle = 0;
+    // Until three plays running cover nothing new.
+    while (outcomes.size() < limit && idle < 3) {
+      Outcome o = playWith(chooser);
+      const std::size_t fresh = chooser.Cover(o.Played.Choices);
+      idle = fresh == 0 ? idle + 1 : 0;
+      if (fresh == 0 || !played.insert(o.Id).second) continue;
+      outcomes.push_back(std::move(o));
+    }
+    out << "pairs of two options' values met in no play (values never offered together): " << chooser.OpenPairs()
+        << "\n";
+  } else if (sampling == Sampling::Random) {
+    RandomChooser chooser;
+    // A bound on the plays: values drawn again give a configuration played already.
+    for (std::size_t plays = 0; outcomes.size() < limit && plays < 4 * limit; ++plays) {
+      Outcome o = playWith(chooser);
+      if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
+    }
+  } else {
+    std::vector<std::vector<int>> todo{{}};
+    while (!todo.empty() && outcomes.size() < limit) {
+      std::vector<int> prefix = std::move(todo.back());
+      todo.pop_back();
+      TreeChooser chooser(prefix);
+      Outcome o = playWith(chooser);
+      const auto& points = o.Played.Points;
+      for (std::size_t at = points.size(); at-- > prefix.size();) {
+        for (int v = static_cast<int>(points[at].Values.size()) - 1; v >= 0; --v) {
+          if (v == points[at].Current) continue;
+          std::vector<int> next;
+          for (std::size_t k = 0; k < at; ++k) next.push_back(points[k].Current);
+          next.push_back(v);
+          todo.push_back(std::move(next));
+        }
+      }
+      if (!played.insert(o.Id).second) continue;
+      outcomes.push_back(std::move(o));
+    }
+    if (!todo.empty()) out << "stopped at " << limit << " configurations with " << todo.size() << " more to play\n";
+  }
+  // The report: each configuration, then the counts per property.
+  std::map<int, int> failedBy;
+  std::vector<std::string> fresh;
+  std::set<std::pair<int, std::string>> failing;
+  for (const Outcome& o : outcomes) {
+    std::string choices;
+    for (const auto& [option, value] : o.Played.Choices) {
+      choices += (choices.empty() ? "" : ", ") + ShortOption(option) + "=" + value;
+    }
+    out << o.Id << ": " << o.Played.Outcome << "\n  " << choices << "\n";
+    for (const std::string& a : o.Played.Answers) out << "  answered: " << a << "\n";
+    for (const auto& [property, details] : o.Played.Failures) {
+      ++failedBy[property];
+      failing.insert({property, o.Id});
+      const bool isKnown = std::any_of(known.begin(), known.end(),
+                                       [&](const KnownFailure& k) { return k.Property == property && k.Id == o.Id; });
+      for (const std::string& d : details) {
+        out << "  property " << property << (isKnown ? " (known)" : "") << ": " << d << "\n";
+      }
+      if (!isKnown) fresh.push_back("property " + std::to_string(property) + " " + o.Id);
+    }
+  }
+  std::vector<std::string> mended;
+  for (const KnownFailure& k : known) {
+    if (played.contains(k.Id) && !failing.contains({k.Property, k.Id})) {
+      mended.push_back(std::to_string(k.Property) + " " + k.Id + " " + k.Reason);
+    }
+  }
+  out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
+  for (const int property : {1, 2, 3, 4, 5}) {
+    out << "  property " << property << ": " << failedBy[property] << " failed\n";
+  }
+  for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";
+  for (const std::string& f : fresh) out << "new failure: " << f << "\n";
+  return fresh.empty() ? 0 : 1;
+}
+
+}  // namespace plz::scenario

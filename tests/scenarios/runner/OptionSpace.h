@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plz::scenario {
+
+// The plants of one road over the options its input windows offer. The road (a scenario with
+// "property N what" lines that say which property its next lines check, and "options done" at
+// the end of the walk) is played once per configuration: before each button that goes on from an
+// input window, every shown list, option group and check box of the window is set to the value the
+// configuration gives it; the values are read from the window itself each time. Each play is
+// checked by the properties every design keeps:
+//   1 it ends at the design-complete window, or at a message that says what to change; the
+//     calculation never stops on an error, no box waits for an answer nobody gives, and the save works;
+//   2 the saved results, shown again after save, close and open, and their reports are the same;
+//   3 the chain walked a second time and each calculation again give the same figures;
+//   5 no shown or printed row has figures without its name, no message quotes an empty figure,
+//     no text shows NaN, inf or -0.
+// Boxes and windows the road does not answer get an answer from a table of generic answers.
+struct OptionRoad {
+  std::string Name;
+  std::string Text;  // the scenario, ${NAME} not yet replaced
+  // The unit systems it is played in, each with the values of its ${NAME}s.
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> Units;
+  // Configurations played in every sample, each by the values of some options ("Units",
+  // "ChoiceLaYout.LstSysCat", ... as the report names them); the others as the windows hold them.
+  std::vector<std::map<std::string, std::string>> Given;
+};
+
+enum class Sampling {
+  Pairwise,  // every value of every option, and every pair of values of two options, at least once
+  All,       // every configuration
+  Estimate,  // walks only, on random values: the number of configurations estimated
+  Random,    // configurations of random values (a fixed seed)
+};
+
+// A configuration known to fail a property, with the reason; the list is emptied as the faults
+// are mended.
+struct KnownFailure {
+  int Property = 0;
+  std::string Id;
+  std::string Reason;
+};
+
+// The configurations of a file for the road: "ROAD OPTION=VALUE; OPTION=VALUE ..." a line, "#" comments.
+std::vector<std::map<std::string, std::string>> ReadGivenConfigurations(const std::filesystem::path& file,
+                                                                        const std::string& road);
+
+// The known failures of a file: "PROPERTY ID REASON" a line, "#" comments.
+std::vector<KnownFailure> ReadKnownFailures(const std::filesystem::path& file);
+
+// Plays the configurations (at most `limit`), writes a line for each and the counts per property
+// to `out`; 0 when every failure is a known one, 1 when a new one was met.
+int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector<KnownFailure>& known,
+                    std::size_t limit, std::ostream& out);
+
+}  // namespace plz::scenario
