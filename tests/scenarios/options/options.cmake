@@ -1,14 +1,14 @@
-# The plants of each road over the options of its input windows (README.md of this folder): a
-# pairwise sample of them in every run, a random sample of every road with PLZ_OPTION_MATRIX=1
-# (scripts/test; label option-matrix). The configurations known to fail a property are listed in
+# The plants of each road over the options of its input windows (README.md of this folder): every
+# value of every option in every run; a pairwise sample of them and a random sample of every road
+# with PLZ_OPTION_MATRIX=1 (scripts/test; label option-matrix). The configurations known to fail a property are listed in
 # known-failures.txt.
 set(option_known "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/known-failures.txt")
 set(option_given "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/given.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}" "${option_given}"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/road.cmake"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part")
-# The pairwise sample of every run: one road of each of the demineralisation, softening,
-# dealkalisation, condensate, nitrate and scavenger processes (about three minutes on two cores).
+# The sample of every run: one road of each of the demineralisation, softening, dealkalisation,
+# condensate, nitrate and scavenger processes, each value of each option played at least once.
 set(option_sample_roads 01-demineralisation 02-softening-sac 04-dealkalisation-sba 06-condensate-polishing
                         08-nitrate-removal 14-organic-scavenger)
 foreach(road_name ${option_roads})
@@ -23,9 +23,13 @@ foreach(road_name ${option_roads})
   endforeach()
   set(option_scn "${CMAKE_CURRENT_BINARY_DIR}/options/${road_name}.scn")
   if(road_name IN_LIST option_sample_roads)
-    add_test(NAME scenario.options.${road_name} COMMAND run_scenario --options pairwise --given "${option_given}" --known "${option_known}"
+    add_test(NAME scenario.options.${road_name} COMMAND run_scenario --options each --given "${option_given}" --known "${option_known}"
                                                         ${option_args} "${option_scn}")
     set_tests_properties(scenario.options.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
+    add_test(NAME scenario.options.pairwise.${road_name} COMMAND run_scenario --options pairwise --given "${option_given}"
+                                                                 --known "${option_known}" ${option_args} "${option_scn}")
+    set_tests_properties(scenario.options.pairwise.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}"
+                                                                           LABELS option-matrix)
   endif()
   # The whole space of a road holds from a few hundred configurations (the scavenger) to some
   # thousands of millions (the check boxes and resin lists multiply): the matrix plays 500 random

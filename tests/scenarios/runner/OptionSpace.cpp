@@ -640,6 +640,19 @@ class PairwiseChooser : public Chooser {
     }
     return pick;
   }
+  // The values of a play that no play covered before it.
+  std::size_t NewValues(const std::vector<std::pair<std::string, std::string>>& choices) const {
+    std::size_t fresh = 0;
+    for (const auto& choice : choices) fresh += singles_.contains(choice) ? 0 : 1;
+    return fresh;
+  }
+  std::size_t OpenValues() const {
+    std::size_t open = 0;
+    for (const auto& [option, values] : known_) {
+      for (const auto& v : values) open += singles_.contains({option, v}) ? 0 : 1;
+    }
+    return open;
+  }
   // Takes the choices of a play; the number of values and pairs it covered first.
   std::size_t Cover(const std::vector<std::pair<std::string, std::string>>& choices) {
     std::size_t fresh = 0;
@@ -845,18 +858,21 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
         << " configurations (estimated from " << walks << " random walks)\n";
     return 0;
   }
-  if (sampling == Sampling::Pairwise) {
+  if (sampling == Sampling::Pairwise || sampling == Sampling::Each) {
     PairwiseChooser chooser;
     for (const Outcome& o : outcomes) chooser.Cover(o.Played.Choices);
     int idle = 0;
-    // Until three plays running cover nothing new.
+    // Until three plays running cover nothing new: no pair, or with Each no value.
     while (outcomes.size() < limit && idle < 3) {
       Outcome o = playWith(chooser);
+      const std::size_t values = chooser.NewValues(o.Played.Choices);
       const std::size_t fresh = chooser.Cover(o.Played.Choices);
-      idle = fresh == 0 ? idle + 1 : 0;
-      if (fresh == 0 || !played.insert(o.Id).second) continue;
+      const bool gained = sampling == Sampling::Each ? values > 0 : fresh > 0;
+      idle = gained ? 0 : idle + 1;
+      if (!gained || !played.insert(o.Id).second) continue;
       outcomes.push_back(std::move(o));
     }
+    out << "values of an option met in no play: " << chooser.OpenValues() << "\n";
     out << "pairs of two options' values met in no play (values never offered together): " << chooser.OpenPairs()
         << "\n";
   } else if (sampling == Sampling::Random) {

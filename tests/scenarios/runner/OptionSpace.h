@@ -33,6 +33,7 @@ struct OptionRoad {
 
 enum class Sampling {
   Pairwise,  // every value of every option, and every pair of values of two options, at least once
+  Each,      // every value of every option at least once, the values paired as the pairwise picks them
   All,       // every configuration
   Estimate,  // walks only, on random values: the number of configurations estimated
   Random,    // configurations of random values (a fixed seed)

@@ -214,7 +214,7 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
-// run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units
+// run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units
 // SYSTEM
 // [--set NAME=VALUE
 // ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
@@ -231,13 +231,14 @@ int PlayOptionArgs(int argc, char** argv) {
     const bool hasValue = k + 1 < argc;
     if (arg == "--options" && hasValue) {
       const std::string how = argv[++k];
-      if (how != "pairwise" && how != "all" && how != "estimate" && how != "random") {
-        std::fprintf(stderr, "--options takes pairwise, all, random or estimate, not %s\n", how.c_str());
+      if (how != "pairwise" && how != "each" && how != "all" && how != "estimate" && how != "random") {
+        std::fprintf(stderr, "--options takes pairwise, each, all, random or estimate, not %s\n", how.c_str());
         return 2;
       }
       sampling = how == "all"        ? plz::scenario::Sampling::All
                  : how == "estimate" ? plz::scenario::Sampling::Estimate
                  : how == "random"   ? plz::scenario::Sampling::Random
+                 : how == "each"     ? plz::scenario::Sampling::Each
                                      : plz::scenario::Sampling::Pairwise;
     } else if (arg == "--given" && hasValue) {
       given = argv[++k];
@@ -267,7 +268,7 @@ int PlayOptionArgs(int argc, char** argv) {
   std::ifstream in(file, std::ios::binary);
   if (!in || road.Units.empty() || road.Name.empty()) {
     std::fprintf(stderr,
-                 "usage: run_scenario --options pairwise|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
+                 "usage: run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
                  "--road NAME "
                  "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
     return 2;
