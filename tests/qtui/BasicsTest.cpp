@@ -152,7 +152,7 @@ TEST_F(QtBasics, EscapeClosesTheHelp) {
   help.ShowTopic(0);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
   help.activateWindow();
-  (void)QTest::qWaitForWindowActive(&help, 1000);
+  ASSERT_TRUE(plz::test::WaitActive(&help));
   QTest::keyClick(help.Browser(), Qt::Key_Escape);
   EXPECT_FALSE(help.isVisible());
 }

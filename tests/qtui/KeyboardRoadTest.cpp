@@ -569,8 +569,8 @@ TEST_F(BoronPlantWindowTest, TheBoxesTabPassesByLookDisabled) {
   ASSERT_EQ(failure, "");
   ui::Form* plant = u.FindForm("Frm_PlantParam");
   ASSERT_TRUE(plant != nullptr && plant->IsShown());
-  backend.Refresh();
-  QTest::qWait(100);
+  // The window system makes the plant window the active one, which may take a while when loaded.
+  ASSERT_TRUE(WaitActive(backend.WindowOf(*plant)));
   ASSERT_TRUE(SaveWindow(*plant, "boron-plant-window.png"));
   auto widget = [&](const char* name, int index) {
     return backend.WidgetOf(ControlOf(u, "Frm_PlantParam", name, index));
@@ -586,8 +586,11 @@ TEST_F(BoronPlantWindowTest, TheBoxesTabPassesByLookDisabled) {
   for (int k : {2, 4, 8}) EXPECT_NE(back(k), back(1)) << "ValPlant(" << k << ")";
   ui::Control& lines = ControlOf(u, "Frm_PlantParam", "ValPlant", 1);
   backend.Dispatch([&] { lines.SetFocus(); });
+  ASSERT_TRUE(WaitFocus(widget("ValPlant", 1)));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(plant->ActiveControl(), &ControlOf(u, "Frm_PlantParam", "ValPlant", 3));
+  ui::Control& hours = ControlOf(u, "Frm_PlantParam", "ValPlant", 3);
+  EXPECT_TRUE(WaitFocus(backend.WidgetOf(hours)));
+  EXPECT_EQ(plant->ActiveControl(), &hours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, KeyboardRoadTest, ::testing::ValuesIn(kRoads),

@@ -103,8 +103,7 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
       }
     });
     backend.Dispatch([&] {
-      backend.Refresh();
-      QTest::qWait(200);
+      EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
       if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning.png"));
       QCoreApplication::exit(0);
@@ -147,8 +146,7 @@ TEST_F(PerformanceTuningScreenTest, TuningThatChangesNoVolumeSaysSo) {
       }
     });
     backend.Dispatch([&] {
-      backend.Refresh();
-      QTest::qWait(200);
+      EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
       if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning-unchanged.png"));
       QCoreApplication::exit(0);

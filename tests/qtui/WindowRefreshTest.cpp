@@ -73,14 +73,13 @@ class WindowRefreshTest : public plz::test::QtFixture {
     return QApplication::activeWindow() == w;
   }
   // Shows the form and waits until its window has the keys.
-  bool ShowWithTheKeys(plz::ui::Form& f) {
+  ::testing::AssertionResult ShowWithTheKeys(plz::ui::Form& f) {
     backend.Dispatch([&] { f.Show(); });
-    return WaitUntil([&] { return HasTheKeys(f); });
+    return plz::test::WaitUntil([&] { return HasTheKeys(f); }, f.Name() + " to have the keys");
   }
-  // Runs the event loop until `done`, at most a few seconds.
-  static bool WaitUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) QTest::qWait(5);
-    return done();
+  // Runs the event loop until `done`, for as long as a loaded machine may need.
+  static ::testing::AssertionResult WaitUntil(const std::function<bool()>& done) {
+    return plz::test::WaitUntil(done, "the state the test checks");
   }
 
   plz::test::TempFolder tmp;
@@ -152,8 +151,7 @@ TEST_F(WindowRefreshTest, AChangeHeldByAYieldOutsideAnActionIsShownByTheEventLoo
   f.TxtFlow.SetText("2");
   ui.DoEvents();
   EXPECT_EQ(Shown(f.TxtFlow), "1");
-  QTest::qWait(20);
-  EXPECT_EQ(Shown(f.TxtFlow), "2");
+  EXPECT_TRUE(WaitUntil([&] { return Shown(f.TxtFlow) == "2"; }));
 }
 
 TEST_F(WindowRefreshTest, AFontOrColourChangedByTheFormReachesItsWidgetAndAFittedCaptionStaysFitted) {
