@@ -1209,9 +1209,13 @@ TEST_F(QtBackendTest, OneDoubleClickOnADocumentIsOneAndItsRightClickOffersOpen) 
   EXPECT_EQ(f.opened, 1) << "opened once";
 
   bool offered = false;
-  QTimer::singleShot(50, [&] {
+  // The menu's choice once it is up, from inside its own event loop.
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
+    if (menu == nullptr || !menu->isVisible()) return;
+    poll.stop();
     for (QAction* a : menu->actions()) {
       if (a->text() == "Open") {
         offered = true;
@@ -1222,6 +1226,7 @@ TEST_F(QtBackendTest, OneDoubleClickOnADocumentIsOneAndItsRightClickOffersOpen) 
     }
     menu->close();
   });
+  poll.start();
   QContextMenuEvent right(QContextMenuEvent::Mouse, middle, view->mapToGlobal(middle));
   QApplication::sendEvent(view, &right);
   EXPECT_TRUE(offered) << "the right click shows a menu with Open";

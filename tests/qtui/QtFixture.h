@@ -35,7 +35,8 @@ inline std::string KeysSeen() {
   return "active window: " + NameOf(QApplication::activeWindow()) +
          ", modal: " + NameOf(QApplication::activeModalWidget()) +
          ", popup: " + NameOf(QApplication::activePopupWidget()) + ", focus: " + NameOf(QApplication::focusWidget()) +
-         ", focus window: " + (focusWindow ? focusWindow->title().toStdString() : std::string("none"));
+         ", focus window: " +
+         (focusWindow ? NameOf(focusWindow) + " \"" + focusWindow->title().toStdString() + "\"" : std::string("none"));
 }
 
 // Processes events until `holds`, for at most `ms`; the failure names what it waited for and what
