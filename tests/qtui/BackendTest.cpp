@@ -70,7 +70,7 @@ class QtBackendTest : public plz::test::QtFixture {
     QWidget* w = backend.WindowOf(f);
     ASSERT_NE(w, nullptr);
     w->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), plz::test::kEventWaitMs));
+    ASSERT_TRUE(plz::test::WaitExposed(w));
     ASSERT_TRUE(plz::test::WaitActive(w));
   }
   // Runs the event loop until `done`, for as long as a loaded machine may need.
@@ -714,7 +714,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   child.log.clear();
   QMainWindow* mw = backend.MainWindow();
   ASSERT_NE(mw, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   EXPECT_TRUE(main.IsShown());
   EXPECT_EQ(mw->windowTitle(), "Plenzo");
   auto* sub = qobject_cast<QMdiSubWindow*>(backend.WindowOf(child));
@@ -780,7 +780,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   auto* file = mw->findChild<QMenu*>("MnuFile");
   ASSERT_NE(file, nullptr);
   file->popup(QPoint(10, 10));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  ASSERT_TRUE(plz::test::WaitExposed(file));
   file->setActiveAction(mw->findChild<QAction*>("MnuNew"));
   QTest::keyClick(file, Qt::Key_F1);
   ASSERT_NE(backend.Help(), nullptr);
@@ -808,7 +808,7 @@ TEST_F(QtBackendTest, AStatusPanelShortensALongTextInTheMiddle) {
   backend.Refresh();
   QMainWindow* mw = backend.MainWindow();
   ASSERT_NE(mw, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   const int width = mw->width();
   auto* panel = mw->statusBar()->findChild<QWidget*>("SbrMain.1");
   ASSERT_NE(panel, nullptr);
@@ -1156,7 +1156,7 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   b.Show();
   backend.Refresh();
   QMainWindow* mw = backend.MainWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   mw->activateWindow();
   ASSERT_TRUE(plz::test::WaitActive(mw));
   backend.Refresh();

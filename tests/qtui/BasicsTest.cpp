@@ -150,7 +150,7 @@ TEST_F(QtBasics, EscapeClosesTheHelp) {
   plz::test::WriteFileBytes(folder / "contents.html", "<html><body>All topics</body></html>");
   HelpWindow help(folder.Path());
   help.ShowTopic(0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  ASSERT_TRUE(plz::test::WaitExposed(&help));
   help.activateWindow();
   ASSERT_TRUE(plz::test::WaitActive(&help));
   QTest::keyClick(help.Browser(), Qt::Key_Escape);

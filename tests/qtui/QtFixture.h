@@ -47,6 +47,15 @@ inline ::testing::AssertionResult WaitUntil(const std::function<bool()>& holds, 
   return ::testing::AssertionFailure() << "waited " << ms / 1000 << " s for " << what << "; saw " << KeysSeen();
 }
 
+// Waits until the window system shows `w`'s window (exposed, so that it paints).
+inline ::testing::AssertionResult WaitExposed(QWidget* w, int ms = kEventWaitMs) {
+  if (w == nullptr) return ::testing::AssertionFailure() << "no window to wait for";
+  QWidget* window = w->window();
+  if (QTest::qWaitForWindowExposed(window, ms)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "waited " << ms / 1000 << " s for " << NameOf(window)
+                                       << " to be exposed; saw " << KeysSeen();
+}
+
 // Waits until the window system made `w`'s window the active one.
 inline ::testing::AssertionResult WaitActive(QWidget* w, int ms = kEventWaitMs) {
   if (w == nullptr) return ::testing::AssertionFailure() << "no window to wait for";

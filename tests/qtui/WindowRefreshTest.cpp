@@ -698,7 +698,7 @@ TEST_F(WindowRefreshTest, AWindowHiddenWithinAnActionGoesAtTheNextRefreshAndNeve
   auto& window = ui.AddForm<Frm_QtSample>();
   auto& child = ui.AddForm<Frm_QtSample>(true);
   backend.Dispatch([&] { main.Show(); });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.MainWindow()));
   for (plz::ui::Form* f : {static_cast<plz::ui::Form*>(&window), static_cast<plz::ui::Form*>(&child)}) {
     ASSERT_TRUE(ShowWithTheKeys(*f)) << f->Name();
     auto yield = [&](int ms) {
@@ -796,7 +796,7 @@ TEST_F(WindowRefreshTest, AWindowHiddenBeforeABoxOrInputIsGoneWhenTheyCome) {
   auto& f = ui.AddForm<Frm_QtSample>();
   auto& ask = ui.AddForm<Frm_QtAsk>();
   backend.Dispatch([&] { main.Show(); });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.MainWindow()));
   QPointer<QWidget> window, button;  // the form's window and a button of it, kept while it is unloaded
   std::string seen;                  // what the box showed, and whether the window was on screen then
   // Whether the form's window was on screen as the box or modal window showed.
@@ -1018,7 +1018,7 @@ TEST_F(WindowRefreshTest, APictureOrImageIsDrawnAgainOnlyWhenItsLookChanged) {
   QWidget* picture = backend.WidgetOf(f.PicFlow);
   QWidget* image = backend.WidgetOf(f.ImgMark);
   ASSERT_TRUE(picture && image);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.WindowOf(f)));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.WindowOf(f)));
   QApplication::processEvents();
   PaintCounter onPicture, onImage;
   picture->installEventFilter(&onPicture);
