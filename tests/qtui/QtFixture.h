@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plz::test {
 
@@ -83,9 +85,12 @@ class QtFixture : public ::testing::Test {
   ~QtFixture() override {
     // The derived fixture's members are gone: their windows' deferred deletions run now.
     for (int pass = 0; pass < 10; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    std::vector<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
+    for (QPointer<QWidget>& w : left) {
+      if (w.isNull()) continue;  // went with a window deleted before it
       ADD_FAILURE() << "the test left a window: " << NameOf(w);
-      delete w;
+      delete w.data();
     }
     // The application's own timers (a test's answering polls among them) go with it.
     app_.reset();
