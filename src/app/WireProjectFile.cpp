@@ -41,6 +41,8 @@ void Program::WireProjectFile() {
       try {
         figures.NitrateLeak = results::model::LeakSBA(app_.ResinSlots().Sba);
       } catch (const core::CalcError&) {
+        // No nitrate model in the SBA slot (saved before a calculation): there is no leakage to
+        // keep; the figure is written empty and the report asks the model when it prints.
       }
     }
     return figures;

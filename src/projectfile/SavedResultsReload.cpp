@@ -873,6 +873,8 @@ void SavedResultsReload::PutShownCaptions() {
       try {
         if (enc.ResultText(c.Caption) == enc.ResultText(cell)) cell = c.Caption;
       } catch (const core::CalcError&) {
+        // A caption or cell that scales to no finite number cannot show the cell's number: the
+        // cell keeps the text read back, as for any caption that stands for another number.
       }
     };
     if (kind == 'c') put(sheet.Cells);

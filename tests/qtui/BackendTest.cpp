@@ -70,15 +70,22 @@ class QtBackendTest : public plz::test::QtFixture {
     QWidget* w = backend.WindowOf(f);
     ASSERT_NE(w, nullptr);
     w->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
-    (void)QTest::qWaitForWindowActive(w->window(), 1000);
+    ASSERT_TRUE(plz::test::WaitExposed(w));
+    ASSERT_TRUE(plz::test::WaitActive(w));
   }
-  // Runs the event loop until `done` or a few seconds have passed.
-  static bool RunUntil(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
+  // Runs the event loop until `done`, for as long as a loaded machine may need.
+  static ::testing::AssertionResult RunUntil(const std::function<bool()>& done) {
+    return plz::test::WaitUntil(done, "the state the test checks");
+  }
+  // Runs the event loop until a timer of `interval` ms started now has ticked `ticks` times: long
+  // enough for a timer of that interval to have ticked as often.
+  static void RunTicks(int interval, int ticks) {
+    int seen = 0;
+    QTimer clock;
+    clock.setInterval(interval);
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++seen; });
+    clock.start();
+    ASSERT_TRUE(plz::test::WaitUntil([&] { return seen >= ticks; }, "a timer's ticks"));
   }
 
   plz::test::TempFolder tmp;
@@ -352,7 +359,7 @@ TEST_F(QtBackendTest, AltAndTheLetterAnswerAModalWindowAndAMessageBoxAtOnce) {
   ShowAndActivate(main);
   // The keys of the window that has them, once the window system made it the active one.
   auto keyboard = [](QWidget* w) {
-    (void)QTest::qWaitForWindowActive(w, 1000);
+    EXPECT_TRUE(plz::test::WaitActive(w));
     return w->focusWidget() ? w->focusWidget() : w;
   };
   int answerAtKey = 0;
@@ -496,7 +503,7 @@ TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsWithoutFiringTwiceAlsoWhenTh
   f.log.clear();
   f.LstResin.SetListIndex(1);
   f.OptMode(1).SetValue(true);
-  RunUntil([&] { return Widget<QListWidget>(f.LstResin)->currentRow() == 1; });
+  EXPECT_TRUE(RunUntil([&] { return Widget<QListWidget>(f.LstResin)->currentRow() == 1; }));
   EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(1))->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
   EXPECT_EQ(f.log, (Log{"LstResin_Click 1", "OptMode_Click 1"}));
@@ -551,7 +558,7 @@ TEST_F(QtBackendTest, TimerTicksOnRealTime) {
   EXPECT_GE(ui.NowMs() - start, 3 * 40);
   f.TmrTick.SetEnabled(false);
   const int ticks = f.ticks;
-  QTest::qWait(150);
+  RunTicks(40, 4);
   EXPECT_EQ(f.ticks, ticks);
   // A wait lets the timer run too.
   f.TmrTick.SetEnabled(true);
@@ -646,7 +653,7 @@ TEST_F(QtBackendTest, AltAndAMenusLetterOpensTheMainMenuFromAnotherWindow) {
   auto& ask = ui.AddForm<Frm_QtAsk>();
   bool menuOverModal = true;
   QTimer::singleShot(0, [&] {
-    QTest::qWait(50);
+    EXPECT_TRUE(plz::test::WaitActive(backend.WindowOf(ask)));
     if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
     menuOverModal = QApplication::activePopupWidget() != nullptr;
     if (QWidget* p = QApplication::activePopupWidget()) QTest::keyClick(p, Qt::Key_Escape);
@@ -707,7 +714,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   child.log.clear();
   QMainWindow* mw = backend.MainWindow();
   ASSERT_NE(mw, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   EXPECT_TRUE(main.IsShown());
   EXPECT_EQ(mw->windowTitle(), "Plenzo");
   auto* sub = qobject_cast<QMdiSubWindow*>(backend.WindowOf(child));
@@ -762,7 +769,6 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   main.log.clear();
 
   ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
-  QTest::qWait(50);
   if (QScreen* screen = mw->screen()) {
     const QPixmap whole = screen->grabWindow(0);
     if (!whole.isNull()) whole.save(QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
@@ -774,7 +780,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   auto* file = mw->findChild<QMenu*>("MnuFile");
   ASSERT_NE(file, nullptr);
   file->popup(QPoint(10, 10));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  ASSERT_TRUE(plz::test::WaitExposed(file));
   file->setActiveAction(mw->findChild<QAction*>("MnuNew"));
   QTest::keyClick(file, Qt::Key_F1);
   ASSERT_NE(backend.Help(), nullptr);
@@ -802,7 +808,7 @@ TEST_F(QtBackendTest, AStatusPanelShortensALongTextInTheMiddle) {
   backend.Refresh();
   QMainWindow* mw = backend.MainWindow();
   ASSERT_NE(mw, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   const int width = mw->width();
   auto* panel = mw->statusBar()->findChild<QWidget*>("SbrMain.1");
   ASSERT_NE(panel, nullptr);
@@ -1133,8 +1139,7 @@ TEST_F(QtBackendTest, NoEventReachesTheFormsOfAUiThatHasGone) {
   QFocusEvent focus(QEvent::FocusIn);
   QCoreApplication::sendEvent(field, &focus);
   QTest::mouseClick(field, Qt::LeftButton);
-  QTest::qWait(20);
-  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(plz::test::WaitUntil([&] { return window.isNull(); }, "the gone form's window to be deleted"));
 }
 
 TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
@@ -1151,9 +1156,9 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   b.Show();
   backend.Refresh();
   QMainWindow* mw = backend.MainWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  ASSERT_TRUE(plz::test::WaitExposed(mw));
   mw->activateWindow();
-  (void)QTest::qWaitForWindowActive(mw, 1000);
+  ASSERT_TRUE(plz::test::WaitActive(mw));
   backend.Refresh();
   EXPECT_EQ(ui.ActiveForm(), &b);
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(b));
@@ -1198,13 +1203,19 @@ TEST_F(QtBackendTest, OneDoubleClickOnADocumentIsOneAndItsRightClickOffersOpen) 
   const QPoint middle = view->rect().center();
   QTest::mouseDClick(view, Qt::LeftButton, {}, middle);
   EXPECT_TRUE(RunUntil([&] { return f.opened > 0; }));
-  QTest::qWait(20);
+  // What the double click posted is handled before the count is read.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   EXPECT_EQ(f.opened, 1) << "opened once";
 
   bool offered = false;
-  QTimer::singleShot(50, [&] {
+  // The menu's choice once it is up, from inside its own event loop.
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
+    if (menu == nullptr || !menu->isVisible()) return;
+    poll.stop();
     for (QAction* a : menu->actions()) {
       if (a->text() == "Open") {
         offered = true;
@@ -1215,6 +1226,7 @@ TEST_F(QtBackendTest, OneDoubleClickOnADocumentIsOneAndItsRightClickOffersOpen) 
     }
     menu->close();
   });
+  poll.start();
   QContextMenuEvent right(QContextMenuEvent::Mouse, middle, view->mapToGlobal(middle));
   QApplication::sendEvent(view, &right);
   EXPECT_TRUE(offered) << "the right click shows a menu with Open";
@@ -1269,7 +1281,7 @@ TEST_F(QtBackendTest, ARunTimeErrorInAHandlerIsReportedOnceAndTheProgramGoesOn) 
     ASSERT_NE(box, nullptr);
     text = box->TextLabel()->text().toStdString();
     const int before = f.ticks;
-    QTest::qWait(200);  // the timer would have ticked five times
+    RunTicks(40, 5);  // the timer would have ticked five times
     ticksWhileOpen = f.ticks - before;
     f.TmrTick.SetEnabled(false);
     box->ButtonFor(plz::ui::mb::OK)->click();
@@ -1293,7 +1305,7 @@ TEST_F(QtBackendTest, TimersTickWhileAModalFormIsUp) {
   int ticksSeen = 0;
   WhenModal([&](QWidget*) {
     const int before = f.ticks;
-    RunUntil([&] { return f.ticks >= before + 2; });
+    EXPECT_TRUE(RunUntil([&] { return f.ticks >= before + 2; }));
     ticksSeen = f.ticks - before;
     QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape);
   });
@@ -1388,7 +1400,8 @@ TEST_F(QtBackendTest, AListTakingTheFocusChoosesNothing) {
   l->setCurrentRow(-1, QItemSelectionModel::Clear);
   QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
   QApplication::sendEvent(l, &in);
-  QTest::qWait(20);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   EXPECT_EQ(f.LstPick.ListIndex(), -1);
   EXPECT_EQ(f.clicks, 0);
   // A row clicked is chosen.

@@ -150,9 +150,9 @@ TEST_F(QtBasics, EscapeClosesTheHelp) {
   plz::test::WriteFileBytes(folder / "contents.html", "<html><body>All topics</body></html>");
   HelpWindow help(folder.Path());
   help.ShowTopic(0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  ASSERT_TRUE(plz::test::WaitExposed(&help));
   help.activateWindow();
-  (void)QTest::qWaitForWindowActive(&help, 1000);
+  ASSERT_TRUE(plz::test::WaitActive(&help));
   QTest::keyClick(help.Browser(), Qt::Key_Escape);
   EXPECT_FALSE(help.isVisible());
 }

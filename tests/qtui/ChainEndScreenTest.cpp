@@ -58,8 +58,7 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
         failure = e.what();
       }
     });
-    backend.Refresh();
-    QTest::qWait(300);
+    EXPECT_TRUE(WaitForTheKeys("Frm_CalcOver"));
     plz::ui::Form* end = app.Ui().FindForm("Frm_CalcOver");
     shown = end != nullptr && end->IsShown();
     printing = app.Shell().Main().Mnu("Mnu_PrntDesignResult").Enabled() &&
@@ -102,8 +101,8 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
       if (f == nullptr || !f->IsShown()) throw std::runtime_error(std::string(name) + " not shown");
       // The overview's flow animation steps on its own clock: both pictures at its first step.
       if (auto* t = f->Find("Timer1")) backend.Dispatch([&] { t->SetEnabled(false); });
-      backend.Refresh();
-      QTest::qWait(50);
+      // Each picture with the window active, as the engineer sees it.
+      if (!WaitForTheKeys(*f)) throw std::runtime_error(std::string(name) + " never had the keys");
       QWidget* w = backend.WindowOf(*f);
       windows[round].push_back(w);
       pictures[round].push_back(w->grab().toImage());

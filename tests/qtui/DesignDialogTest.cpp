@@ -65,7 +65,7 @@ TEST_F(QtDesignDialogTest, TheDesignParameterDialogShowsOverTheMainWindowAndConf
       env.stores = &app.Stores();
       app.ResinSlots().Sac = plz::design::ResinSlot(std::make_unique<plz::design::test::FakeSac>(env));
       plz::test::QtFixture::WhenModal([&](QWidget* w) {
-        QTest::qWait(150);
+        EXPECT_TRUE(plz::test::WaitActive(w));
         drawn = w->isVisible() && w->width() > 400 && w->height() > 300;
         boxes = static_cast<int>(w->findChildren<QLineEdit*>().size());
         w->grab().save(QString::fromStdString((DialogShotFolder() / "design-parameter-dialog.png").string()));
@@ -85,7 +85,7 @@ TEST_F(QtDesignDialogTest, TheDesignParameterDialogShowsOverTheMainWindowAndConf
       QCoreApplication::exit(0);
     });
   });
-  QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+  QTimer::singleShot(2 * plz::test::kEventWaitMs, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(drawn);
   EXPECT_GE(boxes, 7);

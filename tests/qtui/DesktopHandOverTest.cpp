@@ -75,11 +75,9 @@ class DesktopHandOverTest : public plz::test::QtProgramFixture {
     }
     return calls;
   }
-  // Lets events run until the stand-in has been called `count` times (10 s at most).
+  // Lets events run until the stand-in has been called `count` times.
   bool CalledTimes(const std::string& name, std::size_t count) const {
-    QElapsedTimer t;
-    t.start();
-    while (Calls(name).size() < count && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)QTest::qWaitFor([&] { return Calls(name).size() >= count; }, plz::test::kEventWaitMs);
     return Calls(name).size() == count;
   }
   static bool Running(int pid) { return ::kill(pid, 0) == 0; }

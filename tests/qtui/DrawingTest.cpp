@@ -234,7 +234,7 @@ TEST_F(Drawing, PixelsPutBackOnTheScreenStayWithinThePartPainted) {
   auto* fill = new CountedFill(&host);
   fill->setGeometry(10, 10, 100, 50);
   host.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(plz::test::WaitExposed(&host));
   QApplication::processEvents();
   const int paints = fill->paints;
   // Shown after the widget was drawn whole: the widget is put back around it.

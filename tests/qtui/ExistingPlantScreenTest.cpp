@@ -111,7 +111,7 @@ TEST_F(ExistingPlantScreenTest, AClickIntoAFilledBoxReplacesItsText) {
   QWidget* window = backend().WindowOf(w);
   ASSERT_NE(window, nullptr);
   window->window()->activateWindow();
-  (void)QTest::qWaitForWindowActive(window->window(), 1000);
+  ASSERT_TRUE(plz::test::WaitActive(window));
   struct Case {
     plz::ui::TextBox* box;
     Qt::Key key;

@@ -95,14 +95,13 @@ TEST_F(ExistingResultsScreenTest, ResultWindowsOfASoftenerInPlace) {
         failure = e.what();
       }
     });
-    backend.Refresh();
-    QTest::qWait(200);
+    EXPECT_TRUE(WaitForTheKeys("Frm_ReSultShow"));
     shoot("Frm_ReSultShow", "existing-softener-overview.png");
     backend.Dispatch([&] { plz::test::ControlOf(app.Ui(), "Frm_ReSultShow", "CmdNext").UserClick(); });
-    QTest::qWait(200);
+    EXPECT_TRUE(WaitForTheKeys("Frm_ReSultDSN"));
     shoot("Frm_ReSultDSN", "existing-softener-results.png");
     backend.Dispatch([&] { plz::test::ControlOf(app.Ui(), "Frm_ReSultDSN", "CmdRegen").UserClick(); });
-    QTest::qWait(200);
+    EXPECT_TRUE(WaitForTheKeys("Frm_ReSultDSNreg"));
     shoot("Frm_ReSultDSNreg", "existing-softener-regeneration.png");
     QCoreApplication::exit(0);
   });

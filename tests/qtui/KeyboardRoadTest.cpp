@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -36,8 +37,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a road may take before it counts as stuck.
-constexpr int kRoadMs = 180000;
+// How long one step of a road may wait for its window before the road counts as stuck: the
+// window system makes each window active in its own time, which a loaded machine stretches.
+constexpr int kStepMs = kEventWaitMs;
 
 // One plant designed from the main window to its results, in one unit system.
 struct KeyRoad {
@@ -179,20 +181,40 @@ class KeyPlayer {
   void Add(std::string what, std::function<bool()> ready, std::function<void()> keys) {
     steps_.push_back({std::move(what), std::move(ready), std::move(keys)});
   }
-  // Runs the steps; false with what it waited for when a step was never ready.
-  bool Play(int ms, std::string& stuck) {
+  // Runs the steps; false with what it waited for when a step was not ready within `stepMs`.
+  bool Play(int stepMs, std::string& stuck) {
     bool done = false;
+    bool late = false;
+    QElapsedTimer waiting;  // since the last step or box
+    waiting.start();
+    QObject ticks;  // the pending tick goes with it
     std::function<void()> tick = [&] {
       if (done) return;
-      QTimer::singleShot(25, tick);
-      if (AnswerBox()) return;
+      QTimer::singleShot(25, &ticks, tick);
+      auto giveUp = [&] {
+        late = true;
+        done = true;
+        QCoreApplication::exit(0);
+      };
+      const int acted = acted_;
+      if (AnswerBox()) {
+        if (acted_ != acted) waiting.restart();
+        else if (waiting.elapsed() > stepMs) giveUp();
+        return;
+      }
       if (next_ >= steps_.size()) {
         done = true;
         QCoreApplication::exit(0);
         return;
       }
       Step& s = steps_[next_];
-      if (!s.Ready()) return;
+      asked_.clear();
+      if (!s.Ready()) {
+        if (waiting.elapsed() > stepMs) giveUp();
+        return;
+      }
+      waiting.restart();
+      asked_.clear();
       ++next_;
       try {
         s.Keys();
@@ -202,17 +224,16 @@ class KeyPlayer {
         QCoreApplication::exit(0);
       }
     };
-    QTimer::singleShot(0, tick);
-    const bool ok = RunUntilDone(ms);
+    QTimer::singleShot(0, &ticks, tick);
+    // Every step and box within its own bound, so the whole road within theirs.
+    const bool ok = RunUntilDone(static_cast<int>(steps_.size() + 8) * stepMs);
     done = true;
     if (next_ < steps_.size() || !ok) {
       stuck = next_ < steps_.size() ? steps_[next_].What : "after the last step";
-      QWidget* a = QApplication::activeWindow();
-      QWidget* m = QApplication::activeModalWidget();
+      if (late) stuck += " for " + std::to_string(stepMs / 1000) + " s";
+      if (!asked_.empty()) stuck += ", " + asked_ + " to be the active form with its window active";
       ui::Form* f = program_.App().Ui().ActiveForm();
-      stuck += std::string(" (active window: ") + (a ? a->windowTitle().toStdString() : "none") +
-               ", modal: " + (m ? m->windowTitle().toStdString() : "none") +
-               ", active form: " + (f ? f->Name() : "none") + ")";
+      stuck += " (" + KeysSeen() + ", active form: " + (f ? f->Name() : "none") + ")";
     }
     return ok && next_ >= steps_.size();
   }
@@ -263,7 +284,8 @@ class KeyPlayer {
   }
 
   // The form is the program's active one and its window has the keyboard, with no box in front.
-  bool Active(const char* form) const {
+  bool Active(const char* form) {
+    asked_ = form;
     ui::Form* f = program_.App().Ui().FindForm(form);
     if (f == nullptr || !f->IsShown() || program_.App().Ui().ActiveForm() != f) return false;
     QWidget* w = backend_.WindowOf(*f);
@@ -285,6 +307,7 @@ class KeyPlayer {
     if (pressed_ && (pressed_ != w || !w->isVisible())) pressed_ = nullptr;
     if (w == nullptr || !w->isVisible() || QApplication::activeWindow() != w) return false;
     if (w == pressed_) return true;
+    ++acted_;  // looked at only where true says a box was answered
     if (auto* box = qobject_cast<qtui::MessageDialog*>(w)) {
       Answered.push_back(box->TextLabel()->text().toStdString());
       QPointer<qtui::MessageDialog> asked(box);
@@ -340,6 +363,8 @@ class KeyPlayer {
   qtui::QtBackend& backend_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
+  std::string asked_;          // the form the last readiness asked for
+  int acted_ = 0;              // the answers keyed into boxes so far
   QPointer<QWidget> pressed_;  // the box whose button Alt pressed, until it goes
 };
 
@@ -511,7 +536,7 @@ TEST_P(KeyboardRoadTest, APlantDesignedWithTheKeysOnly) {
       });
 
   std::string stuck;
-  EXPECT_TRUE(keys.Play(kRoadMs, stuck)) << "the road waited for: " << stuck;
+  EXPECT_TRUE(keys.Play(kStepMs, stuck)) << "the road waited at: " << stuck;
   for (const auto& [form, captions] : clicked) {
     EXPECT_EQ(Differences(keyed[form], captions), "") << form;
   }
@@ -569,8 +594,8 @@ TEST_F(BoronPlantWindowTest, TheBoxesTabPassesByLookDisabled) {
   ASSERT_EQ(failure, "");
   ui::Form* plant = u.FindForm("Frm_PlantParam");
   ASSERT_TRUE(plant != nullptr && plant->IsShown());
-  backend.Refresh();
-  QTest::qWait(100);
+  // The window system makes the plant window the active one, which may take a while when loaded.
+  ASSERT_TRUE(WaitActive(backend.WindowOf(*plant)));
   ASSERT_TRUE(SaveWindow(*plant, "boron-plant-window.png"));
   auto widget = [&](const char* name, int index) {
     return backend.WidgetOf(ControlOf(u, "Frm_PlantParam", name, index));
@@ -586,8 +611,11 @@ TEST_F(BoronPlantWindowTest, TheBoxesTabPassesByLookDisabled) {
   for (int k : {2, 4, 8}) EXPECT_NE(back(k), back(1)) << "ValPlant(" << k << ")";
   ui::Control& lines = ControlOf(u, "Frm_PlantParam", "ValPlant", 1);
   backend.Dispatch([&] { lines.SetFocus(); });
+  ASSERT_TRUE(WaitFocus(widget("ValPlant", 1)));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(plant->ActiveControl(), &ControlOf(u, "Frm_PlantParam", "ValPlant", 3));
+  ui::Control& hours = ControlOf(u, "Frm_PlantParam", "ValPlant", 3);
+  EXPECT_TRUE(WaitFocus(backend.WidgetOf(hours)));
+  EXPECT_EQ(plant->ActiveControl(), &hours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, KeyboardRoadTest, ::testing::ValuesIn(kRoads),

@@ -42,9 +42,8 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
       plz::test::ControlOf(app.Ui(), "Frm_ReSultShow", "CmdNext").UserClick();
       app.Shell().RunCommand("Results.ShowMechanicalResults");
     });
-    backend.Refresh();
-    QTest::qWait(300);
     plz::results::Frm_ReSultSize& w = program.MechanicalResults().Window();
+    EXPECT_TRUE(WaitForTheKeys(w));
     shown = w.IsShown();
     diameter = w.Cell(6);
     volume = w.Cell(1);

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -25,18 +25,16 @@ class PerformanceTuningScreenTest : public plz::test::QtProgramFixture {
   // Answers every modal window of the run as the engineer would: Yes to the questions, the
   // offered values of the design-parameter dialogs.
   void AnswerModals() {
+    qApp->installEventFilter(&showings_);
     auto* poll = new QTimer(qApp);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [this] {
       QWidget* w = QApplication::activeModalWidget();
-      if (!w || !w->isVisible()) {
-        handled_ = nullptr;  // the window may come again for the next question
-        return;
-      }
+      if (!w || !w->isVisible()) return;
       // The same window may come again for the next question: handled once per showing.
-      if (w == handled_ && since_.elapsed() < 300) return;
+      if (w == handled_ && showings_.count == handledShowing_) return;
       handled_ = w;
-      since_.restart();
+      handledShowing_ = showings_.count;
       if (auto* yesNo = dynamic_cast<plz::shell::Frm_YesNo*>(program.App().Ui().FindForm("Frm_YesNo"));
           yesNo && backend.WindowOf(*yesNo) == w) {
         answered.push_back("yes/no dialog");
@@ -67,9 +65,18 @@ class PerformanceTuningScreenTest : public plz::test::QtProgramFixture {
     });
     poll->start();
   }
+  // Counts the windows shown.
+  struct Showings : QObject {
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++count;
+      return false;
+    }
+  };
   std::vector<std::string> answered;
+  Showings showings_;
   QWidget* handled_ = nullptr;
-  QElapsedTimer since_;
+  int handledShowing_ = -1;
 };
 
 // A demineralisation plant walked through the wizard and calculated; the performance results
@@ -103,8 +110,7 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
       }
     });
     backend.Dispatch([&] {
-      backend.Refresh();
-      QTest::qWait(200);
+      EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
       if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning.png"));
       QCoreApplication::exit(0);
@@ -147,8 +153,7 @@ TEST_F(PerformanceTuningScreenTest, TuningThatChangesNoVolumeSaysSo) {
       }
     });
     backend.Dispatch([&] {
-      backend.Refresh();
-      QTest::qWait(200);
+      EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
       if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning-unchanged.png"));
       QCoreApplication::exit(0);

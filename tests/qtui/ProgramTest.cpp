@@ -55,7 +55,7 @@ TEST_F(QtProgramTest, StartUpShowsTheMainWindowAndAConfirmedExitEndsTheLoop) {
     window->close();
   });
   // A guard against a hang.
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });
+  QTimer::singleShot(2 * plz::test::kEventWaitMs, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(title.startsWith("PLENZO version ")) << title.toStdString();
   EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Options", "&Help"}));

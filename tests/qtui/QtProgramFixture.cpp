@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -105,6 +107,26 @@ QtProgramFixture::QtProgramFixture()
     : program(OptionsIn(tmp), std::make_unique<MovedClockBackend>(tmp / "help")),
       app(program.App()),
       backend(static_cast<qtui::QtBackend&>(app.Ui().TheBackend())) {}
+
+::testing::AssertionResult QtProgramFixture::WaitForTheKeys(const ui::Form& form) {
+  return WaitUntil(
+      [&] {
+        if (!form.IsShown()) return false;
+        QWidget* w = backend.WindowOf(form);
+        if (w == nullptr || !w->isVisible()) return false;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+          return backend.MdiArea()->activeSubWindow() == sub && sub->window()->isActiveWindow();
+        }
+        return w->isActiveWindow();
+      },
+      form.Name() + " to have the keys");
+}
+
+::testing::AssertionResult QtProgramFixture::WaitForTheKeys(const char* form) {
+  const ui::Form* f = app.Ui().FindForm(form);
+  if (f == nullptr) return ::testing::AssertionFailure() << form << " is not loaded";
+  return WaitForTheKeys(*f);
+}
 
 ::testing::AssertionResult QtProgramFixture::SaveWindow(const ui::Form& form, const std::string& name) {
   backend.Refresh();

@@ -61,6 +61,12 @@ class QtProgramFixture : public QtFixture {
  protected:
   QtProgramFixture();
 
+  // Waits until `form` is shown and its window has the keys (the active window, or the main
+  // window's active child), as the window system makes it so; the failure says what it saw.
+  ::testing::AssertionResult WaitForTheKeys(const ui::Form& form);
+  // The same for the loaded form of that name.
+  ::testing::AssertionResult WaitForTheKeys(const char* form);
+
   // Draws `form` and saves the grab of its window as `name` in the artifact folder.
   ::testing::AssertionResult SaveWindow(const ui::Form& form, const std::string& name);
 

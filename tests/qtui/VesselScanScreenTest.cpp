@@ -54,9 +54,10 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
           waited.start();
           return;
         }
-        // The box of the last pass waits over the progress window, whose bar goes on moving.
-        if (waited.elapsed() < 2000) return;
+        // The box of the last pass waits over the progress window, whose bar goes on moving:
+        // the picture of the screen, when asked for, shows it a while later.
         if (const char* shot = std::getenv("PLZ_SCREEN_SHOT"); shot != nullptr && *shot) {
+          if (waited.elapsed() < 2000) return;
           plz::test::RunTool("import", {"-window", "root", QString::fromUtf8(shot)});
         }
       }
@@ -71,7 +72,8 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
           p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-1.png"));
         return;
       }
-      if (waited.elapsed() < 3000) return;
+      // The bar moves on by itself while the dialog waits.
+      if (progress.ProgressBar1.Value() - firstValue < 2 && waited.elapsed() < plz::test::kEventWaitMs) return;
       laterValue = progress.ProgressBar1.Value();
       if (QWidget* p = backend.WindowOf(progress))
         p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-2.png"));
@@ -132,19 +134,20 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
       }
     });
     backend.Refresh();
-    QTest::qWait(300);
+    EXPECT_TRUE(plz::test::WaitUntil([&] { return program.Results().Overview().IsShown() && !progress.Loaded(); },
+                                     "the overview shown and the progress window gone"));
     overview = program.Results().Overview().IsShown();
     progressGone = !progress.Loaded();
     diameter = app.Stores().ReadSizeValue(3);
     main->grab().save(plz::test::ArtifactFile("vessel-scan-results-main.png"));
     QCoreApplication::exit(0);
   });
-  QTimer::singleShot(90000, [] { QCoreApplication::exit(3); });
+  QTimer::singleShot(3 * plz::test::kEventWaitMs, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
   EXPECT_EQ(stage, "done");
   EXPECT_TRUE(progressShown);
-  // 800 ms a step: three seconds move the bar on by three or four.
+  // 800 ms a step: the bar moves on while the dialog waits.
   EXPECT_GE(laterValue - firstValue, 2) << firstValue << " " << laterValue;
   EXPECT_TRUE(message149);
   EXPECT_TRUE(overview);
@@ -291,10 +294,10 @@ TEST_F(VesselScanScreenTest, TheBalanceQuestionOpensCentredBelowTheProgressWindo
       }
     });
     backend.Refresh();
-    QTest::qWait(300);
+    EXPECT_TRUE(plz::test::WaitUntil([&] { return seen.size() >= 2; }, "the question and the notice after Yes"));
     QCoreApplication::exit(0);
   });
-  QTimer::singleShot(90000, [] { QCoreApplication::exit(3); });
+  QTimer::singleShot(3 * plz::test::kEventWaitMs, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
   EXPECT_EQ(stage, "done");

@@ -42,7 +42,7 @@ TEST_F(WarningReminderScreenTest, ALongWarningWrapsAboveTheButton) {
   backend.Refresh();
   QWidget* window = backend.WindowOf(f);
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+  ASSERT_TRUE(plz::test::WaitExposed(window->window()));
   auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblWarning));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text().toStdString(), text);

@@ -73,14 +73,13 @@ class WindowRefreshTest : public plz::test::QtFixture {
     return QApplication::activeWindow() == w;
   }
   // Shows the form and waits until its window has the keys.
-  bool ShowWithTheKeys(plz::ui::Form& f) {
+  ::testing::AssertionResult ShowWithTheKeys(plz::ui::Form& f) {
     backend.Dispatch([&] { f.Show(); });
-    return WaitUntil([&] { return HasTheKeys(f); });
+    return plz::test::WaitUntil([&] { return HasTheKeys(f); }, f.Name() + " to have the keys");
   }
-  // Runs the event loop until `done`, at most a few seconds.
-  static bool WaitUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) QTest::qWait(5);
-    return done();
+  // Runs the event loop until `done`, for as long as a loaded machine may need.
+  static ::testing::AssertionResult WaitUntil(const std::function<bool()>& done) {
+    return plz::test::WaitUntil(done, "the state the test checks");
   }
 
   plz::test::TempFolder tmp;
@@ -152,8 +151,7 @@ TEST_F(WindowRefreshTest, AChangeHeldByAYieldOutsideAnActionIsShownByTheEventLoo
   f.TxtFlow.SetText("2");
   ui.DoEvents();
   EXPECT_EQ(Shown(f.TxtFlow), "1");
-  QTest::qWait(20);
-  EXPECT_EQ(Shown(f.TxtFlow), "2");
+  EXPECT_TRUE(WaitUntil([&] { return Shown(f.TxtFlow) == "2"; }));
 }
 
 TEST_F(WindowRefreshTest, AFontOrColourChangedByTheFormReachesItsWidgetAndAFittedCaptionStaysFitted) {
@@ -701,7 +699,7 @@ TEST_F(WindowRefreshTest, AWindowHiddenWithinAnActionGoesAtTheNextRefreshAndNeve
   auto& window = ui.AddForm<Frm_QtSample>();
   auto& child = ui.AddForm<Frm_QtSample>(true);
   backend.Dispatch([&] { main.Show(); });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.MainWindow()));
   for (plz::ui::Form* f : {static_cast<plz::ui::Form*>(&window), static_cast<plz::ui::Form*>(&child)}) {
     ASSERT_TRUE(ShowWithTheKeys(*f)) << f->Name();
     auto yield = [&](int ms) {
@@ -799,7 +797,7 @@ TEST_F(WindowRefreshTest, AWindowHiddenBeforeABoxOrInputIsGoneWhenTheyCome) {
   auto& f = ui.AddForm<Frm_QtSample>();
   auto& ask = ui.AddForm<Frm_QtAsk>();
   backend.Dispatch([&] { main.Show(); });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.MainWindow()));
   QPointer<QWidget> window, button;  // the form's window and a button of it, kept while it is unloaded
   std::string seen;                  // what the box showed, and whether the window was on screen then
   // Whether the form's window was on screen as the box or modal window showed.
@@ -1021,7 +1019,7 @@ TEST_F(WindowRefreshTest, APictureOrImageIsDrawnAgainOnlyWhenItsLookChanged) {
   QWidget* picture = backend.WidgetOf(f.PicFlow);
   QWidget* image = backend.WidgetOf(f.ImgMark);
   ASSERT_TRUE(picture && image);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.WindowOf(f)));
+  ASSERT_TRUE(plz::test::WaitExposed(backend.WindowOf(f)));
   QApplication::processEvents();
   PaintCounter onPicture, onImage;
   picture->installEventFilter(&onPicture);

@@ -22,7 +22,7 @@ TEST_F(WindowTitleTest, TheWindowManagerSeesTheCaptionAlone) {
   window.setWindowTitle("Menu");
   window.resize(168, 400);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(plz::test::WaitExposed(&window));
   QProcess xprop;
   xprop.start("xprop", {"-id", QString::number(window.winId()), "_NET_WM_NAME"});
   ASSERT_TRUE(xprop.waitForFinished(10000));
