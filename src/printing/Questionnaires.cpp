@@ -446,7 +446,7 @@ void Questionnaires::PrintPlantEvaluationForm() {
   try {
     Start(false, labels::print_form::CommonPartEvaluationQuestionnaireFirstTitleLine,
           labels::print_form::CommonPartEvaluationQuestionnaireSecondTitleLine, 0.1);
-    env_.File.Seek(env_.Job.LineBuffer, labels::print_evaluation_form::kMarker);
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
     throw;
@@ -571,7 +571,7 @@ void Questionnaires::PrintPlantRetrofitForm() {
   try {
     Start(true, labels::print_form::CommonPartRetrofitQuestionnaireFirstTitleLine,
           labels::print_form::CommonPartRetrofitQuestionnaireSecondTitleLine, 0.15);
-    env_.File.Seek(env_.Job.LineBuffer, labels::print_retrofit_form::kMarker);
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
     throw;
