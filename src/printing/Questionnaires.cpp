@@ -1,5 +1,7 @@
 #include "printing/Questionnaires.h"
 
+#include <initializer_list>
+
 #include "core/GuardedStep.h"
 #include "printing/PrintLabels.h"
 
@@ -25,6 +27,42 @@ constexpr const char* kRetrofitHeader =
     "[WAC]    [WAC|SAC]    [WAC SAC]    [SAC]      [WBA]    [WBA|SBA]     [WBA SBA]     [SBA]";
 constexpr int kRemarkLines = 20;
 
+// The lines of an existing plant's first page, alike in the evaluation and the retrofit sections.
+struct FirstPageKeys {
+  LabelKey Question, Beside, Field, After, Arrangement, Names, Diameter, Depth, Volume, VolumeUnit, Year, Filling, Note,
+      Page;
+};
+constexpr FirstPageKeys kEvaluationFirstPage{
+    labels::print_evaluation_form::EvaluationFirstQuestionBold,
+    labels::print_evaluation_form::EvaluationBesideTheQuestion,
+    labels::print_evaluation_form::EvaluationFieldForTheNumberOfLines,
+    labels::print_evaluation_form::EvaluationAfterTheField,
+    labels::print_evaluation_form::EvaluationBeforeTheArrangementCodesItalic,
+    labels::print_evaluation_form::EvaluationVesselRow1,
+    labels::print_evaluation_form::EvaluationVesselRow2BeforeTheLengthUnit,
+    labels::print_evaluation_form::EvaluationVesselRow3BeforeTheLengthUnit,
+    labels::print_evaluation_form::EvaluationVesselRow4,
+    labels::print_evaluation_form::EvaluationVesselRow4MetricVolumeUnitUSUnitsPrintFt3,
+    labels::print_evaluation_form::EvaluationVesselRow5,
+    labels::print_evaluation_form::EvaluationVesselRow5SecondWord,
+    labels::print_evaluation_form::EvaluationNoteUnderTheTableSmallItalic,
+    labels::print_evaluation_form::EvaluationWordBeforeThePageNumberFirstPage};
+constexpr FirstPageKeys kRetrofitFirstPage{
+    labels::print_retrofit_form::RetrofitFirstQuestionBold,
+    labels::print_retrofit_form::RetrofitBesideTheQuestion,
+    labels::print_retrofit_form::RetrofitFieldForTheNumberOfLines,
+    labels::print_retrofit_form::RetrofitAfterTheField,
+    labels::print_retrofit_form::RetrofitBeforeTheArrangementCodesItalic,
+    labels::print_retrofit_form::RetrofitVesselRow1,
+    labels::print_retrofit_form::RetrofitVesselRow2BeforeTheLengthUnit,
+    labels::print_retrofit_form::RetrofitVesselRow3BeforeTheLengthUnit,
+    labels::print_retrofit_form::RetrofitVesselRow4,
+    labels::print_retrofit_form::RetrofitVesselRow4MetricVolumeUnitUSUnitsPrintFt3,
+    labels::print_retrofit_form::RetrofitVesselRow5,
+    labels::print_retrofit_form::RetrofitVesselRow5SecondWord,
+    labels::print_retrofit_form::RetrofitNoteUnderTheTableSmallItalic,
+    labels::print_retrofit_form::RetrofitWordBeforeThePageNumberFirstPage};
+
 }  // namespace
 
 std::string Questionnaires::Next() {
@@ -40,6 +78,11 @@ std::string Questionnaires::NextOrLast() {
 std::string Questionnaires::Label(const LabelKey& key) {
   for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrLast();
   return NextOrLast();
+}
+
+std::string Questionnaires::LabelOrFail(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+  return Next();
 }
 
 void Questionnaires::Skip(int lines) {
@@ -62,14 +105,15 @@ void Questionnaires::Logo(double top) {
   Step([&] { p.SetScaleMode(ui::scale::Twips); });
 }
 
-// Opens the file, shows the notice, finds "!!PRINT FORM", prints the logo and the two title
-// lines: `titlesBefore` labels read before the titles, `titlesAfter` after them.
-void Questionnaires::Start(bool blankLineFirst, int titlesBefore, int titlesAfter, double logoTop) {
+// Opens the file, shows the notice, finds "!!PRINT FORM", prints the logo and the questionnaire's
+// two title lines, then the common part. A line before the first title that cannot be read fails.
+void Questionnaires::Start(bool blankLineFirst, const LabelKey& firstTitle, const LabelKey& secondTitle,
+                           double logoTop) {
   ui::Printer& p = env_.Printer;
   env_.OpenLanguageFile();
   env_.ShowNotice();
-  env_.File.Seek(env_.Job.LineBuffer, "!!PRINT FORM");
-  for (int i = 0; i < titlesBefore; ++i) Next();
+  env_.File.Seek(env_.Job.LineBuffer, labels::print_form::kMarker);
+  for (int n = env_.File.LinesBefore(firstTitle); n > 0; --n) Next();
   p.SetPrintQuality(ui::kHighPrintQuality);
   if (blankLineFirst) p.PrintLine();
   p.SetScaleMode(ui::scale::Centimetres);
@@ -83,18 +127,18 @@ void Questionnaires::Start(bool blankLineFirst, int titlesBefore, int titlesAfte
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  Step([&] { p.PrintLine({Tab(4), NextOrLast()}); });
+  Step([&] { p.PrintLine({Tab(4), Label(firstTitle)}); });
   Step([&] {
     p.SetFontSize(14);
     p.SetFontBold(true);
   });
-  Step([&] { p.PrintLine({Tab(4), NextOrLast()}); });
+  Step([&] { p.PrintLine({Tab(4), Label(secondTitle)}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
   });
-  Skip(titlesAfter);
+  Skip(env_.File.LinesBefore(labels::print_form::CommonPartHeaderLeftOfTheFirstRow));
   Step([&] { PrintFormCommonPart(); });
 }
 
@@ -107,18 +151,21 @@ void Questionnaires::Finish() {
 // ---- the common part
 
 void Questionnaires::PrintFormCommonPart() {
+  namespace k = labels::print_form;
   ui::Printer& p = env_.Printer;
   auto bold = [&](bool on) { p.SetFontBold(on); };
-  auto choice = [&](int count) {
-    // `count` answers: each with its check box; the last starred, with the specify field.
-    for (int i = 1; i <= count; ++i) {
-      const std::string label = Next();
-      if (i < count) {
-        p.Print({label, "  "});
+  auto label = [&](const LabelKey& key) { return LabelOrFail(key); };
+  auto choice = [&](std::initializer_list<LabelKey> answers) {
+    // The answers, each with its check box; the last starred, with the specify field.
+    std::size_t i = 0;
+    for (const LabelKey& key : answers) {
+      const std::string text = label(key);
+      if (++i < answers.size()) {
+        p.Print({text, "  "});
         Box();
         p.Print({"   "});
       } else {
-        p.Print({label + "*", "  "});
+        p.Print({text + "*", "  "});
         Box();
         p.PrintLine({kSpecify});
       }
@@ -128,10 +175,13 @@ void Questionnaires::PrintFormCommonPart() {
   p.PrintLine();
   p.PrintLine({Tab(5), kRule});
   p.PrintLine();
-  for (int row = 0; row < 3; ++row) {
+  constexpr LabelKey header[3][2] = {{k::CommonPartHeaderLeftOfTheFirstRow, k::CommonPartHeaderRightOfTheFirstRow},
+                                     {k::CommonPartHeaderLeftOfTheSecondRow, k::CommonPartHeaderRightOfTheSecondRow},
+                                     {k::CommonPartHeaderLeftOfTheThirdRow, k::CommonPartHeaderRightOfTheThirdRow}};
+  for (const auto& row : header) {
     bold(true);
-    p.Print({Tab(6), Next()});
-    p.PrintLine({Tab(70), Next()});
+    p.Print({Tab(6), label(row[0])});
+    p.PrintLine({Tab(70), label(row[1])});
     bold(false);
   }
   p.PrintLine({Tab(5), kRule});
@@ -139,53 +189,56 @@ void Questionnaires::PrintFormCommonPart() {
   p.SetFontSize(9);
 
   bold(true);
-  p.PrintLine({Tab(6), Next()});
+  p.PrintLine({Tab(6), label(k::CommonPartQuestionHeadingOfTheRawWaterSourceBold)});
   bold(false);
   // The first answers; the starred one is kept for the questionnaire's own rows.
   p.Print({Tab(9)});
-  for (int i = 1; i <= 4; ++i) {
-    p.Print({Next(), "  "});
+  for (const LabelKey& key : {k::CommonPartSourceAnswer1WellWater, k::CommonPartSourceAnswer2RiverOrLakeWater,
+                              k::CommonPartSourceAnswer3TownWater, k::CommonPartSourceAnswer4SeaOrBrackishWater}) {
+    p.Print({label(key), "  "});
     Box();
     p.Print({"   "});
   }
-  env_.Job.CationTrainCode = Next();
+  env_.Job.CationTrainCode = label(k::CommonPartSourceAnswer5StarredPrintedAgainWithAFieldByEachQuestionnaire);
   p.Print({env_.Job.CationTrainCode + "*", "  "});
   Box();
   p.PrintLine({kSpecify});
-  Next();  // line 20: not printed
   p.PrintLine();
 
   bold(true);
-  p.Print({Tab(6), Next(), "    "});
+  p.Print({Tab(6), label(k::CommonPartQuestionHeadingOfTheWaterUseBold), "    "});
   bold(false);
-  choice(5);
-  Next();  // line 27: not printed
+  choice({k::CommonPartUseAnswer1, k::CommonPartUseAnswer2, k::CommonPartUseAnswer3, k::CommonPartUseAnswer4,
+          k::CommonPartUseAnswer5Starred});
   p.PrintLine();
 
   bold(true);
-  p.Print({Tab(6), Next(), "   "});
-  p.PrintLine({Next()});
+  p.Print({Tab(6), label(k::CommonPartQuestionHeadingOfThePretreatmentBold), "   "});
+  p.PrintLine({label(k::CommonPartBesideTheHeadingBold)});
   bold(false);
   p.PrintLine();
   p.Print({Tab(35)});
-  choice(4);
+  choice({k::CommonPartPretreatmentAnswer1, k::CommonPartPretreatmentAnswer2,
+          k::CommonPartPretreatmentAnswer3ActivatedCarbon, k::CommonPartPretreatmentAnswer4Starred});
   p.PrintLine();
-  p.PrintLine({Tab(8), "* " + Next()});
+  p.PrintLine({Tab(8), "* " + label(k::CommonPartFootnoteToTheStarredAnswers)});
   p.PrintLine();
   bold(true);
-  p.Print({Tab(6), Next(), " "});
-  p.PrintLine({Next(), " "});
+  p.Print({Tab(6), label(k::CommonPartAnalysisHeadingBold), " "});
+  p.PrintLine({label(k::CommonPartBesideTheAnalysisHeadingBold), " "});
   bold(false);
   p.PrintLine();
 
   // The concentration unit of the analysis: meq/l and five units of the file.
   bold(true);
-  p.Print({Tab(8), Next(), "   "});
+  p.Print({Tab(8), label(k::CommonPartUnitChoiceBoldMeqLComesFirst), "   "});
   bold(false);
   p.Print({"meq/l", " "});
   Box("[_]");
+  constexpr LabelKey units[] = {k::CommonPartUnitChoice2, k::CommonPartUnitChoice3, k::CommonPartUnitChoice4,
+                                k::CommonPartUnitChoice5, k::CommonPartUnitChoice6FrenchDegrees};
   for (int i = 0; i < 5; ++i) {
-    p.Print({" ", Next(), i < 4 ? "  " : " "});
+    p.Print({" ", label(units[i]), i < 4 ? "  " : " "});
     Box("[_]");
   }
   p.PrintLine();
@@ -193,65 +246,66 @@ void Questionnaires::PrintFormCommonPart() {
 
   // The water analysis.
   bold(true);
-  p.Print({Tab(20), Next()});
-  p.PrintLine({Tab(50), Next()});
+  p.Print({Tab(20), label(k::CommonPartColumnHeadingOfTheCationsBold)});
+  p.PrintLine({Tab(50), label(k::CommonPartColumnHeadingOfTheAnionsBold)});
   bold(false);
-  p.Print({Tab(14), Next(), Tab(35), kValue});
-  p.PrintLine({Tab(45), Next(), Tab(66), kValue});
+  p.Print({Tab(14), label(k::CommonPartAnalysisRow1Cation), Tab(35), kValue});
+  p.PrintLine({Tab(45), label(k::CommonPartAnalysisRow1AnionBicarbonate), Tab(66), kValue});
   p.PrintLine();
-  p.Print({Tab(14), Next(), Tab(35), kValue});
-  p.PrintLine({Tab(45), Next(), Tab(66), kValue});
+  p.Print({Tab(14), label(k::CommonPartAnalysisRow2Cation), Tab(35), kValue});
+  p.PrintLine({Tab(45), label(k::CommonPartAnalysisRow2Anion), Tab(66), kValue});
   p.PrintLine();
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.Print({Tab(76), Next(), Tab(103), kValue});
-  p.PrintLine({Tab(114), Next(), Tab(124), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow3Anion), Tab(66), kValue});
+  p.Print({Tab(76), label(k::CommonPartAnalysisRow3ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(114), label(k::CommonPartAnalysisRow3FourthPairTemperature), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(14), Next(), Tab(35), kValue});
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.Print({Tab(76), Next(), Tab(103), kValue});
-  p.PrintLine({Tab(114), Next(), Tab(124), kValue});
+  p.Print({Tab(14), label(k::CommonPartAnalysisRow4Cation), Tab(35), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow4Anion), Tab(66), kValue});
+  p.Print({Tab(76), label(k::CommonPartAnalysisRow4ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(114), label(k::CommonPartAnalysisRow4FourthPairTurbidity), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(14), Next(), Tab(35), kValue});
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.PrintLine({Tab(76), Next(), Tab(103), kValue});
+  p.Print({Tab(14), label(k::CommonPartAnalysisRow5Cation), Tab(35), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow5Anion), Tab(66), kValue});
+  p.PrintLine({Tab(76), label(k::CommonPartAnalysisRow5ThirdPair), Tab(103), kValue});
   p.PrintLine();
-  p.Print({Tab(14), Next(), Tab(35), kValue});
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.Print({Tab(76), Next(), Tab(103), kValue});
-  const std::string organics = Next();  // read in both unit systems
+  p.Print({Tab(14), label(k::CommonPartAnalysisRow6Cation), Tab(35), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow6Anion), Tab(66), kValue});
+  p.Print({Tab(76), label(k::CommonPartAnalysisRow6ThirdPair), Tab(103), kValue});
+  // Read in both unit systems.
+  const std::string organics = label(k::CommonPartAnalysisRow6FourthPairMetricUnitsUSUnitsPrintOrTOC);
   p.PrintLine({Tab(114), Metric() ? organics : std::string("or TOC"), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.PrintLine({Tab(76), Next(), Tab(103), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow7Anion), Tab(66), kValue});
+  p.PrintLine({Tab(76), label(k::CommonPartAnalysisRow7ThirdPair), Tab(103), kValue});
   p.PrintLine();
-  p.Print({Tab(45), Next(), Tab(66), kValue});
-  p.Print({Tab(76), Next(), Tab(103), kValue});
-  p.PrintLine({Tab(116), Next(), Tab(124), kValue});
+  p.Print({Tab(45), label(k::CommonPartAnalysisRow8Anion), Tab(66), kValue});
+  p.Print({Tab(76), label(k::CommonPartAnalysisRow8ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(116), label(k::CommonPartAnalysisRow8FourthPairFreeChlorine), Tab(124), kValue});
   p.PrintLine();
   bold(true);
-  p.Print({Tab(14), Next()});
+  p.Print({Tab(14), label(k::CommonPartAnalysisTotalsOfTheCationsBold)});
   bold(false);
   p.Print({Tab(35), kValue});
   bold(true);
-  p.Print({Tab(45), Next()});
+  p.Print({Tab(45), label(k::CommonPartAnalysisTotalsOfTheAnionsBold)});
   bold(false);
   p.Print({Tab(66), kValue, Tab(76)});
   p.SetFontSize(8);
-  p.Print({Next(), " "});
-  p.PrintLine({Next()});
+  p.Print({label(k::CommonPartNoteBesideTheTotalsFirstLineSmallPrint), " "});
+  p.PrintLine({label(k::CommonPartNoteBesideTheTotalsSecondLineSmallPrint)});
   p.SetFontSize(9);
   p.PrintLine();
 
   // The flows.
   bold(true);
-  p.PrintLine({Tab(6), Next()});
+  p.PrintLine({Tab(6), label(k::CommonPartFlowHeadingBold)});
   bold(false);
   p.PrintLine();
-  p.Print({Tab(10), Next(), " ", Metric() ? "m3/h : " : "gpm : ", " ", kFlow});
-  p.PrintLine({Tab(63), Next(), " ", kFlow});
+  p.Print({Tab(10), label(k::CommonPartFlowRow1WithTheFlowUnit), " ", Metric() ? "m3/h : " : "gpm : ", " ", kFlow});
+  p.PrintLine({Tab(63), label(k::CommonPartFlowRow1Right), " ", kFlow});
   p.PrintLine();
-  p.Print({Tab(20), Next(), " ", kFlow});
-  p.PrintLine({Tab(60), Next(), " ", kFlow});
+  p.Print({Tab(20), label(k::CommonPartFlowRow2Left), " ", kFlow});
+  p.PrintLine({Tab(60), label(k::CommonPartFlowRow2Right), " ", kFlow});
 }
 
 // ---- new plant
@@ -260,7 +314,8 @@ void Questionnaires::PrintNewPlantForm() {
   namespace k = labels::print_new_form;
   ui::Printer& p = env_.Printer;
   try {
-    Start(true, 4, 1, 0.15);
+    Start(true, labels::print_form::CommonPartNewPlantQuestionnaireFirstTitleLine,
+          labels::print_form::CommonPartNewPlantQuestionnaireSecondTitleLine, 0.15);
     env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
@@ -336,20 +391,21 @@ void Questionnaires::PrintNewPlantForm() {
 
 void Questionnaires::ExistingPlantFirstPage(bool retrofit) {
   ui::Printer& p = env_.Printer;
+  const FirstPageKeys& keys = retrofit ? kRetrofitFirstPage : kEvaluationFirstPage;
   auto bold = [&](bool on) { p.SetFontBold(on); };
   const bool metric = Metric();
   const char* length = metric ? "mm" : "feet";
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(keys.Question)});
     bold(false);
-    p.PrintLine({Tab(42), NextOrLast(), " ", NextOrLast(), " ", NextOrLast()});
+    p.PrintLine({Tab(42), Label(keys.Beside), " ", Label(keys.Field), " ", Label(keys.After)});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(true);
-    p.Print({Tab(8), NextOrLast()});
+    p.Print({Tab(8), Label(keys.Arrangement)});
     p.SetFontItalic(false);
     p.Print({Tab(44)});
     p.SetFontName("Arial");
@@ -359,36 +415,38 @@ void Questionnaires::ExistingPlantFirstPage(bool retrofit) {
     p.SetFontName(reportFont_);
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), Label(keys.Names), Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), "     ", length, Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), Label(keys.Diameter), "     ", length, Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), "   ", length, Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), Label(keys.Depth), "   ", length, Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    const std::string volume = NextOrLast();
-    const std::string unit = NextOrLast();  // read in both unit systems
+    const std::string volume = Label(keys.Volume);
+    const std::string unit = Label(keys.VolumeUnit);  // read in both unit systems
     p.PrintLine({Tab(8), volume, "  ", metric ? unit : std::string(retrofit ? " ft3" : "ft3"), Tab(42), kVesselBlanks});
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), " ", NextOrLast(), Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), Label(keys.Year), " ", Label(keys.Filling), Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontSize(8);
     p.SetFontItalic(true);
-    p.Print({Tab(8), NextOrLast()});
+    p.Print({Tab(8), Label(keys.Note)});
     p.SetFontSize(9);
     p.SetFontItalic(false);
-    p.PrintLine({Tab(130), NextOrLast(), p.Page()});
+    p.PrintLine({Tab(130), Label(keys.Page), p.Page()});
   });
   Step([&] { p.NewPage(); });
 }
 
 void Questionnaires::PrintPlantEvaluationForm() {
+  namespace k = labels::print_evaluation_form;
   ui::Printer& p = env_.Printer;
   try {
-    Start(false, 0, 5, 0.1);
-    env_.File.Seek(env_.Job.LineBuffer, "!!PRINT EVALUATION FORM");
+    Start(false, labels::print_form::CommonPartEvaluationQuestionnaireFirstTitleLine,
+          labels::print_form::CommonPartEvaluationQuestionnaireSecondTitleLine, 0.1);
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
     throw;
@@ -406,12 +464,12 @@ void Questionnaires::PrintPlantEvaluationForm() {
     p.SetFontSize(14);
     p.SetFontBold(true);
     p.SetFontItalic(true);
-    p.PrintLine({Tab(4), NextOrLast()});
+    p.PrintLine({Tab(4), Label(k::EvaluationSecondPageFirstTitleLine)});
   });
   Step([&] {
     p.SetFontSize(14);
     bold(true);
-    p.PrintLine({Tab(4), NextOrLast()});
+    p.PrintLine({Tab(4), Label(k::EvaluationSecondPageSecondTitleLine)});
     bold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -426,14 +484,16 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::EvaluationRegenerationQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(10)});
+    const LabelKey answers[] = {k::EvaluationRegenerationAnswer1, k::EvaluationRegenerationAnswer2,
+                                k::EvaluationRegenerationAnswer3, k::EvaluationRegenerationAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({NextOrLast(), "  "});
+      p.Print({Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"   "});
     }
@@ -442,47 +502,54 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::EvaluationBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(58), kConcentrations});
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), "  ", metric ? "kg 100%" : "Lbs 100%", Tab(50), kAmounts}); });
+  Step([&] {
+    p.PrintLine({Tab(8), Label(k::EvaluationAmountRow1WithTheMassUnit), "  ", metric ? "kg 100%" : "Lbs 100%", Tab(50),
+                 kAmounts});
+  });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), Tab(50), kAmounts}); });
+  Step([&] { p.PrintLine({Tab(8), Label(k::EvaluationAmountRow2), Tab(50), kAmounts}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), Tab(50), kAmounts}); });
+  Step([&] { p.PrintLine({Tab(8), Label(k::EvaluationAmountRow3), Tab(50), kAmounts}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), NextOrLast(), "  ", metric ? "°C" : "°F", Tab(50), kAmounts}); });
+  Step([&] {
+    p.PrintLine(
+        {Tab(8), Label(k::EvaluationAmountRow4WithTheTemperatureUnit), "  ", metric ? "°C" : "°F", Tab(50), kAmounts});
+  });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::EvaluationHeadingOfTheQualityRowsBold)});
     p.PrintLine();
     bold(false);
   });
   Step([&] {
-    p.Print({Tab(20), NextOrLast(), " ", metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
-    p.Print({Tab(70), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(97), NextOrLast(), " ", kBlank});
+    p.Print({Tab(20), Label(k::EvaluationQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
+             metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
+    p.Print({Tab(70), Label(k::EvaluationQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), Label(k::EvaluationQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), NextOrLast()});
-    p.Print({Tab(70), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(97), NextOrLast(), " ", kBlank});
+    p.Print({Tab(20), Label(k::EvaluationQualityRow2)});
+    p.Print({Tab(70), Label(k::EvaluationQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), Label(k::EvaluationQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(20), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::EvaluationTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(56), NextOrLast(), Tab(61)});
+    p.Print({Tab(56), Label(k::EvaluationTwoWayAnswer1), Tab(61)});
     Box();
-    p.Print({Tab(73), NextOrLast(), Tab(80)});
+    p.Print({Tab(73), Label(k::EvaluationTwoWayAnswer2), Tab(80)});
     Box();
     p.PrintLine();
   });
@@ -490,19 +557,21 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::EvaluationClosingHeadingBoldRoomForAnswersFollows)});
     bold(false);
   });
   for (env_.Job.Index = 1; env_.Job.Index <= kRemarkLines; ++env_.Job.Index) Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(130), NextOrLast(), p.Page()}); });
+  Step([&] { p.PrintLine({Tab(130), Label(k::EvaluationWordBeforeThePageNumberSecondPage), p.Page()}); });
   Finish();
 }
 
 void Questionnaires::PrintPlantRetrofitForm() {
+  namespace k = labels::print_retrofit_form;
   ui::Printer& p = env_.Printer;
   try {
-    Start(true, 2, 3, 0.15);
-    env_.File.Seek(env_.Job.LineBuffer, "!!PRINT RETROFIT FORM");
+    Start(true, labels::print_form::CommonPartRetrofitQuestionnaireFirstTitleLine,
+          labels::print_form::CommonPartRetrofitQuestionnaireSecondTitleLine, 0.15);
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
     throw;
@@ -520,12 +589,12 @@ void Questionnaires::PrintPlantRetrofitForm() {
     p.SetFontSize(14);
     p.SetFontBold(true);
     p.SetFontItalic(true);
-    p.PrintLine({Tab(4), NextOrLast()});
+    p.PrintLine({Tab(4), Label(k::RetrofitSecondPageFirstTitleLine)});
   });
   Step([&] {
     p.SetFontSize(14);
     bold(true);
-    p.PrintLine({Tab(4), NextOrLast()});
+    p.PrintLine({Tab(4), Label(k::RetrofitSecondPageSecondTitleLine)});
     bold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -540,14 +609,16 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::RetrofitAimQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(10)});
+    const LabelKey answers[] = {k::RetrofitAimAnswer1, k::RetrofitAimAnswer2, k::RetrofitAimAnswer3,
+                                k::RetrofitAimAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({NextOrLast(), "  "});
+      p.Print({Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"   "});
     }
@@ -556,7 +627,7 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::RetrofitBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(56), kConcentrations});
   });
@@ -564,20 +635,21 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::RetrofitHeadingOfTheQualityRowsBold)});
     p.PrintLine();
     bold(false);
   });
   Step([&] {
-    p.Print({Tab(20), NextOrLast(), " ", metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
-    p.Print({Tab(70), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(97), NextOrLast(), " ", kBlank});
+    p.Print({Tab(20), Label(k::RetrofitQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
+             metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
+    p.Print({Tab(70), Label(k::RetrofitQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), Label(k::RetrofitQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), NextOrLast()});
-    p.Print({Tab(70), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(97), NextOrLast(), " ", kBlank});
+    p.Print({Tab(20), Label(k::RetrofitQualityRow2)});
+    p.Print({Tab(70), Label(k::RetrofitQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), Label(k::RetrofitQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(20), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
@@ -585,11 +657,11 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::RetrofitTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(56), NextOrLast(), Tab(61)});
+    p.Print({Tab(56), Label(k::RetrofitTwoWayAnswer1), Tab(61)});
     Box();
-    p.Print({Tab(76), NextOrLast(), Tab(82)});
+    p.Print({Tab(76), Label(k::RetrofitTwoWayAnswer2), Tab(82)});
     Box();
     p.PrintLine();
   });
@@ -597,16 +669,16 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::RetrofitThreeWayQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), NextOrLast(), Tab(43)});
+    p.Print({Tab(20), Label(k::RetrofitThreeWayAnswer1), Tab(43)});
     Box();
-    p.Print({Tab(53), NextOrLast(), Tab(75)});
+    p.Print({Tab(53), Label(k::RetrofitThreeWayAnswer2), Tab(75)});
     Box();
-    p.Print({Tab(84), NextOrLast(), Tab(115)});
+    p.Print({Tab(84), Label(k::RetrofitThreeWayAnswer3), Tab(115)});
     Box();
     p.PrintLine();
   });
@@ -614,11 +686,11 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::RetrofitClosingHeadingBoldRoomForAnswersFollows)});
     bold(false);
   });
   for (env_.Job.Index = 1; env_.Job.Index <= kRemarkLines; ++env_.Job.Index) Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(130), NextOrLast(), p.Page()}); });
+  Step([&] { p.PrintLine({Tab(130), Label(k::RetrofitWordBeforeThePageNumberSecondPage), p.Page()}); });
   Finish();
 }
 

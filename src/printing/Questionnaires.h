@@ -45,11 +45,13 @@ class Questionnaires {
   std::string NextOrLast();
   // The key's line, read on to past the lines before it as NextOrLast reads them.
   std::string Label(const LabelKey& key);
+  // The key's line, read on to past the lines before it as Next reads them: a read that fails raises.
+  std::string LabelOrFail(const LabelKey& key);
   void Skip(int lines);
   void Step(const std::function<void()>& statement);
   void Box(const char* box = "[__]");
   void Logo(double top);
-  void Start(bool blankLineFirst, int titlesBefore, int titlesAfter, double logoTop);
+  void Start(bool blankLineFirst, const LabelKey& firstTitle, const LabelKey& secondTitle, double logoTop);
   void Finish();
   void ExistingPlantFirstPage(bool retrofit);
   bool Metric() const { return env_.Metric ? env_.Metric() : true; }

@@ -6,6 +6,7 @@
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "printing/PrintLabels.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
 
@@ -16,6 +17,7 @@ namespace {
 using ui::Tab;
 namespace P = core::process;
 namespace row = results::dsn_row;
+namespace k = labels::print_dealk_soft;
 constexpr int first = results::dsn_col::First;
 constexpr int second = results::dsn_col::Second;
 
@@ -37,6 +39,12 @@ std::string SingleStageReport::Next() {
 std::string SingleStageReport::NextOrFail() {
   env_.File.ReadLabel(env_.Job.LineBuffer);
   return LabelText(env_.Job.LineBuffer);
+}
+
+std::string SingleStageReport::Label(const LabelKey& key) {
+  const LabelKey line{key.Section, key.Line - early_};
+  for (int n = env_.File.LinesBefore(line); n > 0; --n) Next();
+  return Next();
 }
 
 void SingleStageReport::Skip(int lines) {
@@ -124,10 +132,17 @@ void SingleStageReport::TextColour() { env_.Printer.SetForeColor(ui::sys::Button
 void SingleStageReport::PrintSingleStageResult() {
   feedFactor_ = Metric() ? 1 : kUsFeedFactor;
   keptWater_.clear();
+  early_ = 0;
   // The seek starts with the next line: the line read last is never taken for the marker.
   Step([&] {
-    env_.File.ReadLabel(env_.Job.LineBuffer);
-    env_.File.Seek(env_.Job.LineBuffer, "!!PRINT DEALK + SOFT");
+    try {
+      env_.File.ReadLabel(env_.Job.LineBuffer);
+    } catch (...) {
+      // A file that ends here still opens the section: its lines then fail to read one by one.
+      core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, k::kMarker); });
+      throw;
+    }
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   });
   Heading();
   References();
@@ -170,11 +185,17 @@ void SingleStageReport::Heading() {
     case P::BoronRemoval: title = 6; break;
     default: break;
   }
-  std::array<std::string, 6> titles;
-  titles[0] = Next();
+  constexpr LabelKey titles[] = {k::TitleOfSofteningProcesses21011, k::TitleOfDealkalisationOnWACOrSBA,
+                                 k::TitleOfNitrateRemoval,          k::TitleOfDealkalisationWithSoftening,
+                                 k::TitleOfTheOrganicScavenger,     k::TitleOfBoronRemoval};
   if (title > 0) {
-    for (int k = 1; k < 6; ++k) titles[k] = Next();
-    Step([&] { p.PrintLine({titles[title - 1]}); });
+    const std::string text = Label(titles[title - 1]);
+    Step([&] { p.PrintLine({text}); });
+  } else {
+    // Without a title the page reads the lines after the first one five lines early, as it always
+    // has: its heading is the second title's line and every label after it the one five above.
+    Label(titles[0]);
+    early_ = k::ReportHeading20Points.Line - k::TitleOfDealkalisationOnWACOrSBA.Line;
   }
 
   Step([&] {
@@ -184,7 +205,7 @@ void SingleStageReport::Heading() {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
-  const std::string report = Next();
+  const std::string report = Label(k::ReportHeading20Points);
   Step([&] { p.PrintLine({report}); });
   Step([&] {
     p.SetFontBold(false);
@@ -213,8 +234,7 @@ void SingleStageReport::References() {
   };
   Step(headingStyle);
   Step([&] { p.Print({"______"}); });
-  Next();  // read, not printed
-  const std::string addressBlock = Next();
+  const std::string addressBlock = Label(k::HeadingOfTheAddresseeBlock);
   Step([&] { p.PrintLine({addressBlock, std::string(74, '_')}); });
   Step(bodyStyle);
 
@@ -222,9 +242,9 @@ void SingleStageReport::References() {
   // open shows its own edits and is left as it is.
   ReferenceValues r;
   Step([&] { r = DesignReport(env_).ReadReferences(); });
-  auto text = [&](int k) { return core::TrimText(r.Text[k]); };
+  auto text = [&](int n) { return core::TrimText(r.Text[n]); };
 
-  const std::string addressee = Next();
+  const std::string addressee = Label(k::TheDesignsAddressee);
   Step([&] {
     p.Print({Tab(6), addressee});
     p.SetFontBold(false);
@@ -237,20 +257,19 @@ void SingleStageReport::References() {
     }
     p.SetFontBold(false);
   });
-  const std::string attention = Next();
+  const std::string attention = Label(k::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), attention, Tab(90)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy) + " " + text(6)});
   });
-  Next();  // read, not printed
-  const std::string notice = Next();
+  const std::string notice = Label(k::NoticeLine);
   Step([&] {
     p.SetFontBold(false);
     p.PrintLine({Tab(6), notice, Tab(58)});
   });
 
-  const std::string call = Next();
+  const std::string call = Label(k::TheNumberToCall8Points);
   Step([&] {
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -261,7 +280,7 @@ void SingleStageReport::References() {
     p.SetFontBold(true);
     p.Print({core::TrimText(settings.DesignerReference[8]), "        "});
   });
-  const std::string mail = Next();
+  const std::string mail = Label(k::TheDesignersEMailAddress8Points);
   Step([&] {
     p.SetFontBold(false);
     p.Print({mail, "   "});
@@ -277,32 +296,32 @@ void SingleStageReport::References() {
   });
 
   Step(headingStyle);
-  const std::string projectBlock = Next();
+  const std::string projectBlock = Label(k::HeadingOfTheProjectBlock);
   Step([&] { p.PrintLine({"_____", projectBlock, std::string(64, '_')}); });
   Step(bodyStyle);
 
-  const std::string engineering = Next();
+  const std::string engineering = Label(k::EngineeringCompany);
   Step([&] {
     p.Print({Tab(6), engineering, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(1) + " - " + text(2), Tab(67), text(3)});
   });
-  const std::string user = Next();
+  const std::string user = Label(k::PlantUser);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), user, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(4) + " - " + text(5)});
   });
-  const std::string preparer = Next();
-  const std::string date = Next();
+  const std::string preparer = Label(k::PreparerOfTheProject);
+  const std::string date = Label(k::DateFollowedBy);
   Step([&] {
     p.SetFontBold(false);
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy = text(0).empty() ? settings.DesignerReference[0] : text(0);
     p.PrintLine({Tab(6), preparer + "  ", preparedBy, Tab(75), date, " :", "  ", core::FormatDate(today)});
   });
-  const std::string file = Next();
+  const std::string file = Label(k::ProjectFileAndReference8Points);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(8);
@@ -329,14 +348,14 @@ void SingleStageReport::References() {
 
 void SingleStageReport::ResinRow() {
   ui::Printer& p = env_.Printer;
-  const std::string feed = Next();
+  const std::string feed = Label(k::FeedWaterHeadingFollowedByItsUnit);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
     p.Print({feed, "     ", Metric() ? "meq/l" : "ppm as CaCO3"});
     p.SetFontBold(false);
   });
-  const std::string results = Next();
+  const std::string results = Label(k::HeadingOfTheResultsColumn);
   Step([&] {
     p.Print({Tab(88)});
     p.SetFontBold(true);
@@ -345,8 +364,8 @@ void SingleStageReport::ResinRow() {
     p.PrintLine();
   });
 
-  const std::string calcium = Next();
-  const std::string resin = Next();
+  const std::string calcium = Label(k::FeedCalcium);
+  const std::string resin = Label(k::ResinRow);
   Step([&] { p.Print({Tab(6), calcium, Tab(35), Feed(env_.State.FeedWater.Calcium), Tab(45), resin}); });
   auto grade = [&](const design::ResinSlot& slot) { return hooks_.GradeResin ? hooks_.GradeResin(slot) : ""; };
   auto name = [&](const design::ResinSlot& slot) { return hooks_.NameResin ? hooks_.NameResin(slot) : ""; };
@@ -415,7 +434,8 @@ void SingleStageReport::OperatingRows() {
   auto left = [&](const std::string& label, double value) { p.Print({Tab(6), label, Tab(35), Feed(value)}); };
 
   {
-    const std::string magnesium = Next(), volume = Next(), litres = Next();
+    const std::string magnesium = Label(k::FeedMagnesium), volume = Label(k::ResinVolume),
+                      litres = Label(k::MetricUnitOfTheResinVolume);
     Step([&] {
       left(magnesium, f.Magnesium);
       p.Print({Tab(45), volume, Tab(75), metric ? litres : "ft3", Tab(88)});
@@ -429,34 +449,38 @@ void SingleStageReport::OperatingRows() {
     });
   }
   {
-    const std::string sodium = Next(), flow = Next();
+    const std::string sodium = Label(k::FeedSodium), flow = Label(k::NetFlow);
     Step([&] {
       left(sodium, f.Sodium);
       pair(flow, metric ? "m3/h" : "gpm", 1, true);
     });
   }
   {
-    const std::string potassium = Next(), throughput = Next();
+    const std::string potassium = Label(k::FeedPotassium), throughput = Label(k::NetThroughput);
     Step([&] {
       left(potassium, f.Potassium);
       pair(throughput, metric ? "m3" : "gals", 2, true);
     });
   }
   {
-    const std::string others = Next(), runTime = Next(), hours = Next();
+    const std::string others = Label(k::FeedOtherCations), runTime = Label(k::RunTime),
+                      hours = Label(k::UnitOfTheRunTime);
     Step([&] {
       left(others, f.OtherCations);
       pair(runTime, hours, 5, true);
     });
   }
   {
-    const std::string grossFlow = Next();
+    const std::string grossFlow = Label(k::GrossFlow);
     Step([&] { pair(grossFlow, metric ? "m3/h" : "gpm", 3, true); });
-    const std::string grossThroughput = Next();
+    const std::string grossThroughput = Label(k::GrossThroughput);
     Step([&] { pair(grossThroughput, metric ? "m3" : "gals", 4, true); });
   }
   {
-    const std::string cations = Next(), capacity = Next(), loadMetric = Next(), loadUs = Next();
+    const std::string cations = Label(k::FeedTotalCations),
+                      capacity = Label(k::OperatingCapacityBehindItForSBADealkalisation),
+                      loadMetric = Label(k::OrganicLoadOfTheScavengerMetric),
+                      loadUs = Label(k::OrganicLoadOfTheScavengerUSUnits);
     Step([&] {
       left(cations, f.TotalCations);
       const bool grams = process == P::OrganicScavenger || process == P::BoronRemoval;
@@ -472,17 +496,17 @@ void SingleStageReport::OperatingRows() {
   }
   RegenerantRow();
   {
-    const std::string chloride = Next(), dosage = Next();
+    const std::string chloride = Label(k::FeedChloride), dosage = Label(k::RegenerantDosage);
     Step([&] {
       left(chloride, f.Chloride);
       pair(dosage, metric ? "g/l" : "lbs/ft3", 10, false);
     });
-    const std::string nitrate = Next(), amount = Next();
+    const std::string nitrate = Label(k::FeedNitrate), amount = Label(k::AmountAs100Chemical);
     Step([&] {
       left(nitrate, f.Nitrate);
       pair(amount, metric ? "kg" : "lbs", 11, false);
     });
-    const std::string sulfate = Next(), ratio = Next();
+    const std::string sulfate = Label(k::FeedSulfate), ratio = Label(k::RegenerationRatio);
     Step([&] {
       left(sulfate, f.Sulfate);
       pair(ratio, "%", 12, false);
@@ -490,7 +514,8 @@ void SingleStageReport::OperatingRows() {
   }
   IonicFormRow();
   {
-    const std::string mineral = Next(), system = Next();
+    const std::string mineral = Label(k::SumOfChlorideNitrateSulfateAndOtherAnions),
+                      system = Label(k::RegenerationSystem);
     Step([&] {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
@@ -507,7 +532,7 @@ void SingleStageReport::OperatingRows() {
 void SingleStageReport::RegenerantRow() {
   ui::Printer& p = env_.Printer;
   const core::RegenInput& in = env_.State.RegenInput;
-  const std::string regenerant = Next();
+  const std::string regenerant = Label(k::RegenerantAndItsConcentration);
   Step([&] {
     p.Print({Tab(45), regenerant, Tab(88)});
     const double acid = env_.State.PlantConfig.AcidType == core::acid::Hcl ? in.HclConc : in.H2so4Conc;
@@ -537,9 +562,10 @@ void SingleStageReport::RegenerantRow() {
 
 void SingleStageReport::IonicFormRow() {
   ui::Printer& p = env_.Printer;
-  const std::string others = Next(), form = Next();
-  std::array<std::string, 4> names;
-  for (std::string& n : names) n = Next();
+  const std::string others = Label(k::FeedOtherAnions), form = Label(k::IonicForm);
+  const std::array<std::string, 4> names = {Label(k::FormOfTheWAC), Label(k::FormOfTheSofteningSAC),
+                                            Label(k::FormOfTheSBANitrateAndScavengerResins),
+                                            Label(k::FormOfTheBoronSelectiveResin)};
   const int process = Process();
   Step([&] {
     p.Print({Tab(6), others, Tab(35), Feed(env_.State.FeedWater.OtherAnions), Tab(45), form, Tab(88)});
@@ -571,33 +597,33 @@ void SingleStageReport::VesselRows() {
   auto nothingWhenZero = [&](double v, std::string_view pattern) { return v == 0 ? std::string() : Fmt(v, pattern); };
   // The right half: cell k of both vessel columns; a single value across both in the layered
   // case for the rows the window shows once.
-  auto cells = [&](const std::string& label, const std::string& unit, int k, bool single, bool hasUnit = true) {
+  auto cells = [&](const std::string& label, const std::string& unit, int cell, bool single, bool hasUnit = true) {
     p.Print({Tab(45), label});
     if (hasUnit) p.Print({Tab(75), unit});
     if (single && layered) {
-      p.Print({Tab(95), DsnVessel(k, first)});
+      p.Print({Tab(95), DsnVessel(cell, first)});
     } else {
-      p.PrintLine({Tab(88), DsnVessel(k, first), Tab(104), DsnVessel(k, second)});
+      p.PrintLine({Tab(88), DsnVessel(cell, first), Tab(104), DsnVessel(cell, second)});
     }
   };
   auto left = [&](const std::string& label, const std::string& value) { p.Print({Tab(6), label, Tab(35), value}); };
 
   {
-    const std::string alkP = Next(), diameter = Next();
+    const std::string alkP = Label(k::FeedPAlkalinity), diameter = Label(k::VesselDiameter);
     Step([&] {
       left(alkP, Feed(f.PAlkalinity));
       cells(diameter, length, 0, true);
     });
-    const std::string alkM = Next(), area = Next();
+    const std::string alkM = Label(k::FeedMAlkalinity), area = Label(k::InternalVesselArea);
     Step([&] {
       left(alkM, Feed(f.MAlkalinity));
       cells(area, metric ? "m²" : "ft²", 1, true);
     });
-    const std::string regenerated = Next();
+    const std::string regenerated = Label(k::ResinHeightRegenerated);
     Step([&] { cells(regenerated, length, 3, false); });
   }
   {
-    const std::string anions = Next(), exhausted = Next();
+    const std::string anions = Label(k::TotalAnionsWithSilicaAndCO2), exhausted = Label(k::ResinHeightExhausted);
     Step([&] {
       if (process == P::BoronRemoval) {
         p.Print({Tab(6), anions, Tab(35)});
@@ -608,32 +634,36 @@ void SingleStageReport::VesselRows() {
       }
       cells(exhausted, length, 4, false);
     });
-    const std::string inert = Next();
+    const std::string inert = Label(k::InertTopLayer);
     Step([&] { cells(inert, "", 5, false, false); });
   }
   {
-    const std::string silica = Next(), boron = Next(), inertHeight = Next();
+    const std::string silica = Label(k::FeedSilicaFollowedByItsUnit),
+                      boron = Label(k::FeedBoronOfBoronRemovalFollowedByItsUnit),
+                      inertHeight = Label(k::InertResinHeight);
     Step([&] {
       const std::string label = (process == P::BoronRemoval ? boron : silica) + " " + concentration;
       left(label, nothingWhenZero(f.Silica, "#0.0"));
       cells(inertHeight, length, 6, false);
     });
-    const std::string temp = Next(), inertVolume = Next(), litres = Next();
+    const std::string temp = Label(k::FeedTemperatureFollowedByItsUnit), inertVolume = Label(k::InertResinVolume),
+                      litres = Label(k::MetricUnitOfTheInertResinVolume);
     Step([&] {
       left(temp + " " + degrees, Fmt(temperature, "##0"));
       cells(inertVolume, metric ? litres : "ft3", 7, false);
     });
-    const std::string ph = Next(), cylinder = Next();
+    const std::string ph = Label(k::FeedPH), cylinder = Label(k::CylindricalHeight);
     Step([&] {
       left(ph, Fmt(f.Ph, "#0.0"));
       cells(cylinder, length, 8, true);
     });
-    const std::string co2 = Next(), velocity = Next();
+    const std::string co2 = Label(k::FeedFreeCarbonDioxideFollowedByItsUnit), velocity = Label(k::LinearVelocity);
     Step([&] {
       left(co2 + " " + concentration, nothingWhenZero(f.FreeCo2, "###0"));
       cells(velocity, metric ? "m/h" : "gpm/ft²", 9, true);
     });
-    const std::string organics = Next(), pressure = Next();
+    const std::string organics = Label(k::FeedOrganicsFollowedByItsUnit),
+                      pressure = Label(k::PressureDropFollowedByTheFeedTemperature);
     Step([&] {
       left(organics + " " + concentration, nothingWhenZero(f.OrganicsPolar, "#,##0.0"));
       // The feed temperature as a bare number item: " 15 " between the label and its unit.
@@ -663,9 +693,10 @@ void SingleStageReport::LeakageRow() {
   // The leakages as the calculation left them, or as saved with the results shown.
   const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
   const double hardness = saved.HardnessLeak.value_or(env_.State.TreatedWaterSpec.HardnessLeak);
-  std::array<std::string, 4> lines;
   Step([&] { p.Print({Tab(45)}); });
-  for (std::string& line : lines) line = Next();
+  const std::array<std::string, 4> lines = {Label(k::HardnessLeakageOfTheSofteners), Label(k::NitrateLeakage),
+                                            Label(k::NoteOfSBADealkalisationOnTheLeakageRow),
+                                            Label(k::MeanBoronLeakage)};
   Step([&] {
     switch (Process()) {
       case P::Softening:
