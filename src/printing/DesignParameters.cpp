@@ -30,6 +30,8 @@ const std::string kRule101(101, '_');
 constexpr int kColumns[6] = {43, 51, 59, 76, 85, 93};
 constexpr int kSecondWbaColumn = 76;
 
+namespace dp = labels::design_param;
+
 }  // namespace
 
 int DesignReport::ShiftedColumn(int column) const {
@@ -96,7 +98,7 @@ void DesignReport::ParameterHeading() {
     p.SetFontItalic(true);
     p.Print({Tab(2)});
   });
-  const std::string l1 = Next();
+  const std::string l1 = Label(dp::Heading18Points);
   Step([&] {
     Blue();
     p.PrintLine({l1});
@@ -106,7 +108,6 @@ void DesignReport::ParameterHeading() {
     p.PrintLine();
   });
   Step([&] { p.Print({Tab(2), env_.Job.ReportTitle, "-"}); });
-  Next();
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -132,13 +133,13 @@ void DesignReport::ParameterHeading() {
     p.PrintLine({Tab(ShiftedColumn(76)), name(dn::Wba), Tab(ShiftedColumn(93)), name(dn::Sba)});
     p.SetFontBold(false);
   };
-  const std::string l3 = Next();
+  const std::string l3 = Label(dp::FirstResinNameLine);
   Step([&] {
     p.Print({Tab(2), l3});
     names(results::design_name::Maker);
   });
   Step([&] { names(results::design_name::Grade); });
-  const std::string l4 = Next();
+  const std::string l4 = Label(dp::ThirdResinNameLine);
   Step([&] {
     p.Print({Tab(2), l4});
     names(results::design_name::Name);
@@ -161,8 +162,8 @@ void DesignReport::VolumeRows() {
   auto volume = [&](int c) { return core::TrimText(DesignText(results::design_row::Volume, c)); };
   // Base volume: without the swelling of the delivered ionic form.
   auto base = [&](int c) { return core::TrimText(BaseVolumeText(c)); };
-  const std::string l5 = Next();
-  const std::string l6 = Next();
+  const std::string l5 = Label(dp::BaseVolumeRow);
+  const std::string l6 = Label(dp::BaseVolumeUnitMetricUnits);
   Step([&] {
     p.Print({Tab(2), l5, Tab(34), metric ? l6 : std::string("ft3"), Tab(43)});
     bold(base(col::Wac));
@@ -184,7 +185,10 @@ void DesignReport::VolumeRows() {
   const bool wacText = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
   const bool sbaText = core::layout::HasStrongColumn(c.AnionLayout);
   // Column texts.
-  const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
+  const std::string l7 = Label(dp::ColumnTextRow);
+  const std::string l8 = Label(dp::ColumnTextRowWAC);
+  const std::string l9 = Label(dp::ColumnTextRowSAC);
+  const std::string l10 = Label(dp::ColumnTextRowWBA);
   Step([&] {
     p.Print({Tab(2), l7});
     if (wacText) p.Print({Tab(43), l8});
@@ -192,7 +196,7 @@ void DesignReport::VolumeRows() {
     if (six) p.Print({Tab(kSecondWbaColumn), l10});
     if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l10});
   });
-  const std::string l11 = Next();
+  const std::string l11 = Label(dp::ColumnTextRowSBA);
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
     if (sbaText) {
@@ -203,7 +207,9 @@ void DesignReport::VolumeRows() {
   });
   // Delivered volume.
   const bool evaluation = s.RunState.DesignType == core::design_type::Evaluation;
-  const std::string l12 = Next(), l13 = Next(), l14 = Next();
+  const std::string l12 = Label(dp::DeliveredVolumeRow);
+  const std::string l13 = Label(dp::DeliveredVolumeRowPerformanceEvaluation);
+  const std::string l14 = Label(dp::DeliveredVolumeUnitMetricUnits);
   Step([&] {
     p.Print({Tab(2), evaluation ? l13 : l12, Tab(34), metric ? l14 : std::string("ft3"), Tab(43)});
     bold(volume(col::Wac));
@@ -220,7 +226,11 @@ void DesignReport::VolumeRows() {
     p.PrintLine();
   });
   // Delivered ionic form.
-  const std::string l15 = Next(), l16 = Next(), l17 = Next(), l18 = Next(), l19 = Next();
+  const std::string l15 = Label(dp::DeliveredFormRow);
+  const std::string l16 = Label(dp::DeliveredFormRowPerformanceEvaluation);
+  const std::string l17 = Label(dp::HydrogenFormWACSACInHydrogenForm);
+  const std::string l18 = Label(dp::SodiumFormSAC);
+  const std::string l19 = Label(dp::WBAForm);
   Step([&] {
     p.Print({Tab(2), evaluation ? l16 : l15});
     if (wacText) p.Print({Tab(43), l17});
@@ -228,7 +238,8 @@ void DesignReport::VolumeRows() {
     if (six) p.Print({Tab(kSecondWbaColumn), l19});
     if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l19});
   });
-  const std::string l20 = Next(), l21 = Next();
+  const std::string l20 = Label(dp::SBAInChlorideForm);
+  const std::string l21 = Label(dp::SBAInHydroxideForm);
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
     if (!sbaText) {
@@ -252,10 +263,10 @@ void DesignReport::FlowRows() {
   auto unit = [&](int row) { return DesignUnit(row); };
   namespace drow = results::design_row;
   namespace col = results::column;
-  CellRow(Next(), unit(drow::NetFlow), drow::NetFlow);
+  CellRow(Label(dp::NetFlowRow), unit(drow::NetFlow), drow::NetFlow);
   // The throughputs in thousands when the WAC column holds 100000 or more.
-  auto throughput = [&](int row) {
-    const std::string label = Next();
+  auto throughput = [&](const LabelKey& key, int row) {
+    const std::string label = Label(key);
     Step([&] {
       ui::Printer& p = env_.Printer;
       const double divisor = Parse(DesignText(row, col::Wac)) >= 100000 ? 1000 : 1;
@@ -270,14 +281,14 @@ void DesignReport::FlowRows() {
       p.PrintLine();
     });
   };
-  throughput(drow::NetThroughput);
-  CellRow(Next(), unit(drow::GrossFlow).substr(0, 8), drow::GrossFlow);
-  throughput(drow::GrossThroughput);
-  const std::string l26 = Next();
-  const std::string l27 = Next();
+  throughput(dp::NetThroughputRow, drow::NetThroughput);
+  CellRow(Label(dp::GrossFlowRow), unit(drow::GrossFlow).substr(0, 8), drow::GrossFlow);
+  throughput(dp::GrossThroughputRow, drow::GrossThroughput);
+  const std::string l26 = Label(dp::RunTimeRow);
+  const std::string l27 = Label(dp::RunTimeUnit);
   CellRow(l26, l27, drow::RunTime);
   const std::string suffix = metric ? "" : " as CaCO3";
-  const std::string l28 = Next() + suffix;
+  const std::string l28 = Label(dp::CapacityRow) + suffix;
   if (core::IsPlating(Process())) {
     // The pair column of the anion side stays empty for the electro-plating processes.
     Step([&] {
@@ -294,7 +305,7 @@ void DesignReport::FlowRows() {
   } else {
     CellRow(l28, unit(drow::OperatingCapacity), drow::OperatingCapacity);
   }
-  CellRow(Next() + suffix, unit(drow::IonicLoad), drow::IonicLoad);
+  CellRow(Label(dp::IonicLoadRow) + suffix, unit(drow::IonicLoad), drow::IonicLoad);
 }
 
 void DesignReport::LoadRows() {
@@ -329,7 +340,7 @@ void DesignReport::LoadRows() {
       if (endLine) p.PrintLine();
     });
   };
-  const std::string l30 = Next();
+  const std::string l30 = Label(dp::OrganicLoadRowMetricUnits);
   if (!plating) {
     row(Metric() ? l30 : std::string("Organic load as TOC"), "g/l", drow::OrganicLoad, {}, false);
     Step([&] {
@@ -338,7 +349,7 @@ void DesignReport::LoadRows() {
       p.PrintLine();
     });
   }
-  const std::string l31 = Next();
+  const std::string l31 = Label(dp::SilicaLoadRow);
   if (!plating) row(l31, "g/l", drow::SilicaLoad, {col::SecondWba}, true);
   Step([&] { p.PrintLine(); });
   auto rule = [&] {
@@ -351,15 +362,15 @@ void DesignReport::LoadRows() {
     });
   };
   rule();
-  row(Next(), "", drow::Regenerant, {col::CationPair}, true);
-  row(Next(), DesignUnit(drow::Dosage), drow::Dosage, {col::SecondWba}, true);
+  row(Label(dp::RegenerantRow), "", drow::Regenerant, {col::CationPair}, true);
+  row(Label(dp::DosageRow), DesignUnit(drow::Dosage), drow::Dosage, {col::SecondWba}, true);
   // The SAC's amount only for a lone SAC.
-  row(Next(), DesignUnit(drow::ChemicalAmount), drow::ChemicalAmount,
+  row(Label(dp::AmountRow), DesignUnit(drow::ChemicalAmount), drow::ChemicalAmount,
       c.CationLayout == core::cation_layout::Sac ? std::vector<int>{col::SecondWba}
                                                  : std::vector<int>{col::Sac, col::SecondWba},
       true);
-  row(Next(), "%", drow::RegenRatio, {col::SecondWba}, true);
-  const std::string l36 = Next();
+  row(Label(dp::RatioRow), "%", drow::RegenRatio, {col::SecondWba}, true);
+  const std::string l36 = Label(dp::TemperatureRow);
   Step([&] {
     const std::string t = Fmt(Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, "##0");
     p.Print({Tab(2), l36, Tab(34), Metric() ? "°C" : "°F"});
@@ -372,7 +383,7 @@ void DesignReport::LoadRows() {
     if (c.AnionLayout != core::anion_layout::Wba) p.Print({t});
     p.PrintLine({""});
   });
-  row(Next(), "", drow::RegenSystem, {col::CationPair, col::AnionPair}, true);
+  row(Label(dp::RegenerationSystemRow), "", drow::RegenSystem, {col::CationPair, col::AnionPair}, true);
   Step([&] { p.PrintLine(); });
   rule();
 }
@@ -384,15 +395,15 @@ void DesignReport::VesselRows() {
   const bool metric = Metric();
   const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
   auto unit = [&](int r) { return size.Units[r]; };
-  SizeRow(Next(), unit(row::Diameter), row::Diameter);
-  SizeRow(Next(), unit(row::Area), row::Area);
-  const std::string l40 = Next();
-  const std::string l41 = Next();
+  SizeRow(Label(dp::VesselRowsDiameter), unit(row::Diameter), row::Diameter);
+  SizeRow(Label(dp::VesselRowsArea), unit(row::Area), row::Area);
+  const std::string l40 = Label(dp::VesselRowsHeightAsDelivered);
+  const std::string l41 = Label(dp::VesselRowsTheSamePerformanceEvaluation);
   SizeRow(s.RunState.DesignType == core::design_type::Evaluation ? l41 : l40, unit(row::HeightDelivered),
           row::HeightDelivered);
-  SizeRow(Next(), unit(row::HeightRegenerated), row::HeightRegenerated);
-  SizeRow(Next(), unit(row::HeightExhausted), row::HeightExhausted);
-  const std::string l44 = Next();
+  SizeRow(Label(dp::VesselRowsHeightRegenerated), unit(row::HeightRegenerated), row::HeightRegenerated);
+  SizeRow(Label(dp::VesselRowsHeightExhausted), unit(row::HeightExhausted), row::HeightExhausted);
+  const std::string l44 = Label(dp::VesselRowsInertLayerType);
   Step([&] {
     p.Print({Tab(2), l44});
     const bool six = s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
@@ -403,15 +414,16 @@ void DesignReport::VesselRows() {
     }
     p.PrintLine();
   });
-  SizeRow(Next(), unit(row::HeightExhausted), row::InertHeight);
-  const std::string l46 = Next() + (TopDistributorMark() ? " **" : "");
-  const std::string l47 = Next();
+  SizeRow(Label(dp::VesselRowsInertHeight), unit(row::HeightExhausted), row::InertHeight);
+  const std::string l46 = Label(dp::VesselRowsInertVolume) + (TopDistributorMark() ? " **" : "");
+  const std::string l47 = Label(dp::VesselRowsInertVolumeUnitMetricUnits);
   SizeRow(l46, metric ? l47 : std::string("ft3"), row::InertVolume);
-  SizeRow(Next(), unit(row::CylindricalHeight), row::CylindricalHeight);
-  SizeRow(Next(), unit(row::Velocity), row::Velocity);
+  SizeRow(Label(dp::VesselRowsCylindricalHeight), unit(row::CylindricalHeight), row::CylindricalHeight);
+  SizeRow(Label(dp::VesselRowsLinearVelocity), unit(row::Velocity), row::Velocity);
   const std::string temperature = metric ? Fmt(s.FeedWater.TempC, "##0") + "°C" : Fmt(s.FeedWater.TempF, "##0") + "°F";
-  SizeRow(Next() + " " + temperature, unit(row::PressureDrop), row::PressureDrop);
-  const std::string l51 = Next();
+  SizeRow(Label(dp::VesselRowsPressureDropTheFeedTemperatureFollows) + " " + temperature, unit(row::PressureDrop),
+          row::PressureDrop);
+  const std::string l51 = Label(dp::VesselRowsFilteredMaterialLoad);
   Step([&] {
     p.PrintLine({Tab(2), l51, Tab(34), unit(row::FilteredLoad), Tab(43),
                  size(row::FilteredLoad, results::size_col::Wac), Tab(59),
@@ -434,22 +446,22 @@ void DesignReport::ParameterNotes() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l52 = Next();
+  const std::string l52 = Label(dp::NoteOfTheInertVolumeMark);
   if (TopDistributorMark()) Step([&] { p.PrintLine({Tab(2), l52}); });
-  const std::string l53 = Next();
+  const std::string l53 = Label(dp::NoteAlwaysPrinted);
   Step([&] { p.Print({Tab(2), l53}); });
-  const std::string l54 = Next();
+  const std::string l54 = Label(dp::NoteOfTheOrganicLoadMark);
   if (env_.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) {
     Step([&] { p.Print({Tab(2), l54}); });
   }
-  const std::string l55 = Next();
+  const std::string l55 = Label(dp::NoteOfPackedBedRegeneration);
   if (c.CationRegenSys == core::regen::PackedBed || c.AnionRegenSys == core::regen::PackedBed)
     Step([&] { p.Print({Tab(2), l55}); });
   Step([&] {
     p.SetFontBold(true);
     p.Print({Tab(2)});
   });
-  const std::string l56 = Next();
+  const std::string l56 = Label(dp::ClosingNoteBold);
   Step([&] {
     p.Print({l56});
     p.SetFontBold(false);
@@ -459,15 +471,14 @@ void DesignReport::ParameterNotes() {
     p.Print({Tab(2)});
     p.SetFontSize(7);
   });
-  const std::string l57 = Next();
+  const std::string l57 = Label(dp::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({l57, " ", env_.State.RunState.Version, "   "}); });
-  Next();
   Step([&] {
     p.SetFontItalic(false);
     p.SetFontSize(10);
     p.Print({Tab(105)});
   });
-  const std::string l59 = Next();
+  const std::string l59 = Label(dp::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({l59, " ", std::to_string(p.Page())}); });
 }
 

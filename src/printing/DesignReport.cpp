@@ -14,6 +14,7 @@
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/QualityInputs.h"
 #include "core/inputs/ReferenceInputs.h"
+#include "printing/PrintLabels.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -34,6 +35,7 @@ namespace {
 
 using ui::Tab;
 namespace P = core::process;
+namespace k = labels::head;
 
 const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
@@ -47,8 +49,13 @@ std::string DesignReport::Next() {
   return LabelText(env_.Job.LineBuffer);
 }
 
-void DesignReport::Skip(int lines) {
-  for (int i = 0; i < lines; ++i) Next();
+std::string DesignReport::Label(const LabelKey& key) {
+  SkipTo(key);
+  return Next();
+}
+
+void DesignReport::SkipTo(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
 }
 
 void DesignReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -164,7 +171,8 @@ void DesignReport::PrintDesignBasis() {
   }
   FeedWaterBlock();
   if (core::IsUpw(Process())) {
-    Skip(43);
+    // The rows of the other processes are read past.
+    SkipTo(k::FooterBeforeTheProgramVersion);
     ClosingBlock();
     return;
   }
@@ -189,8 +197,14 @@ void DesignReport::TitleBlock() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  std::array<std::string, 8> lines;
-  for (std::string& line : lines) line = Next();
+  const std::array<std::string, 8> lines = {Label(k::PageTitleOfMostProcesses),
+                                            Label(k::PageAndReportTitleElectroPlatingProcesses),
+                                            Label(k::PageTitleDIWaterPolishing),
+                                            Label(k::PageTitleUltraPureWaterWithBoronRemoval),
+                                            Label(k::PageTitleUltraPureWaterFinalLoop),
+                                            Label(k::ReportTitleOfMostProcesses),
+                                            Label(k::ReportTitlePolishingAndUltraPureWater),
+                                            Label(k::MainHeading20Points)};
   Step([&] { Blue(); });
   int title = 0;
   int report = 5;
@@ -248,7 +262,7 @@ void DesignReport::HeaderBlock() {
   ui::Printer& p = env_.Printer;
   const PrintSettings settings = env_.Settings();
   const bool upw = core::IsUpw(Process());
-  auto heading = [&](const char* left, int underscores) {
+  auto heading = [&](const char* left, const LabelKey& key, int underscores) {
     Step([&] {
       p.Print({Tab(5)});
       Blue();
@@ -257,7 +271,7 @@ void DesignReport::HeaderBlock() {
       p.SetFontSize(12);
       p.Print({left});
     });
-    const std::string label = Next();
+    const std::string label = Label(key);
     Step([&] { p.PrintLine({label, std::string(underscores, '_')}); });
     Step([&] {
       TextColour();
@@ -267,11 +281,11 @@ void DesignReport::HeaderBlock() {
       p.SetFontItalic(false);
     });
   };
-  heading("______", 74);
+  heading("______", k::HeadingBarOfTheHeaderBlock, 74);
   // The references as saved in the working snapshot; a reference window the engineer has
   // open keeps its unsaved edits.
   const ReferenceValues r = ReadReferences();
-  const std::string l10 = Next();
+  const std::string l10 = Label(k::AddresseeCompany);
   Step([&] {
     p.Print({Tab(6), l10, Tab(33)});
     p.SetFontBold(true);
@@ -282,24 +296,23 @@ void DesignReport::HeaderBlock() {
     }
     p.SetFontBold(false);
   });
-  const std::string l11 = Next();
+  const std::string l11 = Label(k::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), l11, "   "});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
     p.SetFontBold(false);
   });
-  Next();  // read, not printed
-  const std::string l13 = Next();
+  const std::string l13 = Label(k::BeforeThePageCount);
   env_.Job.PageCount = PageCount();
-  const std::string l14 = Next();
+  const std::string l14 = Label(k::AfterThePageCount);
   Step([&] { p.PrintLine({Tab(6), l13, "   ", static_cast<int>(env_.Job.PageCount), " ", l14}); });
   Step([&] {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l15 = Next();
-  const std::string l16 = Next();
+  const std::string l15 = Label(k::BeforeTheDesignersTelephoneNumber8Points);
+  const std::string l16 = Label(k::BeforeTheDesignersEMailAddress);
   Step([&] {
     p.Print({Tab(6), l15, "   "});
     p.SetFontBold(true);
@@ -317,8 +330,8 @@ void DesignReport::HeaderBlock() {
   if (Process() == P::DiPolishing) {
     for (int i = 0; i < 3; ++i) Step([&] { p.PrintLine(); });
   }
-  heading("_____", 64);
-  const std::string l18 = Next();
+  heading("_____", k::HeadingBarOfTheReferencesBlock, 64);
+  const std::string l18 = Label(k::EngineeringCompanyAddressReferences);
   Step([&] {
     p.Print({Tab(6), l18, Tab(38)});
     p.SetFontBold(true);
@@ -328,15 +341,15 @@ void DesignReport::HeaderBlock() {
                  references.empty() ? std::string() : " - " + references});
     p.SetFontBold(false);
   });
-  const std::string l19 = Next();
+  const std::string l19 = Label(k::PlantUserAndLocation);
   Step([&] {
     p.Print({Tab(6), l19, Tab(38)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
     p.SetFontBold(false);
   });
-  const std::string l20 = Next();
-  const std::string l21 = Next();
+  const std::string l20 = Label(k::TodaysDate);
+  const std::string l21 = Label(k::WhoPreparedTheProject);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy =
@@ -347,7 +360,7 @@ void DesignReport::HeaderBlock() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l22 = Next();
+  const std::string l22 = Label(k::ProjectFileReferenceAndDesignKind8Points);
   Step([&] {
     p.PrintLine({Tab(6), l22, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -375,27 +388,28 @@ void DesignReport::FeedWaterBlock() {
   const core::FeedWater& f = env_.State.FeedWater;
   const int process = Process();
   if (core::IsUpw(process)) {
-    std::array<std::string, 14> s;
-    for (std::string& line : s) line = Next();
+    const std::string heading = Label(k::FeedTableHeadingUPWBlockHeading);
+    const std::string silica = Label(k::FeedTableRow1OtherUPWSilica);
+    const std::string boron = Label(k::UPWBlockBoronNotPrintedInTheTable);
+    const std::string temperature = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
     if (process != P::UpwSilicaBoron) return;
-    Step([&] { p.PrintLine({Tab(6), s[0]}); });
+    Step([&] { p.PrintLine({Tab(6), heading}); });
     Step([&] {
       p.SetFontItalic(false);
       p.SetFontBold(false);
       p.PrintLine();
     });
     Step([&] {
-      p.PrintLine({Tab(6), s[4], Tab(32), ByMagnitude(f.Silica), Tab(38), "ppb (µg/l)", Tab(60), s[5], Tab(75),
+      p.PrintLine({Tab(6), silica, Tab(32), ByMagnitude(f.Silica), Tab(38), "ppb (µg/l)", Tab(60), boron, Tab(75),
                    ByMagnitude(f.Chloride), Tab(83), "ppb (µg/l)"});
     });
-    Step([&] { p.PrintLine({Tab(6), s[13], Tab(32), f.TempC, "°C", "   ", f.TempF, "°F"}); });
+    Step([&] { p.PrintLine({Tab(6), temperature, Tab(32), f.TempC, "°C", "   ", f.TempF, "°F"}); });
     return;
   }
   if (process == P::DiPolishing) {
-    for (int k = 1; k <= 25; ++k) {
-      Next();
-      if (k == 14) keptTemperatureLabel_ = env_.Job.LineBuffer;
-    }
+    // Only the temperature's label is kept, for the quality rows; the table is read past.
+    keptTemperatureLabel_ = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+    SkipTo(k::FeedTableNoteAtTheEndOfTheTotals);
     return;
   }
   const double cf = concentrationFactor_;
@@ -403,9 +417,9 @@ void DesignReport::FeedWaterBlock() {
   const char* mgl = metric ? "mg/l" : "ppm";
   auto conc = [&](double v) { return ByMagnitude(v * cf); };
   auto row = [&](const std::function<void()>& statement) { Step(statement); };
-  const std::string s1 = Next();
+  const std::string s1 = Label(k::FeedTableHeadingUPWBlockHeading);
   row([&] { p.Print({Tab(6), s1, Tab(40), metric ? "meq/l" : "ppm as CaCO3"}); });
-  const std::string s2 = Next();
+  const std::string s2 = Label(k::FeedTableWaterIdentification);
   row([&] {
     p.SetFontItalic(false);
     p.SetFontBold(false);
@@ -416,56 +430,68 @@ void DesignReport::FeedWaterBlock() {
     p.PrintLine({WaterName()});
     p.PrintLine();
   });
-  const std::string s3 = Next(), s4 = Next(), s5 = Next();
-  Next();  // the boron label of the ultra-pure-water block
+  const std::string s3 = Label(k::FeedTableRow1Cations);
+  const std::string s4 = Label(k::FeedTableRow1Anions);
+  const std::string s5 = Label(k::FeedTableRow1OtherUPWSilica);
   row([&] {
     p.PrintLine({Tab(6), s3, Tab(32), conc(f.Calcium), Tab(44), s4, Tab(65), conc(f.Chloride), Tab(75), s5, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.Silica)});
   });
-  const std::string s7 = Next(), s8 = Next(), s9 = Next();
+  const std::string s7 = Label(k::FeedTableRow2Cations);
+  const std::string s8 = Label(k::FeedTableRow2Anions);
+  const std::string s9 = Label(k::FeedTableRow2Other);
   row([&] {
     p.PrintLine({Tab(6), s7, Tab(32), conc(f.Magnesium), Tab(44), s8, Tab(65), conc(f.Nitrate), Tab(75), s9, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.FreeCo2)});
   });
-  const std::string s10 = Next(), s11 = Next();
+  const std::string s10 = Label(k::FeedTableRow3Anions);
+  const std::string s11 = Label(k::FeedTableRow3Other);
   row([&] { p.PrintLine({Tab(44), s10, Tab(65), conc(f.Sulfate), Tab(75), s11, Tab(110), Fmt(f.Ph, "#0.0")}); });
-  const std::string s12 = Next(), s13 = Next(), s14 = Next();
+  const std::string s12 = Label(k::FeedTableRow4Cations);
+  const std::string s13 = Label(k::FeedTableRow4Anions);
+  const std::string s14 = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
   row([&] {
     p.PrintLine({Tab(6), s12, Tab(32), conc(f.Sodium), Tab(44), s13, Tab(65), conc(f.OtherAnions), Tab(75), s14,
                  Tab(100), metric ? "°C" : "°F", Tab(110), Fmt(metric ? f.TempC : f.TempF, "##0")});
   });
-  const std::string s15 = Next(), s16 = Next(), s17 = Next();
+  const std::string s15 = Label(k::FeedTableRow5Cations);
+  const std::string s16 = Label(k::FeedTableRow5StrongAcidAnions);
+  const std::string s17 = Label(k::FeedTableRow5OrganicsMetricUnits);
   row([&] {
     const double strong = f.Chloride + f.Nitrate + f.Sulfate + f.OtherAnions;
     const double organics = (f.OrganicsPolar + f.OrganicsNonPolar) / env_.State.UnitSystem.Organics;
     p.PrintLine({Tab(6), s15, Tab(32), conc(f.Potassium), Tab(44), s16, Tab(65), conc(strong), Tab(75),
                  metric ? s17 : std::string("Organics as TOC"), Tab(100), mgl, Tab(110), Fmt(organics, "#0.0")});
   });
-  const std::string s18 = Next();
+  const std::string s18 = Label(k::FeedTableRow6ShareOfNonPolarOrganics);
   row([&] {
     p.Print({Tab(75), s18, Tab(100), "%", Tab(110)});
     if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
       p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
     }
   });
-  const std::string s19 = Next(), s20 = Next();
+  const std::string s19 = Label(k::FeedTableRow7Anions);
+  const std::string s20 = Label(k::FeedTableRow7Other);
   row([&] {
     p.PrintLine(
         {Tab(44), s19, Tab(65), conc(f.PAlkalinity), Tab(75), s20, Tab(100), mgl, Tab(110), Fmt(f.Suspended, "#0.00")});
   });
-  std::string s21 = Next();
+  std::string s21 = Label(k::FeedTableRow8CationsAfterIt);
   if (f.OtherCations != 0 && f.TotalCations != 0 &&
       (f.Sodium + f.Potassium + f.OtherCations) * 100 / f.TotalCations == f.SodiumPct) {
     s21 += " (+)";
   }
-  const std::string s22 = Next(), s23 = Next();
+  const std::string s22 = Label(k::FeedTableRow8Anions);
+  const std::string s23 = Label(k::FeedTableRow8ResidualCarbonDioxide);
   row([&] {
     p.Print({Tab(6), s21, Tab(32), conc(f.OtherCations), Tab(44), s22, Tab(65), conc(f.MAlkalinity), Tab(75), s23,
              Tab(100), mgl});
     if (env_.State.PlantInput.DegasifierPos != core::degasifier::None)
       p.PrintLine({Tab(110), ByMagnitude(env_.State.PlantInput.ResidualCo2)});
   });
-  const std::string s24 = Next(), s25 = Next(), s26 = Next();
+  const std::string s24 = Label(k::FeedTableTotalsRow);
+  const std::string s25 = Label(k::FeedTableTotalsRowWithSilicaAndCO2);
+  const std::string s26 = Label(k::FeedTableNoteAtTheEndOfTheTotals);
   row([&] {
     const double anions = metric ? f.TotalAnions + f.Silica / 60 + f.FreeCo2 / 44
                                  : f.TotalAnions * cf + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
@@ -494,12 +520,12 @@ void DesignReport::FeedWaterBlock() {
   });
 }
 
-std::string DesignReport::TrainText() {
+std::string DesignReport::TrainText(const std::string& mixedBed) {
   const core::PlantConfig& c = env_.State.PlantConfig;
   PrintJob& job = env_.Job;
   std::string text;
   if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
-    text = LabelText(job.LineBuffer);
+    text = mixedBed;
   } else {
     BuildTrainCodes(job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
     const std::string& C = job.CationTrainCode;
@@ -533,8 +559,7 @@ void DesignReport::PlantRows() {
   const char* flowPattern = metric ? "#,##0.0" : "#,##0";
   SectionRule();
   Step([&] { p.PrintLine(); });
-  if (di) Next();
-  const std::string l49 = Next();
+  const std::string l49 = Label(k::FlowRow);
   Step([&] {
     p.Print({Tab(6), l49, Tab(50)});
     std::string value;
@@ -560,32 +585,29 @@ void DesignReport::PlantRows() {
     }
     p.PrintLine({value, Tab(57), metric ? "m3/h" : "gpm"});
   });
-  if (di) {
-    Skip(5);
-  } else {
-    const std::string l50 = Next();
+  if (!di) {
+    const std::string l50 = Label(k::RunTimeRow);
     const double runTime =
         env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.RunTime : s.PlantInput.RunTime;
-    const std::string l51 = Next();
+    const std::string l51 = Label(k::RunTimeUnit);
     Step([&] { p.PrintLine({Tab(6), l50, Tab(50), Fmt(runTime, "#,##0.0"), Tab(57), l51}); });
-    const std::string l52 = Next();
+    const std::string l52 = Label(k::LinesRow);
     Step([&] { p.PrintLine({Tab(6), l52, Tab(50), Fmt(s.PlantInput.Lines, "#0")}); });
-    const std::string l53 = Next();
-    Next();
-    Step([&] { p.PrintLine({Tab(6), l53, Tab(50), TrainText()}); });
+    const std::string l53 = Label(k::TrainRow);
+    const std::string mixedBed = Label(k::TrainLineOfAMixedBedDesign);
+    Step([&] { p.PrintLine({Tab(6), l53, Tab(50), TrainText(mixedBed)}); });
   }
-  const std::string l55 = Next();
+  const std::string l55 = Label(k::PolishingRow);
   Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
-  const std::string l56 = Next();
+  const std::string l56 = Label(k::PolishingRowWithoutAPolishingStage);
   const bool polishing = c.PolishLayout != core::polish_layout::None || di;
-  Next();
   if (polishing) {
     BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
     Step([&] { p.Print({env_.Job.PolishTrainCode}); });
   } else {
     Step([&] { p.Print({l56}); });
   }
-  const std::string l58 = Next();
+  const std::string l58 = Label(k::NumberOfPolishingUnits);
   // The number of units only where a polishing stage is.
   Step([&] {
     if (polishing) {
@@ -617,23 +639,24 @@ void DesignReport::QualityRows() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::string l59 = Next();
-  const std::string l60 = Next();
-  const std::string l61 = Next();
-  const std::string l62 = Next();
+  const std::string l59 = Label(k::QualityHeadingWithEstimatesOrPrediction);
+  const std::string l60 = Label(k::QualityHeadingRequirementsOnly);
+  const std::string l61 = Label(k::QualityColumnsHeadingLine1Column50);
+  const std::string l62 = Label(k::QualityColumnsHeadingLine1Column80);
   Step([&] { p.Print({Tab(6), E ? l59 : l60, Tab(50), l61, Tab(80), l62}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string l63 = Next();
-  const std::string l64 = Next();
+  const std::string l63 = Label(k::QualityColumnsHeadingLine2Column47);
+  const std::string l64 = Label(k::QualityColumnsHeadingLine2Column72);
   Step([&] {
     p.Print({Tab(P9 ? 50 : 47), l63});
     if (N9) p.Print({Tab(72), l64});
   });
-  std::array<std::string, 4> l65;
-  for (std::string& line : l65) line = Next();
+  const std::array<std::string, 4> l65 = {Label(k::HeadingLine3RequiredAverage), Label(k::HeadingLine3EstimatedAverage),
+                                          Label(k::HeadingLine3RequiredEndPoint),
+                                          Label(k::HeadingLine3EstimatedEndPoint)};
   int shift = 8;
   if (Pset && N9) {
     shift = 0;
@@ -647,7 +670,7 @@ void DesignReport::QualityRows() {
   const int required = P9 ? 50 : 40 + shift;
   const char* mgl = Metric() ? "mg/l" : "ppm";
   // Conductivity.
-  const std::string l69 = Next();
+  const std::string l69 = Label(k::QualityRowConductivity);
   Step([&] {
     p.Print({Tab(6), l69});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[0])});
@@ -667,7 +690,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), "MicroSiemens/cm"});
   });
   // Sodium.
-  const std::string l70 = Next();
+  const std::string l70 = Label(k::QualityRowSodium);
   Step([&] {
     auto perMille = [&](double v) { return ByMagnitude(v / 1000); };
     p.Print({Tab(6), l70});
@@ -681,7 +704,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), mgl});
   });
   // Silica.
-  const std::string l71 = Next();
+  const std::string l71 = Label(k::QualityRowSilica);
   Step([&] {
     p.Print({Tab(6), l71});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[2])});
@@ -699,10 +722,8 @@ void DesignReport::QualityRows() {
     if (polishing) p.Print({Tab(92), TextByMagnitude(q.PolishingData[8])});
     p.PrintLine({Tab(100), mgl});
   });
-  if (!Pset && N9) {
-    Skip(3);
-  } else {
-    const std::string l72 = Next();
+  if (Pset || P9) {
+    const std::string l72 = Label(k::QualityRowPH);
     Step([&] {
       p.Print({Tab(6), l72});
       if (N9) {
@@ -713,8 +734,8 @@ void DesignReport::QualityRows() {
       if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba)
         p.PrintLine({Tab(92), Fmt(7, "#0.0")});
     });
-    std::string label = Next();
-    const std::string l74 = Next();
+    std::string label = Label(k::QualityRowOrganicsMetricUnits);
+    const std::string l74 = Label(k::QualityRowOrganicsUSUnits);
     if (!Metric()) label = l74;
     Step([&] {
       const float divisor = s.UnitSystem.Organics;
@@ -749,12 +770,11 @@ void DesignReport::RegenerantRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
-  const std::string l75 = Next();
-  const std::string l76 = Next();
+  const std::string l75 = Label(k::RegenerantRow);
+  const std::string l76 = Label(k::RegenerantRowOfReadyToUseResins);
   Step([&] { p.Print({Tab(6), l75}); });
   if (core::IsSet(s.PlantConfig.ReadyToUse)) {
     Step([&] { p.PrintLine({"     ", l76}); });
-    Skip(3);
   } else {
     Step([&] {
       const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
@@ -762,9 +782,9 @@ void DesignReport::RegenerantRows() {
                    core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
                    "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
     });
-    const std::string l77 = Next();
-    const std::string l78 = Next();
-    const std::string l79 = Next();
+    const std::string l77 = Label(k::NeutralisationRow);
+    const std::string l78 = Label(k::NeutralisationRequired);
+    const std::string l79 = Label(k::NeutralisationNotRequired);
     Step([&] { p.PrintLine({Tab(6), l77, "   ", s.RegenInput.Neutralisation != 0 ? l79 : l78}); });
   }
   Step([&] { p.SetFontSize(10); });
@@ -788,7 +808,7 @@ void DesignReport::ClosingBlock() {
       p.PrintLine({settings.Disclaimer[i]});
     });
   }
-  Skip(5);
+  SkipTo(k::FooterBeforeTheProgramVersion);
   Step([&] { p.PrintLine(); });
 }
 
@@ -800,9 +820,8 @@ void DesignReport::Footer() {
     p.Print({Tab(6)});
     p.SetFontSize(7);
   });
-  const std::string l85 = Next();
+  const std::string l85 = Label(k::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
-  Next();
   const bool workingMb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const std::int16_t records[] = {
       R::WacSafetyCoefficientCopy, workingMb ? R::PolishSacSafetyCoefficient : R::SacSafetyCoefficientCopy,
@@ -818,7 +837,7 @@ void DesignReport::Footer() {
     p.Print({Tab(145)});
     p.SetFontSize(10);
   });
-  const std::string l87 = Next();
+  const std::string l87 = Label(k::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({l87, p.Page()}); });
 }
 
@@ -836,15 +855,23 @@ void DesignReport::PrintPlatingData() {
   const core::DesignState& s = env_.State;
   const bool metric = Metric();
   const char* flowUnit = metric ? "m3/h" : "gpm";
-  auto next = [&] {
+  namespace pk = labels::plating;
+  // Unguarded reads: the page ends at the first that fails.
+  auto skipTo = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(env_.Job.LineBuffer);
+  };
+  auto label = [&](const LabelKey& key) {
+    skipTo(key);
     env_.File.ReadLabel(env_.Job.LineBuffer);
     return LabelText(env_.Job.LineBuffer);
   };
-  env_.File.Seek(env_.Job.LineBuffer, "!!PLATING");
+  env_.File.Seek(env_.Job.LineBuffer, pk::kMarker);
   // The inputs of the last calculation from the working snapshot; a plating window the
   // engineer has open is left as it is.
   const PlatingValues v = ReadPlating();
-  const std::string l1 = next(), l2 = next(), l3 = next();
+  const std::string l1 = label(pk::Heading);
+  const std::string l2 = label(pk::HeadingForTheSecondCase);
+  const std::string l3 = label(pk::HeadingForTheFirstCase);
   p.PrintLine({Tab(5), l1, "     ", Process() == P::PlatingRinse2 ? l2 : l3});
   p.SetFontItalic(false);
   p.SetFontBold(false);
@@ -853,14 +880,16 @@ void DesignReport::PrintPlatingData() {
   const bool direct = v.EntryMode == 2;
   p.Print({Tab(10)});
   p.SetFontBold(true);
-  p.Print({next()});
+  p.Print({label(pk::LoadTableItemColumnBold)});
   p.SetFontBold(false);
   if (species) {
     p.Print({Tab(35), metric ? "g/h" : "lbs/h"});
   } else {
     p.Print({Tab(32), metric ? "* meq/l" : "* ppm CaCO3"});
   }
-  const std::string l5 = next(), l6 = next(), l7 = next();
+  const std::string l5 = label(pk::LoadTableCationColumn);
+  const std::string l6 = label(pk::LoadTableWeakAnionColumn);
+  const std::string l7 = label(pk::LoadTableStrongAnionColumn);
   p.PrintLine({Tab(50), l5, Tab(65), l6, Tab(85), l7, "        ", species ? "(* eq/h)" : "  "});
   if (!direct) {
     const int count = static_cast<int>(v.Items.size());
@@ -871,13 +900,14 @@ void DesignReport::PrintPlatingData() {
   }
   p.Print({Tab(10)});
   p.SetFontBold(true);
-  p.Print({next()});
+  p.Print({label(pk::LoadTableTotalsBold)});
   p.SetFontBold(false);
   p.Print({Tab(50), TextByMagnitude(v.EquivalentLoad[1]), Tab(65), TextByMagnitude(v.EquivalentLoad[2]), Tab(85),
            TextByMagnitude(v.EquivalentLoad[3])});
-  const std::string l9 = next();
+  const std::string l9 = label(pk::WasteWaterFlowRow);
   p.PrintLine({Tab(6), l9, "  ", v.PlantData[0], "  ", flowUnit});
-  const std::string l10 = next(), l11 = next();
+  const std::string l10 = label(pk::MakeUpWaterFlowRow);
+  const std::string l11 = label(pk::AfterTheMakeUpFlow);
   // The plating window keeps the cations it works out apart from the feed analysis, which a
   // plating design never fills.
   const double cations = metric ? core::CationsToTreat(s) : core::CationsToTreat(s) * 17.12;
@@ -894,15 +924,17 @@ void DesignReport::PrintPlatingData() {
     p.PrintLine();
   };
   rule();
-  p.PrintLine({Tab(6), next(), Tab(50), Fmt(s.PlantInput.NetFlow, metric ? "###0.0" : "#,##0"), Tab(57), flowUnit});
+  p.PrintLine(
+      {Tab(6), label(pk::FlowRow), Tab(50), Fmt(s.PlantInput.NetFlow, metric ? "###0.0" : "#,##0"), Tab(57), flowUnit});
   p.PrintLine();
-  const std::string l13 = next(), l14 = next();
+  const std::string l13 = label(pk::RunTimeRow);
+  const std::string l14 = label(pk::RunTimeUnit);
   p.PrintLine({Tab(6), l13, Tab(50), Fmt(s.PlantInput.RunTime, "#,##0.0"), Tab(57), l14});
   p.PrintLine();
-  p.PrintLine({Tab(6), next(), Tab(50), Fmt(s.PlantInput.Lines, "#0")});
+  p.PrintLine({Tab(6), label(pk::LinesRow), Tab(50), Fmt(s.PlantInput.Lines, "#0")});
   p.PrintLine();
   const core::PlantConfig& c = s.PlantConfig;
-  const std::string l16 = next();
+  const std::string l16 = label(pk::TrainRow);
   BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
   std::string train;
   const std::string& C = env_.Job.CationTrainCode;
@@ -923,7 +955,7 @@ void DesignReport::PrintPlatingData() {
   rule();
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
   const bool hcl = c.AcidType == core::acid::Hcl;
-  p.PrintLine({Tab(6), next(), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
+  p.PrintLine({Tab(6), label(pk::RegenerantRow), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
                core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ", "NaOH",
                "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
   p.PrintLine();
@@ -936,18 +968,18 @@ void DesignReport::PrintPlatingData() {
     if (i > 0) p.Print({Tab(6)});
     p.PrintLine({settings.Disclaimer[i]});
   }
-  for (int i = 0; i < 5; ++i) next();
+  skipTo(pk::BeforeTheProgramVersion);
   p.PrintLine();
   p.Print({Tab(6)});
   p.SetFontSize(7);
-  p.PrintLine({next(), " ", s.RunState.Version});
-  next();
+  p.PrintLine({label(pk::BeforeTheProgramVersion), " ", s.RunState.Version});
+  skipTo(pk::WordBeforeThePageNumber);
   p.SetFontItalic(false);
   p.PrintLine();
   p.PrintLine();
   p.Print({Tab(145)});
   p.SetFontSize(10);
-  p.PrintLine({next(), p.Page()});
+  p.PrintLine({label(pk::WordBeforeThePageNumber), p.Page()});
 }
 
 }  // namespace plz::printing

@@ -133,7 +133,10 @@ class DesignReport {
  private:
   bool warningReportFollows_ = false;
   std::string Next();
-  void Skip(int lines);
+  // The key's line, read on to past the lines before it as Next reads them.
+  std::string Label(const LabelKey& key);
+  // Reads on to just before the key's line.
+  void SkipTo(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   std::string Fmt(double value, std::string_view pattern) const;
   std::string ByMagnitude(double value) const;
@@ -147,7 +150,8 @@ class DesignReport {
   void TextColour();
   std::string ReportFont() const;
   std::int16_t PageCount() const;
-  std::string TrainText();
+  // The train's codes; a working mixed bed's is the given line.
+  std::string TrainText(const std::string& mixedBed);
   bool TopDistributorMark() const;
   void UnloadHiddenWindow(const char* name);
   void EstimateOutletQuality(const results::SavedOutletFigures& saved, bool polishSodium);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -361,6 +365,117 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
   BasisPage();
   EXPECT_FALSE(plating.Loaded()) << "unloaded as the program's own";
   EXPECT_FALSE(core::IsSet(state.RunState.ProgramUnload));
+}
+
+// The English file with each line of the design-basis head and of the design-parameter section
+// led by its place ("h12:", "p40:"), so that a label printed from another line shows, also where
+// two lines read alike ("Required", "Sodium", "hours").
+void MarkLanguageLines(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string out;
+  std::string section = "h";
+  int number = 0;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", pos);
+    if (end == std::string::npos) end = bytes.size();
+    const std::string line = bytes.substr(pos, end - pos);
+    pos = end + 2;
+    if (line.starts_with("!!")) {
+      section = line == "!!DESIGN PARAM" ? "p" : "";
+      number = 0;
+      out += line + "\r\n";
+      continue;
+    }
+    ++number;
+    out += (section.empty() ? line : section + std::to_string(number) + ":" + line) + "\r\n";
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+}
+
+// The places of the marked lines printed on a page, in print order.
+std::vector<std::string> MarkedLines(const ui::PrintedPage& page, char section) {
+  std::vector<std::string> out;
+  for (const ui::PrintedItem& item : page.Items) {
+    const std::string& t = item.Text;
+    for (std::size_t at = t.find(section); at != std::string::npos; at = t.find(section, at + 1)) {
+      std::size_t digits = at + 1;
+      while (digits < t.size() && std::isdigit(static_cast<unsigned char>(t[digits]))) ++digits;
+      if (digits > at + 1 && digits < t.size() && t[digits] == ':' && (at == 0 || t[at - 1] == ' ')) {
+        out.push_back(t.substr(at, digits - at));
+      }
+    }
+  }
+  return out;
+}
+
+TEST_F(DesignPagesTest, EachLabelOfTheDesignPagesIsTheLineOfItsRow) {
+  MarkLanguageLines(folder / "English.lge");
+  struct Case {
+    const char* name;
+    bool metric, estimates, evaluation;
+    std::vector<std::string> basis, parameters;
+  };
+  // The lines each page prints: the rows a branch leaves out take no label of the rows after them.
+  const std::vector<std::string> header = {"h1",  "h8",  "h9",  "h10", "h11", "h13", "h14", "h15", "h16", "h17",
+                                           "h18", "h19", "h20", "h21", "h22", "h23", "h24", "h25", "h26", "h27",
+                                           "h29", "h30", "h31", "h32", "h33", "h34", "h35", "h36", "h37", "h38"};
+  auto basis = [&](std::vector<std::string> rows) {
+    std::vector<std::string> all = header;
+    all.insert(all.end(), rows.begin(), rows.end());
+    return all;
+  };
+  const std::vector<std::string> feedEnd = {"h40", "h41", "h42", "h43", "h44", "h45", "h46", "h47",
+                                            "h48", "h49", "h50", "h51", "h52", "h53", "h55", "h56"};
+  auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> closing = {"h75", "h77", "h78", "h85", "h87"};
+  auto parameters = [](bool metric, bool evaluation) {
+    std::vector<std::string> p = {"p1", "p3", "p4", "p5"};
+    if (metric) p.push_back("p6");
+    for (const char* l : {"p7", "p8", "p9", "p10", "p11"}) p.emplace_back(l);
+    p.emplace_back(evaluation ? "p13" : "p12");
+    if (metric) p.push_back("p14");
+    p.emplace_back(evaluation ? "p16" : "p15");
+    for (const char* l : {"p17", "p18", "p19", "p20", "p22", "p23", "p24", "p25", "p26", "p27", "p28", "p29"})
+      p.emplace_back(l);
+    if (metric) p.push_back("p30");
+    for (const char* l : {"p31", "p32", "p33", "p34", "p35", "p36", "p37", "p38", "p39"}) p.emplace_back(l);
+    p.emplace_back(evaluation ? "p41" : "p40");
+    for (const char* l : {"p42", "p43", "p44", "p45", "p46"}) p.emplace_back(l);
+    if (metric) p.push_back("p47");
+    for (const char* l : {"p48", "p49", "p50", "p51", "p53", "p56", "p57", "p59"}) p.emplace_back(l);
+    return p;
+  };
+  const std::vector<Case> cases = {
+      {"requirements only", true, false, false,
+       basis(join(join({"h39"}, feedEnd), join({"h60", "h61", "h62", "h63", "h64", "h69", "h70", "h71"}, closing))),
+       parameters(true, false)},
+      {"estimates, US units", false, true, false,
+       basis(join(feedEnd, join({"h59", "h61", "h62", "h63", "h64", "h65", "h66", "h67", "h68", "h69", "h70", "h71",
+                                 "h72", "h74"},
+                                closing))),
+       parameters(false, false)},
+      {"evaluation with estimates", true, true, true,
+       basis(join(join({"h39"}, feedEnd), join({"h59", "h61", "h62", "h63", "h64", "h65", "h66", "h67", "h68", "h69",
+                                                "h70", "h71", "h72", "h73"},
+                                               closing))),
+       parameters(true, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.UnitSystem.Metric = c.metric ? core::FlagTrue : core::FlagFalse;
+    core::SetUnitFactors(state.UnitSystem);
+    stores.WriteWarnFlag(core::StoWarn::PrintOutletQuality, c.estimates ? 1 : 0);
+    state.RunState.DesignType = c.evaluation ? core::design_type::Evaluation : core::design_type::NewPlant;
+    const ui::PrintedDocument& doc = PrintDetailed();
+    ASSERT_GE(doc.Pages.size(), 2U);
+    EXPECT_EQ(MarkedLines(doc.Pages[0], 'h'), c.basis);
+    EXPECT_EQ(MarkedLines(doc.Pages[1], 'p'), c.parameters);
+    EXPECT_EQ(printing->Job().ReportTitle.substr(0, 3), "h6:");
+  }
 }
 
 TEST_F(DesignPagesTest, TheLayoutPageShowsTheVesselsSideBySide) {
