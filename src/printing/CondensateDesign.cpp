@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "input/ShownCondensate.h"
 #include "printing/CondensateReport.h"
+#include "printing/PrintLabels.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -14,6 +15,7 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
+namespace k = labels::printcond;
 
 [[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
@@ -80,7 +82,7 @@ void CondensateReport::DesignHead() {
     p.SetFontItalic(true);
     p.Print({Tab(4)});
   });
-  const std::string l1 = Next();
+  const std::string l1 = Label(k::DesignPageTitle);
   Step([&] {
     Blue();
     p.PrintLine({l1});
@@ -91,7 +93,7 @@ void CondensateReport::DesignHead() {
     p.SetFontSize(8);
     p.Print({Tab(8), env_.Job.ReportTitle, "   "});
   });
-  Next();  // read, not printed
+  ReadTo(k::DesignPageResinNameRow);  // the project file's caption is not printed
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
@@ -145,7 +147,7 @@ void CondensateReport::PerformanceRows() {
     p.PrintLine();
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l3 = Next();
+  const std::string l3 = Label(k::DesignPageResinNameRow);
   Step([&] {
     p.Print({Tab(kCaption), l3});
     bold(kSac1, sacName);
@@ -156,8 +158,8 @@ void CondensateReport::PerformanceRows() {
   Step([&] { p.SetFontBold(false); });
   if (c.CationRegenSys == core::regen::CondensateExternal) Step([&] { p.PrintLine(); });
 
-  const std::string l4 = Next();
-  const std::string l5 = Next();
+  const std::string l4 = Label(k::DesignPageVolumeRow);
+  const std::string l5 = Label(k::DesignPageMetricUnitOfTheVolumeRow);
   Step([&] {
     p.Print({Tab(kCaption), l4, Tab(kUnit), metric ? l5 : std::string("ft3")});
     bold(kSac1, FmtText(ResultCell(prow::VolumePerVessel, pcol::First), "#,###,##0"));
@@ -167,8 +169,11 @@ void CondensateReport::PerformanceRows() {
   });
   Step([&] { p.SetFontBold(false); });
 
-  const std::string l6 = Next();
-  const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
+  const std::string l6 = Label(k::DesignPageIonicFormRow);
+  const std::string l7 = Label(k::DesignPageCationResinDeliveredInHydrogenForm);
+  const std::string l8 = Label(k::DesignPageCationResinDeliveredInSodiumForm);
+  const std::string l9 = Label(k::DesignPageAnionResinDeliveredInHydroxideForm);
+  const std::string l10 = Label(k::DesignPageAnionResinDeliveredInChlorideForm);
   const std::string cationForm = core::IsSet(c.PolishHForm) ? l7 : l8;
   const std::string anionForm = core::IsSet(c.PolishOhForm) ? l9 : l10;
   Step([&] {
@@ -178,26 +183,26 @@ void CondensateReport::PerformanceRows() {
     p.PrintLine({Tab(kLeft), vessels ? anionForm : cationForm, Tab(kRight), vessels ? cationForm : anionForm});
   });
 
-  const std::string l11 = Next();
+  const std::string l11 = Label(k::DesignPageFlowRow);
   caption(l11, metric ? "m3/h" : "gpm");
   // As the window shows it: the pattern "###.#" leaves a bare point behind a whole flow ("500.").
   cells(prow::FlowRate, [](const std::string& t) { return t; });
-  const std::string l12 = Next();
-  const std::string l13 = Next();
+  const std::string l12 = Label(k::DesignPageRunTimeRow);
+  const std::string l13 = Label(k::DesignPageUnitOfTheRunTimeRow);
   caption(l12, l13);
   cells(prow::RunTime, pattern("#,###,###"));
-  const std::string l14 = Next();
+  const std::string l14 = Label(k::DesignPageNetThroughputRow);
   caption(l14, metric ? "m3" : "gals");
   cells(prow::NetThroughput, parsed("#,###,###"));
-  const std::string l15 = Next();
+  const std::string l15 = Label(k::DesignPageGrossThroughputRow);
   caption(l15, metric ? "m3" : "gals");
   cells(prow::GrossThroughput, parsed("#,###,###"), c.PolishLayout != kSacSbaSac);
-  const std::string l16 = Next();
+  const std::string l16 = Label(k::DesignPageCapacityRow);
   caption(l16, metric ? "meq/l" : "gr./ft3");
   cells(prow::OperatingCapacity, pattern("#,###,###"));
 
   // The silica row carries the design temperature of the pressure-drop caption.
-  const std::string l17 = Next();
+  const std::string l17 = Label(k::DesignPageSilicaRowTheDesignTemperatureFollows);
   Step([&] {
     const std::string temperature = LastChars(Results().RowCaptions[prow::PressureDrop], 6);
     p.Print({Tab(kCaption), l17 + " " + temperature});
@@ -215,7 +220,7 @@ void CondensateReport::PerformanceRows() {
   });
   // The crud loads as the window shows them: a mixed bed's own load stands in its column (the
   // left cell moved there), and the right cell, hidden in condensate polishing, prints nothing.
-  const std::string l18 = Next();
+  const std::string l18 = Label(k::DesignPageCrudLoadRow);
   caption(l18, "g/l");
   const bool mixedBedCrud = c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed;
   for (const auto& place : {std::pair{kSac1, pcol::First}, std::pair{mixedBedCrud ? kShared : kLeft, pcol::Left}}) {
@@ -231,14 +236,14 @@ void CondensateReport::PerformanceRows() {
     Rule();
     Step([&] { p.PrintLine(); });
   }
-  const std::string l19 = Next();
+  const std::string l19 = Label(k::DesignPageChemicalRow);
   caption(l19, "");
   cells(prow::RegenerantChemical, [](const std::string& t) { return t; });
-  const std::string l20 = Next();
+  const std::string l20 = Label(k::DesignPageDosageRow);
   caption(l20, metric ? "g/l" : "lbs/ft3");
   cells(
       prow::RegenerantDosage, [this](const std::string& t) { return TextByMagnitude(t); }, false);
-  const std::string l21 = Next();
+  const std::string l21 = Label(k::DesignPageConcentrationRow);
   caption(l21, "%");
   // The concentrations of the injection steps as the flow sheet shows them, under their vessels.
   {
@@ -256,10 +261,10 @@ void CondensateReport::PerformanceRows() {
     }
     Step([&] { p.PrintLine(); });
   }
-  const std::string l22 = Next();
+  const std::string l22 = Label(k::DesignPageAmountRow);
   caption(l22, metric ? "kg" : "lbs");
   cells(prow::RegenerantAmount, pattern("#,###,###"), false);
-  const std::string l23 = Next();
+  const std::string l23 = Label(k::DesignPageRegenerationSystemRow);
   Step([&] { p.Print({Tab(kCaption), l23}); });
 }
 
@@ -268,7 +273,7 @@ void CondensateReport::VesselRows() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool metric = Metric();
   const char* length = metric ? "mm" : "feet";
-  const std::string system = Next();
+  const std::string system = Label(k::DesignPageRegenerationSystemOfCoFlowAndExternalRegeneration);
   const std::string name =
       c.CationRegenSys == core::regen::CondensateCoFlow || c.CationRegenSys == core::regen::CondensateExternal ? system
       : c.CationRegenSys == core::regen::CondensateStrativ ? std::string("Strativ")
@@ -296,34 +301,33 @@ void CondensateReport::VesselRows() {
     }
     Step([&] { p.PrintLine(); });
   };
-  row(Next(), length, prow::VesselDiameter, magnitude);
-  row(Next(), metric ? "m²" : "ft²", prow::VesselArea,
+  row(Label(k::DesignPageDiameterRow), length, prow::VesselDiameter, magnitude);
+  row(Label(k::DesignPageAreaRow), metric ? "m²" : "ft²", prow::VesselArea,
       [this](const std::string& t) { return t.empty() ? std::string() : FmtText(t, "#0.00"); });
   BedDepthRow();
-  row(Next(), length, prow::RegeneratedHeight, magnitude);
+  row(Label(k::DesignPageRegeneratedResinHeightRow), length, prow::RegeneratedHeight, magnitude);
   if (c.InertBufferDepth > 0) {
-    const std::string l29 = Next();
+    const std::string l29 = Label(k::DesignPageBufferBeadOrInertLayerRow);
     Step([&] { p.PrintLine({Tab(kCaption), l29, Tab(78), "Pellion 670QB"}); });
-    const std::string l30 = Next();
+    const std::string l30 = Label(k::DesignPageBufferBeadVolumeRow);
     Step([&] { p.Print({Tab(kCaption), l30, Tab(kUnit)}); });
-    const std::string l31 = Next();
+    const std::string l31 = Label(k::DesignPageMetricUnitOfTheBufferBeadVolume);
     Step([&] {
       p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(prow::VolumePerVessel, pcol::MixedBed)});
     });
   } else {
-    const std::string l29 = Next();
+    const std::string l29 = Label(k::DesignPageBufferBeadOrInertLayerRow);
     if (c.CationRegenSys == core::regen::CondensateStrativ ||
         c.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
       const char* grade = c.CationRegenSys == core::regen::CondensateStrativ ? "(IN-8)" : "(IN-7)";
       row(l29 + " " + grade, length, prow::FilteredLoad,
           [this](const std::string& t) { return FmtText(t, "#,###,###"); });
     }
-    Next();
-    Next();
+    ReadTo(k::DesignPageCylindricalHeightRow);  // the buffer-bead rows are not printed
   }
-  row(Next(), length, prow::CylindricalHeight, magnitude);
-  row(Next(), metric ? "m/h" : "gpm/ft²", prow::LinearVelocity, magnitude);
-  const std::string l34 = Next();
+  row(Label(k::DesignPageCylindricalHeightRow), length, prow::CylindricalHeight, magnitude);
+  row(Label(k::DesignPageLinearVelocityRow), metric ? "m/h" : "gpm/ft²", prow::LinearVelocity, magnitude);
+  const std::string l34 = Label(k::DesignPagePressureDropRowTheDesignTemperatureFollows);
   const std::string clause = LastChars(Results().RowCaptions[prow::PressureDrop], 9);
   row(l34 + " " + clause, metric ? "kpa" : "psi", prow::PressureDrop, magnitude);
   Rule();
@@ -336,7 +340,7 @@ void CondensateReport::BedDepthRow() {
   ui::Printer& p = env_.Printer;
   PrintJob& job = env_.Job;
   const std::int16_t layout = env_.State.PlantConfig.PolishLayout;
-  const std::string label = Next();
+  const std::string label = Label(k::DesignPageBedDepthRow);
   // The volume of one column over the area of another (a mixed bed's layers share its area).
   auto depth = [&](int volumeCol, int areaCol) {
     const double a = Parse(ResultCell(prow::VesselArea, areaCol));
@@ -363,10 +367,10 @@ void CondensateReport::LeakageBlock() {
   ui::Printer& p = env_.Printer;
   const core::PlantInput& plant = env_.State.PlantInput;
   const bool metric = Metric();
-  NextSaved();
-  const std::string l36 = Next();
-  const std::string l37 = Next();
-  const std::string l38 = Next();
+  SavedLabel(k::DesignPageHeadingOfTheInLeakageBlock);
+  const std::string l36 = Label(k::DesignPageCaptionOfTheThreeInLeakageFlows);
+  const std::string l37 = Label(k::DesignPageCaptionOfTheRunTimeLine);
+  const std::string l38 = Label(k::DesignPageUnitOfTheRunTime);
   if (!(plant.CondenserLeakTds > 0)) return;
   const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
   // The in-leakage window's rows; while it is not loaded, the design's own case as the window
@@ -420,7 +424,7 @@ void CondensateReport::ClosingLines() {
     p.SetFontSize(7);
     p.Print({env_.Job.CationTrainCode, " ", env_.State.RunState.Version, "   "});
   });
-  Next();  // read, not printed
+  Label(k::RegenerationTableTitleReadNotPrintedOnOtherDesigns);  // read, not printed
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(false);

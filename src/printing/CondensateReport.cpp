@@ -7,6 +7,7 @@
 #include "core/GuardedStep.h"
 #include "core/Text.h"
 #include "core/inputs/CondensateInputs.h"
+#include "printing/PrintLabels.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -15,6 +16,7 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
+namespace k = labels::printcond;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
@@ -32,8 +34,27 @@ std::string CondensateReport::Next() {
   return LabelText(env_.Job.LineBuffer);
 }
 
-void CondensateReport::NextSaved() {
+std::string CondensateReport::NextSaved() {
   core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
+  return LabelText(env_.Job.SavedLabel);
+}
+
+void CondensateReport::ReadTo(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+}
+
+std::string CondensateReport::Label(const LabelKey& key) {
+  ReadTo(key);
+  return Next();
+}
+
+std::string CondensateReport::SavedLabel(const LabelKey& key) {
+  ReadTo(key);
+  return NextSaved();
+}
+
+void CondensateReport::ReadSavedTo(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) NextSaved();
 }
 
 void CondensateReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -104,7 +125,7 @@ CondensateValues CondensateReport::ReadCondensate() const {
 
 void CondensateReport::PrintCondensateBasis() {
   // Without its marker the section's labels print empty; the values still print.
-  if (!core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, "!!PRINTCOND"); })) {
+  if (!core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, k::kMarker); })) {
     env_.Job.LineBuffer = std::string(PrintJob::kLabelWidth, ' ');
   }
   BasisHead();
@@ -133,14 +154,14 @@ void CondensateReport::BasisHead() {
     p.Print({Tab(4)});
     Blue();
   });
-  const std::string l1 = Next();
+  const std::string l1 = Label(k::FirstHeadingLineOfTheReport);
   Step([&] { p.PrintLine({l1}); });
-  env_.Job.ReportTitle = Next();
+  env_.Job.ReportTitle = Label(k::ReportTitleKeptForTheHeadingsOfTheLaterPages);
   Step([&] {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
-  const std::string l3 = Next();
+  const std::string l3 = Label(k::TitleOfTheFirstPage);
   Step([&] { p.PrintLine({Tab(3), l3}); });
   Step([&] {
     TextColour();
@@ -155,12 +176,12 @@ void CondensateReport::BasisReferences() {
   ui::Printer& p = env_.Printer;
   const PrintSettings settings = env_.Settings();
   // A block title on its rule: a short run of underscores, the title, a long run.
-  auto titledRule = [&](int before, int after) {
+  auto titledRule = [&](const LabelKey& key, int before, int after) {
     Step([&] {
       Blue();
       p.Print({Tab(5), std::string(before, '_')});
     });
-    const std::string title = Next();
+    const std::string title = Label(key);
     Step([&] {
       p.SetFontSize(12);
       p.SetFontBold(true);
@@ -175,10 +196,10 @@ void CondensateReport::BasisReferences() {
     });
     Step([&] { TextColour(); });
   };
-  titledRule(6, 87);
+  titledRule(k::TitleOfTheAddresseeBlockOnItsRule, 6, 87);
   Step([&] { p.PrintLine(); });
 
-  const std::string l5 = Next();
+  const std::string l5 = Label(k::CaptionOfTheAddresseeCompany);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l5, Tab(33)});
@@ -195,29 +216,29 @@ void CondensateReport::BasisReferences() {
     }
     p.SetFontBold(false);
   });
-  const std::string l6 = Next();
+  const std::string l6 = Label(k::CaptionOfThePersonTheReportGoesTo);
   Step([&] {
     p.Print({Tab(70), l6, Tab(90)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
   });
-  const std::string l7 = Next();
+  const std::string l7 = Label(k::CaptionOfTheAddresseesFurtherContactLine);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l7, Tab(33)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[7])});
   });
-  const std::string l8 = Next();
+  const std::string l8 = Label(k::CaptionOfTheNumberOfPages);
   env_.Job.PageCount = static_cast<std::int16_t>(settings.DesignLayout ? 3 : 2);
-  const std::string l9 = Next();
+  const std::string l9 = Label(k::WordsAfterTheNumberOfPages);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l8, Tab(33), static_cast<int>(env_.Job.PageCount), " ", l9, Tab(58)});
     p.SetFontItalic(true);
     p.SetFontSize(8);
   });
-  const std::string l10 = Next();
+  const std::string l10 = Label(k::NoteBeforeTheTelephoneNumberForABadTransmission);
   Step([&] {
     p.Print({l10, Tab(120)});
     p.SetFontBold(true);
@@ -229,25 +250,25 @@ void CondensateReport::BasisReferences() {
     p.PrintLine();
   });
   Step([&] { p.SetFontSize(10); });
-  titledRule(5, 77);
+  titledRule(k::TitleOfTheProjectReferenceBlockOnItsRule, 5, 77);
   Step([&] { p.PrintLine(); });
 
-  const std::string l12 = Next();
+  const std::string l12 = Label(k::CaptionOfTheEngineeringCompanyRow);
   Step([&] {
     p.Print({Tab(6), l12, Tab(38)});
     p.SetFontBold(true);
     p.Print({core::TrimText(r.Text[1]), " - ", core::TrimText(r.Text[2]), Tab(75), core::TrimText(r.Text[3])});
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l13 = Next();
+  const std::string l13 = Label(k::CaptionOfThePlantUserRow);
   Step([&] {
     p.Print({Tab(6), l13, Tab(38)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l14 = Next();
-  const std::string l15 = Next();
+  const std::string l14 = Label(k::CaptionOfTheDate);
+  const std::string l15 = Label(k::CaptionOfThePreparersName);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy = core::TrimText(r.Text[0]).empty() ? settings.DesignerReference[0] : r.Text[0];
@@ -258,7 +279,7 @@ void CondensateReport::BasisReferences() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  Next();  // read, not printed
+  ReadTo(k::ItalicLineBelowTheReferenceBlock);  // the project file's caption is not printed
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -270,7 +291,7 @@ void CondensateReport::BasisReferences() {
   Rule();
   Step([&] { p.SetFontItalic(true); });
   Step([&] { p.PrintLine(); });
-  const std::string l17 = Next();
+  const std::string l17 = Label(k::ItalicLineBelowTheReferenceBlock);
   Step([&] { p.PrintLine({Tab(6), l17}); });
   Step([&] {
     p.SetFontItalic(false);
@@ -288,47 +309,51 @@ void CondensateReport::BasisAnalysis() {
   // The pH in single precision, as the window keeps it.
   const float ph = static_cast<float>(Parse(t[0]));
   Step([&] { p.PrintLine(); });
-  const std::string l18 = Next();
-  const std::string l19 = Next();
+  const std::string l18 = Label(k::CondensatePHRow);
+  const std::string l19 = Label(k::CondensateTemperatureRow);
   Step([&] {
     p.PrintLine({Tab(10), l18, Tab(40), TextByMagnitude(t[0]), Tab(65), l19, Tab(95), FmtText(t[1], "#0"), " ", "°C",
                  "   ", FmtText(t[2], "##0"), " ", "°F"});
   });
-  const std::string l20 = Next();
-  const std::string l21 = Next();
-  const std::string l22 = Next();
+  const std::string l20 = Label(k::ConductivityRowOfACondensateAtPH83OrMore);
+  const std::string l21 = Label(k::ConductivityRowOfACondensateBelowPH83);
+  const std::string l22 = Label(k::TDSRow);
   Step([&] {
     p.PrintLine({Tab(10), ph >= 8.3f ? l20 : l21, Tab(40), TextByMagnitude(t[3]), Tab(49), "µS/cm", Tab(65), l22,
                  Tab(95), TextByMagnitude(t[4]), Tab(105), conc});
   });
   // The pH-control chemicals with a load, each on a line of its own.
-  for (int k = 0; k < 6; ++k) {
+  constexpr LabelKey chemicals[] = {
+      k::PHControlChemicalOfRow1OfTheChemicalList, k::PHControlChemicalOfRow2OfTheChemicalList,
+      k::PHControlChemicalOfRow3OfTheChemicalList, k::PHControlChemicalOfRow4OfTheChemicalList,
+      k::PHControlChemicalOfRow5OfTheChemicalList, k::PHControlChemicalOfRow6OfTheChemicalList};
+  for (int row = 0; row < 6; ++row) {
     Step([&] { p.Print({Tab(10)}); });
-    const std::string label = Next();
-    const std::string load = k < static_cast<int>(v.ChemicalLoads.size()) ? v.ChemicalLoads[k] : "";
+    const std::string label = Label(chemicals[row]);
+    const std::string load = row < static_cast<int>(v.ChemicalLoads.size()) ? v.ChemicalLoads[row] : "";
     if (Parse(load) > 0) Step([&] { p.Print({label, Tab(40), load, Tab(49), conc}); });
   }
-  const std::string l29 = Next();
+  const std::string l29 = Label(k::HydrazineRow);
   Step([&] { p.PrintLine({Tab(65), l29, Tab(95), TextByMagnitude(t[10]), Tab(105), conc}); });
-  const std::string l30 = Next();
-  const std::string l31 = Next();
+  const std::string l30 = Label(k::SilicaRow);
+  const std::string l31 = Label(k::CrudLoadRow);
   Step([&] {
     p.PrintLine({Tab(10), l30, Tab(40), TextByMagnitude(t[6]), Tab(49), conc, Tab(65), l31, Tab(95),
                  TextByMagnitude(t[9]), Tab(105), conc});
   });
-  const std::string l32 = Next();
-  const std::string l33 = Next();
+  const std::string l32 = Label(k::TotalCationsRow);
+  const std::string l33 = Label(k::TotalAnionsRow);
   Step([&] {
     p.PrintLine({Tab(10), l32, Tab(40), TextByMagnitude(t[11]), Tab(49), eq, Tab(65), l33, Tab(95),
                  TextByMagnitude(t[12]), Tab(105), eq});
   });
-  Next();  // read, not printed
+  ReadTo(k::CoolingWaterTDSRow);  // the in-leakage heading is not printed
   Step([&] { p.PrintLine(); });
-  const std::string l35 = Next();
+  const std::string l35 = Label(k::CoolingWaterTDSRow);
   Step([&] {
     p.PrintLine({Tab(10), l35, Tab(40), FmtText(t[13], "#,###,###"), Tab(49), metric ? "mg/l NaCl" : "ppm NaCl"});
   });
-  for (int i = 36; i <= 39; ++i) Next();
+  ReadTo(k::NetFlowRow);  // nor are the in-leakage rows
 }
 
 void CondensateReport::BasisPlantData() {
@@ -338,15 +363,15 @@ void CondensateReport::BasisPlantData() {
   Step([&] { p.PrintLine(); });
   Rule();
   Step([&] { p.PrintLine(); });
-  const std::string l40 = Next();
+  const std::string l40 = Label(k::NetFlowRow);
   Step([&] {
     p.PrintLine({Tab(10), l40, Tab(55), ByMagnitude(s.PlantInput.NetFlow), Tab(65), metric ? "m3/h" : "gpm"});
   });
   Step([&] { p.PrintLine(); });
-  const std::string l41 = Next();
+  const std::string l41 = Label(k::NumberOfLinesRow);
   Step([&] { p.PrintLine({Tab(10), l41, Tab(55), Fmt(s.PlantInput.Lines, "#0")}); });
   Step([&] { p.PrintLine(); });
-  const std::string l42 = Next();
+  const std::string l42 = Label(k::PolishingTrainRow);
   Step([&] {
     const std::int16_t layout = s.PlantConfig.PolishLayout;
     const char* train = layout == kMixedBed ? "[MB]" : layout == kSacMixedBed ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
@@ -359,30 +384,30 @@ void CondensateReport::BasisPlantData() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::string l43 = Next();
+  const std::string l43 = Label(k::HeadingOfTheTreatedWaterQualityBlock);
   Step([&] { p.PrintLine({Tab(6), l43}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string l44 = Next();
-  const std::string l45 = Next();
+  const std::string l44 = Label(k::HeadingOverTheAverageColumn);
+  const std::string l45 = Label(k::HeadingOverTheEndPointColumn);
   Step([&] { p.Print({Tab(52), l44, Tab(65), l45}); });
   const core::TreatedWaterSpec& q = s.TreatedWaterSpec;
-  const std::string l46 = Next();
+  const std::string l46 = Label(k::TreatedWaterConductivityRow);
   Step([&] {
     p.PrintLine({Tab(6), l46, Tab(54), ByMagnitude(q.AvgConductivity), Tab(67), ByMagnitude(q.EndConductivity), Tab(84),
                  "MicroSiemens/cm"});
   });
   Step([&] { p.PrintLine(); });
-  const std::string l47 = Next();
+  const std::string l47 = Label(k::TreatedWaterSilicaRow);
   Step([&] {
     p.PrintLine({Tab(6), l47, Tab(54), ByMagnitude(q.AvgSilica), Tab(67), ByMagnitude(q.EndSilica), Tab(84),
                  metric ? "mg/l" : "ppm"});
   });
   Rule();
   Step([&] { p.PrintLine(); });
-  const std::string l48 = Next();
+  const std::string l48 = Label(k::RegenerantChemicalsRow);
   Step([&] {
     const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
     const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
@@ -411,23 +436,24 @@ void CondensateReport::BasisClosing() {
       p.PrintLine({settings.Disclaimer[i]});
     });
   }
-  Next();
-  for (int i = 50; i <= 53; ++i) NextSaved();
+  // The disclaimer's lines in the file are read, not printed, into the saved label.
+  Label(k::ReadNotPrintedTheDisclaimerLinesComeFromThePrintSetup);
+  ReadSavedTo(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(7);
   });
-  job.CationTrainCode = Next();
+  job.CationTrainCode = Label(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
   Step([&] { p.Print({job.CationTrainCode, " ", env_.State.RunState.Version}); });
-  job.PolishTrainCode = Next();
+  job.PolishTrainCode = Label(k::FooterKeptNotPrinted);
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(false);
     p.Print({Tab(145)});
     p.SetFontSize(10);
   });
-  job.AnionTrainCode = Next();
+  job.AnionTrainCode = Label(k::FooterBeforeThePageNumberAlsoOnTheLaterPages);
   Step([&] { p.PrintLine({job.AnionTrainCode, p.Page()}); });
 }
 

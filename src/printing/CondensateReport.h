@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "printing/DesignReport.h"
+#include "printing/LabelKey.h"
 #include "results/ShownResults.h"
 
 namespace plz::printing {
@@ -34,8 +35,15 @@ class CondensateReport {
   CondensateValues ReadCondensate() const;
 
  private:
+  // Label reads: a failing read is skipped and leaves the buffer (and so the label) as it was.
   std::string Next();
-  void NextSaved();
+  std::string NextSaved();
+  // Reads on to just before the key's line; Label reads that line as well, SavedLabel reads it
+  // into the saved label and ReadSavedTo reads the lines before it there.
+  void ReadTo(const LabelKey& key);
+  std::string Label(const LabelKey& key);
+  std::string SavedLabel(const LabelKey& key);
+  void ReadSavedTo(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   bool Metric() const;
   std::string Fmt(double value, std::string_view pattern) const;

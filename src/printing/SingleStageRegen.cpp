@@ -2,6 +2,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "printing/PrintLabels.h"
 #include "printing/SingleStageReport.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
@@ -11,6 +12,8 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
+namespace k = labels::print_dealk_soft;
+namespace out = labels::regeout;
 namespace P = core::process;
 namespace R = core::StoRegVa;
 namespace regen_cell = results::dsn_regen_cell;
@@ -32,8 +35,14 @@ void SingleStageReport::RegenerationSteps() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool metric = Metric();
   const int process = Process();
+  // Reads on to just before the key's line; label reads that line as well.
+  auto readTo = [&](const LabelKey& key) { Skip(env_.File.LinesBefore(key)); };
+  auto label = [&](const LabelKey& key) {
+    readTo(key);
+    return Next();
+  };
 
-  const std::string title = Next();
+  const std::string title = label(k::TitleOfTheRegenerationTable);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -42,7 +51,8 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.SetFontSize(10);
   });
-  const std::string minutes = Next(), water = Next();
+  const std::string minutes = label(k::TitleOfTheTimeColumn),
+                    water = label(k::TitleOfTheWaterColumnBehindItForBoronRemoval);
   Step([&] {
     p.PrintLine({Tab(55), metric ? "m3/h" : "gpm", Tab(65), metric ? "m/h" : "gpm/ft²", Tab(80), minutes, Tab(95),
                  metric ? "m3" : "gals", Tab(108), process == P::BoronRemoval ? water + "(+)" : water});
@@ -73,17 +83,17 @@ void SingleStageReport::RegenerationSteps() {
   // The first step: compaction, backwash or, for a packed bed, nothing.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string compaction = Next();
+    const std::string compaction = label(k::FirstStepOfTheStratifiedBeds);
     const bool anionStratified =
         (process == P::NitrateRemoval || process == P::DealkalisationSba) && Stratified(c.AnionRegenSys);
     if ((process != P::OrganicScavenger && Stratified(c.CationRegenSys)) || anionStratified) {
       Step([&] { p.Print({compaction}); });
-      Skip(2);
+      readTo(k::WaterOfTheFirstStep);
     } else if (c.CationRegenSys == sys::PackedBed) {
-      Skip(2);
+      readTo(k::WaterOfTheFirstStep);
     } else {
-      const std::string backwash = Next();
-      const std::string remark = Next();
+      const std::string backwash = label(k::FirstStepOfTheOtherBeds);
+      const std::string remark = label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheBackwash);
       Step([&] {
         p.Print({backwash});
         if (c.CationRegenSys == sys::WaterBlock || (c.CationRegenSys == sys::AirBlock && process == P::Softening)) {
@@ -92,7 +102,7 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (c.CationRegenSys == sys::PackedBed) {
-      Skip(2);
+      readTo(k::BrineInjection);
     } else {
       Step([&] {
         // The text of the flow and the numbers of the others.
@@ -101,7 +111,7 @@ void SingleStageReport::RegenerationSteps() {
                  NumberCell(results::DsnRegenCell(first, regen_col::Minutes), "##0"), Tab(95),
                  NumberCell(results::DsnRegenCell(first, regen_col::Volume), "")});
       });
-      const std::string raw = Next(), boronWater = Next();
+      const std::string raw = label(k::WaterOfTheFirstStep), boronWater = label(k::WaterOfTheFirstStepOfBoronRemoval);
       Step([&] {
         p.Print({Tab(108)});
         if (process == P::BoronRemoval) {
@@ -118,7 +128,8 @@ void SingleStageReport::RegenerationSteps() {
   // The regenerant injection.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string brine = Next(), brineCaustic = Next(), acid = Next();
+    const std::string brine = label(k::BrineInjection), brineCaustic = label(k::BrineInjectionWithNaOHAdded),
+                      acid = label(k::AcidInjection);
     const bool caustic = CausticInBrine();
     Step([&] {
       std::string label = acid;
@@ -141,8 +152,8 @@ void SingleStageReport::RegenerationSteps() {
       p.Print({label + " " + concentration});
     });
     Step([&] { cells(injection, "", "##0.0", "#,##0", "", true); });
-    keptWater_ = Next();
-    const std::string raw = Next(), soft = Next();
+    keptWater_ = label(k::WaterOfTheLaterStepsOfTheScavengerAndBoronRemoval);
+    const std::string raw = label(k::WaterOfTheInjection), soft = label(k::SoftenedDilutionWaterOfTheInjection);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -157,10 +168,10 @@ void SingleStageReport::RegenerationSteps() {
 
   // The displacement.
   {
-    const std::string label = Next();
-    Step([&] { p.Print({Tab(6), label}); });
+    const std::string caption = label(k::Displacement);
+    Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(displacement, "", "##0.0", "#,##0", "", false); });
-    const std::string raw = Next(), soft = Next();
+    const std::string raw = label(k::WaterOfTheDisplacement), soft = label(k::SoftenedWaterOfTheDisplacement);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -175,7 +186,7 @@ void SingleStageReport::RegenerationSteps() {
 
   // The resin settling of the stratified beds: its time alone.
   {
-    const std::string settling = Next();
+    const std::string settling = label(k::ResinSettlingItsTimeAlone);
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
     // The settling's step row, before the rinse of a lone WAC or of a SAC.
@@ -199,32 +210,33 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (!second) {
-      Skip(5);
+      readTo(k::Rinse);
     } else {
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       Step([&] { p.Print({Tab(6)}); });
-      const std::string soda = Next(), naoh = Next();
+      const std::string soda = label(k::SecondRegenerantOfBrackishWaterSofteningOrBoronRemoval),
+                        naoh = label(k::CausticSodaNeutralisationOfBoronRemoval);
       Step([&] {
         p.Print({(carbonate ? soda : naoh) + " " +
                  core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%"});
       });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
-      const std::string injectionWater = Next();
+      const std::string injectionWater = label(k::WaterOfTheSecondRegenerant);
       Step([&] { p.PrintLine({Tab(108), brackish ? injectionWater : keptWater_}); });
-      const std::string label = Next();
-      Step([&] { p.Print({Tab(6), label}); });
+      const std::string caption = label(k::DisplacementAfterTheSecondRegenerant);
+      Step([&] { p.Print({Tab(6), caption}); });
       Step([&] { cells(5, "", "", "#,##0", "", false); });
-      const std::string displacementWater = Next();
+      const std::string displacementWater = label(k::WaterOfThatDisplacement);
       Step([&] { p.PrintLine({Tab(108), brackish ? displacementWater : keptWater_}); });
     }
   }
 
   // The rinse.
   {
-    const std::string label = Next();
-    Step([&] { p.Print({Tab(6), label}); });
+    const std::string caption = label(k::Rinse);
+    Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(rinse, "", "", "#,##0", "", false); });
-    const std::string raw = Next();
+    const std::string raw = label(k::WaterOfTheRinse);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -237,7 +249,7 @@ void SingleStageReport::RegenerationSteps() {
     });
   }
 
-  const std::string total = Next();
+  const std::string total = label(k::TotalTimeAndVolumeBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -256,10 +268,12 @@ void SingleStageReport::RegenerationSteps() {
     p.Print({Tab(6)});
     p.SetFontSize(8);
   });
-  const std::string note = Next();
+  const std::string note = label(k::NoteOfBoronRemoval8Points);
   if (process == P::BoronRemoval) Step([&] { p.PrintLine({note}); });
   Step([&] { p.SetFontSize(10); });
-  Skip(21);
+  // The rows of the WAC and SAC table are not printed here; the page reads on into them as far as
+  // the softened water of the SAC displacement, where it has always stopped.
+  readTo(k::WaterOfTheSACDisplacementSoftenedWater);
 }
 
 // ---- the regeneration table of the WAC and the SAC
@@ -276,18 +290,25 @@ void SingleStageReport::PrintSingleStageRegen() {
                  Regen()(r, regen_col::Minutes), Tab(95), Regen()(r, regen_col::Volume), Tab(108), water});
   };
   auto tab6 = [&] { Step([&] { p.Print({Tab(6)}); }); };
+  // The key's line, read on past the lines before it (the other processes' step rows first).
+  auto label = [&](const LabelKey& key) {
+    Skip(env_.File.LinesBefore(key));
+    return Next();
+  };
 
-  Skip(24);
   {
     tab6();
-    const std::string backwash = Next(), backwashS = Next(), water = Next();
+    const std::string backwash = label(k::WACBackwash), backwashS = label(k::WACBackwashOfTheStratifiedSystems),
+                      water = label(k::WaterOfTheWACBackwash);
     Step([&] { row(stratified ? backwashS : backwash, 0, water); });
   }
   {
     tab6();
-    const std::string backwash = Next();
-    Next();  // never printed
-    const std::string compaction = Next(), remark = Next(), water = Next();
+    const std::string backwash = label(k::SACBackwash);
+    // The line after the SAC backwash is never printed.
+    const std::string compaction = label(k::SACCompactionOfTheStratifiedSystems),
+                      remark = label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheSACCompaction),
+                      water = label(k::WaterOfTheSACBackwash);
     if (c.CationRegenSys != sys::PackedBed) {
       Step([&] {
         std::string label = backwash;
@@ -302,7 +323,8 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string acid = Next(), acidS = Next(), water = Next();
+    const std::string acid = label(k::AcidInjectionWithItsConcentration),
+                      acidS = label(k::AcidInjectionOfTheStratifiedSystems), water = label(k::WaterOfTheAcid);
     Step([&] {
       const double concentration = Concentration(results::dsn_concentration::Acid, R::AcidThroughWacConcentration);
       const std::string text = Fmt(concentration, c.AcidType == core::acid::Hcl ? "0.0" : "0.00") + "%";
@@ -311,12 +333,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacement = Next(), displacementS = Next(), water = Next();
+    const std::string displacement = label(k::WACDisplacement),
+                      displacementS = label(k::WACDisplacementOfTheStratifiedSystems),
+                      water = label(k::WaterOfTheWACDisplacement);
     Step([&] { row(stratified ? displacementS : displacement, 3, water); });
   }
   {
     tab6();
-    const std::string brineC = Next(), brine = Next(), raw = Next(), soft = Next();
+    const std::string brineC = label(k::BrineInjectionOfTheCoCurrentSACWithItsConcentration),
+                      brine = label(k::BrineInjectionWithItsConcentration),
+                      raw = label(k::WaterOfTheBrineFilteredRawWater), soft = label(k::WaterOfTheBrineSoftenedWater);
     Step([&] {
       const std::string text =
           Fmt(Concentration(results::dsn_concentration::Chemical, R::DsnChemicalConcentration), "0.0") + "%";
@@ -325,12 +351,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacementC = Next(), displacement = Next(), raw = Next(), soft = Next();
+    const std::string displacementC = label(k::SACDisplacementOfTheCoCurrentSAC),
+                      displacement = label(k::SACDisplacement),
+                      raw = label(k::WaterOfTheSACDisplacementFilteredRawWater),
+                      soft = label(k::WaterOfTheSACDisplacementSoftenedWater);
     Step([&] { row(coCurrent ? displacementC : displacement, 5, softened ? soft : raw); });
   }
   {
     tab6();
-    const std::string settling = Next(), settlingCoCurrentWac = Next();
+    const std::string settling = label(k::ResinSettling),
+                      settlingCoCurrentWac = label(k::ResinSettlingBesideACoCurrentWAC);
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
         p.PrintLine(
@@ -340,15 +370,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string rinse = Next(), water = Next();
+    const std::string rinse = label(k::WACRinse), water = label(k::WaterOfTheWACRinse);
     if (c.CationLayout == core::cation_layout::WacSac) Step([&] { row(rinse, 6, water); });
   }
   {
     tab6();
-    const std::string rinse = Next(), rinseLayered = Next(), water = Next();
+    const std::string rinse = label(k::SACRinse), rinseLayered = label(k::RinseOfTheLayeredBed),
+                      water = label(k::WaterOfTheLastRinseOfTheWACAndSAC);
     Step([&] { row(c.CationLayout == core::cation_layout::WacSac ? rinse : rinseLayered, 7, water); });
   }
-  const std::string total = Next();
+  const std::string total = label(k::TotalTimeAndVolumeOfTheWACAndSACBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -371,8 +402,15 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   ui::Printer& p = env_.Printer;
   const int process = Process();
   // Nothing here is skipped: a failure ends the block and reaches the print job.
+  auto readTo = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrFail();
+  };
+  auto label = [&](const LabelKey& key) {
+    readTo(key);
+    return NextOrFail();
+  };
   env_.File.ReadLabel(env_.Job.LineBuffer);
-  env_.File.Seek(env_.Job.LineBuffer, "!!REGEOUT");
+  env_.File.Seek(env_.Job.LineBuffer, out::kMarker);
   const bool waste = process == P::Softening || process == P::DealkalisationWac || process == P::DealkalisationSba ||
                      process == P::NitrateRemoval;
   if (waste) {
@@ -384,6 +422,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
     }
     PrintSingleStageWaste();
   } else {
+    // The waste block's six lines, read, not printed, where the waste block reads them.
     for (int i = 0; i < 6; ++i) NextOrFail();
   }
   p.Print({Tab(5)});
@@ -393,7 +432,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   p.SetFontSize(8);
   p.Print({Tab(7)});
   p.SetFontItalic(true);
-  for (int i = 0; i < 5; ++i) NextOrFail();
+  readTo(out::FirstFooterLineBold);
   const PrintSettings settings = env_.Settings();
   p.PrintLine({settings.Disclaimer[0]});
   for (int k = 1; k < 4; ++k) p.PrintLine({Tab(7), settings.Disclaimer[k]});
@@ -402,10 +441,10 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   }
   p.Print({Tab(7)});
   p.SetFontBold(true);
-  p.Print({NextOrFail()});
+  p.Print({label(out::FirstFooterLineBold)});
   p.SetFontBold(false);
-  p.Print({Tab(7), NextOrFail(), " ", env_.State.RunState.Version});
-  p.Print({Tab(50), NextOrFail(), "      "});
+  p.Print({Tab(7), label(out::VersionLabel), " ", env_.State.RunState.Version});
+  p.Print({Tab(50), label(out::LabelBeforeTheSafetyCoefficients), "      "});
   if (process == P::DealkalisationSba || process == P::NitrateRemoval) {
     p.Print({Fmt(RegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
   } else {
@@ -419,12 +458,16 @@ void SingleStageReport::PrintSingleStageRegenOut() {
 
 void SingleStageReport::PrintSingleStageWaste() {
   ui::Printer& p = env_.Printer;
+  auto label = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrFail();
+    return NextOrFail();
+  };
   p.SetFontSize(10);
   p.PrintLine();
   p.Print({Tab(6)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({NextOrFail()});
+  p.Print({label(out::HeadingOfTheWasteWaterBlock)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.Print({Tab(65)});
@@ -436,6 +479,8 @@ void SingleStageReport::PrintSingleStageWaste() {
   p.Print({Regen().Low[waste::Volume], " "});
   p.SetFontBold(false);
   p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[waste::Volume]});
+  // The block's other lines are read, not printed, where they always were: a file that ends
+  // among them ends the block at the same row.
   NextOrFail();
   NextOrFail();
   for (int k = waste::FirstSalt; k < results::kDsnWasteRows; ++k) {

@@ -172,7 +172,8 @@ TEST_F(SingleStageTest, EveryProcessReadsItsSectionToTheLineTheClosingBlockExpec
       {P::BrackishSoftening, 1, 5, 0, false, 128},
       {P::OrganicScavenger, 0, 0, 5, false, 128},
       {P::BoronRemoval, 0, 0, 5, true, 128},
-      {P::Demineralisation, 3, 5, 5, true, 123},
+      // A process without a title of its own still reads the regeneration table from its own line.
+      {P::Demineralisation, 3, 5, 5, true, 128},
   };
   stores.WriteRegenValue(R::BoronNeutralizationStep, 1);
   for (const Case& c : cases) {
