@@ -42,8 +42,7 @@ std::string SingleStageReport::NextOrFail() {
 }
 
 std::string SingleStageReport::Label(const LabelKey& key) {
-  const LabelKey line{key.Section, key.Line - early_};
-  for (int n = env_.File.LinesBefore(line); n > 0; --n) Next();
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
   return Next();
 }
 
@@ -132,7 +131,6 @@ void SingleStageReport::TextColour() { env_.Printer.SetForeColor(ui::sys::Button
 void SingleStageReport::PrintSingleStageResult() {
   feedFactor_ = Metric() ? 1 : kUsFeedFactor;
   keptWater_.clear();
-  early_ = 0;
   // The seek starts with the next line: the line read last is never taken for the marker.
   Step([&] {
     try {
@@ -191,12 +189,9 @@ void SingleStageReport::Heading() {
   if (title > 0) {
     const std::string text = Label(titles[title - 1]);
     Step([&] { p.PrintLine({text}); });
-  } else {
-    // Without a title the page reads the lines after the first one five lines early, as it always
-    // has: its heading is the second title's line and every label after it the one five above.
-    Label(titles[0]);
-    early_ = k::ReportHeading20Points.Line - k::TitleOfDealkalisationOnWACOrSBA.Line;
   }
+  // A process without a title of its own prints none; every label after it is read from its own
+  // line (read in order, the page took the second title for its heading and each label five early).
 
   Step([&] {
     p.SetFontSize(10);

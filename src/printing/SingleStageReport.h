@@ -39,8 +39,7 @@ class SingleStageReport {
   // Label reads: skipped on failure (the buffer keeps the last line), or raising.
   std::string Next();
   std::string NextOrFail();
-  // The key's line of the body's section, read on to past the lines before it as Next reads
-  // them (`early_` lines before it on a page without a title).
+  // The key's line of the body's section, read on to past the lines before it as Next reads them.
   std::string Label(const LabelKey& key);
   void Skip(int lines);
   void Step(const std::function<void()>& statement);
@@ -86,7 +85,6 @@ class SingleStageReport {
   SingleStageHooks hooks_;
   double feedFactor_ = 1;
   std::string keptWater_;
-  int early_ = 0;
 };
 
 }  // namespace plz::printing

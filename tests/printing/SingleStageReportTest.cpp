@@ -187,6 +187,33 @@ TEST_F(SingleStageTest, EveryProcessReadsItsSectionToTheLineTheClosingBlockExpec
   }
 }
 
+TEST_F(SingleStageTest, AProcessWithoutATitleOfItsOwnPrintsEachLabelFromItsOwnLine) {
+  state.RunState.ProcessCode = static_cast<std::int16_t>(P::Demineralisation);
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.CationRegenSys = 5;
+  state.PlantConfig.AnionRegenSys = 5;
+  device.ClearDocuments();
+  printing->OpenPrintLanguageFile();
+  report->PrintSingleStageResult();
+  printing->LanguageFile().Close();
+  ui.ThePrinter().EndDoc();
+  ASSERT_FALSE(device.Documents().empty());
+  ASSERT_FALSE(device.Documents().back().Pages.empty());
+  const ui::PrintedPage& page = device.Documents().back().Pages.at(0);
+  auto printed = [&](const std::string& text) {
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(printed("Ion-exchange design report"));
+  EXPECT_TRUE(printed("ADDRESSEE"));
+  // Read in order, the heading was the second title and the addressee heading the fourth.
+  for (const std::string title : {"DEALKALISATION PLANT", "DEALKALISATION AND SOFTENING PLANT", "ORGANIC SCAVENGER"}) {
+    EXPECT_FALSE(printed(title)) << title;
+  }
+}
+
 TEST_F(SingleStageTest, TheHeadingPrintsTheReferencesOfTheSnapshotAndTheChosenLogo) {
   struct Case {
     std::string logo;

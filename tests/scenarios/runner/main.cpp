@@ -214,8 +214,8 @@ int PlayChainArgs(int argc, char** argv) {
   return 0;
 }
 
-// run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME (--units
-// SYSTEM
+// run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] --road NAME
+// (--units SYSTEM
 // [--set NAME=VALUE
 // ...]) ... FILE: the road's configurations over the options of its input windows (OptionSpace.h),
 // in each unit system with its values.
@@ -267,10 +267,11 @@ int PlayOptionArgs(int argc, char** argv) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in || road.Units.empty() || road.Name.empty()) {
-    std::fprintf(stderr,
-                 "usage: run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
-                 "--road NAME "
-                 "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: run_scenario --options pairwise|each|all|random|estimate [--given FILE] [--known FILE] [--limit N] "
+        "--road NAME "
+        "--units SYSTEM [--set NAME=VALUE ...] ... FILE\n");
     return 2;
   }
   std::ostringstream text;
