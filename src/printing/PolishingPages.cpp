@@ -21,6 +21,9 @@ namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 namespace pstep = results::polish_step;
 
+namespace mk = labels::mixbed;
+namespace nk = labels::newpolish;
+
 namespace {
 
 namespace P = core::process;
@@ -56,12 +59,22 @@ std::string PolishingPages::NextSaved() {
   return LabelText(env_.Job.SavedLabel);
 }
 
-void PolishingPages::Skip(int lines) {
-  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
-}
-
 void PolishingPages::ReadTo(const LabelKey& key) {
   for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+}
+
+std::string PolishingPages::Label(const LabelKey& key) {
+  ReadTo(key);
+  return Next();
+}
+
+std::string PolishingPages::SavedLabel(const LabelKey& key) {
+  ReadTo(key);
+  return NextSaved();
+}
+
+std::function<std::string()> PolishingPages::LabelOf(const LabelKey& key) {
+  return [this, key] { return Label(key); };
 }
 
 void PolishingPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -169,7 +182,7 @@ void PolishingPages::PrintPolishingStage() {
   End();
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!MIXBED");
+    env_.File.Seek(env_.Job.LineBuffer, mk::kMarker);
     found = true;
   });
   if (core::IsUpw(env_.State.RunState.ProcessCode)) env_.State.PlantConfig.PolishLayout = 1;
@@ -205,26 +218,15 @@ void PolishingPages::PolishHeading() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string l1 = Next();
+  const std::string title = Label(c.PolishLayout == core::polish_layout::MixedBed ? mk::SectionTitleAMixedBed
+                                  : LayoutNine()                                  ? mk::SectionTitleAWorkingMixedBed
+                                                 : mk::SectionTitleTheOtherPolishingLayouts);
   Blue();
-  if (c.PolishLayout == core::polish_layout::MixedBed) {
-    Step([&] { p.PrintLine({l1}); });
-    Next();
-    Next();
-  } else if (LayoutNine()) {
-    const std::string l2 = Next();
-    Step([&] { p.PrintLine({l2}); });
-    Next();
-  } else {
-    Next();
-    const std::string l3 = Next();
-    Step([&] { p.PrintLine({l3}); });
-  }
+  Step([&] { p.PrintLine({title}); });
   TextColour();
   Bold(false);
   Size(8);
   Step([&] { p.Print({ui::Tab(8), env_.Job.ReportTitle, "-"}); });
-  Next();
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
@@ -255,7 +257,7 @@ void PolishingPages::PolishHeading() {
   }
   Bold(false);
   Tab(6);
-  Put(Next());
+  Put(Label(mk::ResinNameLine));
   if (ReadyToUse()) {
     Tab(70);
     Bold(true);
@@ -289,9 +291,9 @@ void PolishingPages::ServiceRows() {
   };
 
   // Volume per vessel, its values in bold.
-  caption(Next());
-  const std::string l7 = Next();
-  unit(Metric() ? l7 : "ft3");
+  caption(Label(mk::VolumeRow));
+  const std::string litres = Label(mk::VolumeUnitMetricUnits);
+  unit(Metric() ? litres : "ft3");
   if (rtu) {
     Tab(75);
     Bold(true);
@@ -309,33 +311,22 @@ void PolishingPages::ServiceRows() {
   Bold(false);
 
   // Ionic form as delivered.
-  caption(Next());
+  caption(Label(mk::IonicFormRow));
   if (rtu) {
     endWith(75, [] { return "H/OH"; });
-    Skip(4);
   } else {
     Tab(60);
-    const std::string l9 = Next();
-    if (c.PolishHForm == core::FlagTrue) {
-      Put(l9);
-      Next();
-    } else {
-      Put(Next());
-    }
+    Put(Label(c.PolishHForm == core::FlagTrue ? mk::CationResinDeliveredInHydrogenForm
+                                              : mk::CationResinDeliveredInSodiumForm));
     Tab(91);
-    const std::string l11 = Next();
-    if (single) {
-      Next();
-    } else if (c.PolishOhForm == core::FlagTrue) {
-      Put(l11);
-      Next();
-    } else {
-      Put(Next());
+    if (!single) {
+      Put(Label(c.PolishOhForm == core::FlagTrue ? mk::AnionResinDeliveredInHydroxideForm
+                                                 : mk::AnionResinDeliveredInChlorideForm));
     }
   }
 
   // Flow per vessel.
-  caption(Next());
+  caption(Label(mk::FlowRow));
   unit(Unit("m3/h", "gpm"));
   if (single) {
     endWith(60, [&] { return Mb(prow::FlowRate, pcol::Left); });
@@ -344,14 +335,8 @@ void PolishingPages::ServiceRows() {
   }
 
   // Time between regenerations (the estimated autonomy of ready-to-use resins).
-  const std::string l14 = Next();
-  if (rtu) {
-    caption(Next());
-  } else {
-    caption(l14);
-    Next();
-  }
-  unit(Next());
+  caption(Label(rtu ? mk::RunTimeRowReadyToUseResins : mk::RunTimeRow));
+  unit(Label(mk::RunTimeUnit));
   if (process != P::UpwFinalLoop) {
     if (single) {
       endWith(60, [&] { return Mb(prow::RunTime, pcol::Left); });
@@ -368,33 +353,31 @@ void PolishingPages::ServiceRows() {
       endWith(75, [&] { return Fmt(Parse(Mb(row, pcol::MixedBed)), "#,###,##0"); });
     }
   };
-  caption(Next());
+  caption(Label(mk::NetThroughputRow));
   if (process != P::UpwFinalLoop) {
     unit(Unit("m3", "gals"));
     throughput(prow::NetThroughput);
   }
 
-  if (core::IsUpw(process)) {
-    Skip(4);
-  } else {
-    caption(Next());
+  if (!core::IsUpw(process)) {
+    caption(Label(mk::GrossThroughputRow));
     unit(Unit("m3", "gals"));
     throughput(prow::GrossThroughput);
 
-    const std::string l19 = Next();
-    caption(Metric() ? l19 : l19 + " as CaCO3");
+    const std::string capacity = Label(mk::CapacityRowUSUnitsAddAsCaCO3);
+    caption(Metric() ? capacity : capacity + " as CaCO3");
     unit(Unit("meq/l", "kgr./ft3"));
     PutAt(60, [&] { return Mb(prow::OperatingCapacity, pcol::Left); });
     endWith(91, [&] { return Mb(prow::OperatingCapacity, pcol::Right); });
 
-    const std::string l20 = Next();
+    const std::string silica = Label(mk::SilicaLoadRowTheTemperatureFollows);
     Tab(6);
-    Step([&] { p.Print({l20 + " " + PressureTemperature()}); });
+    Step([&] { p.Print({silica + " " + PressureTemperature()}); });
     unit("g/l");
     endWith(91, [&] { return Mb(prow::SilicaLoad, pcol::Right); });
 
-    const std::string l21 = Next();
-    caption(Metric() ? l21 : "Organic load as TOC");
+    const std::string organic = Label(mk::OrganicLoadRowMetricUnits);
+    caption(Metric() ? organic : "Organic load as TOC");
     unit("g/l");
     endWith(91, [&] { return Mb(prow::OrganicLoad, pcol::Right); });
   }
@@ -402,22 +385,21 @@ void PolishingPages::ServiceRows() {
   End();
 
   // Regenerant chemical.
-  caption(Next());
-  const std::string l23 = Next();
+  caption(Label(mk::RegenerantChemicalRow));
   if (rtu) {
-    endWith(75, [&] { return l23; });
-    Skip(4);
+    const std::string none = Label(mk::RegenerantChemicalRowReadyToUseResins);
+    endWith(75, [&] { return none; });
     return;
   }
   PutAt(60, [&] { return Mb(prow::RegenerantChemical, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantChemical, pcol::Right); });
 
-  caption(Next());
+  caption(Label(mk::DosageRow));
   unit(Unit("g/l", "lbs/ft3"));
   PutAt(60, [&] { return Mb(prow::RegenerantDosage, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantDosage, pcol::Right); });
 
-  caption(Next());
+  caption(Label(mk::ConcentrationRow));
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
@@ -435,15 +417,15 @@ void PolishingPages::ChemicalRows() {
   const core::DesignState& s = env_.State;
   ui::Printer& p = env_.Printer;
   if (ReadyToUse()) return;
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::AmountRow); });
   PutAt(45, [&] { return Unit("kg", "lbs"); });
   PutAt(60, [&] { return Mb(prow::RegenerantAmount, pcol::Left); });
   Tab(91);
   Step([&] { p.PrintLine({Mb(prow::RegenerantAmount, pcol::Right)}); });
 
-  const std::string l27 = Next();
   if (AnyMixedBed() || Separate()) {
-    PutAt(6, [&] { return l27; });
+    const std::string temperature = Label(mk::RegenerantTemperatureRow);
+    PutAt(6, [&] { return temperature; });
     PutAt(45, [&] { return Unit("°C", "°F"); });
     Tab(91);
     Step([&] { p.PrintLine({Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF}); });
@@ -483,14 +465,12 @@ void PolishingPages::VesselRows() {
   };
   Rule();
   End();
-  const std::string l28 = Next();
-  VesselRow(l28, length, prow::VesselDiameter, byMagnitude);
-  const std::string l29 = Next();
-  VesselRow(l29, Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
+  VesselRow(Label(mk::DiameterRow), length, prow::VesselDiameter, byMagnitude);
+  VesselRow(Label(mk::AreaRow), Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
 
   // The bed depths, volume over area. A depth that cannot be worked out this time prints
   // nothing, and the depths of an earlier print are not shown for it.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::BedDepthRowVolumeOverArea); });
   PutAt(45, [&] { return length; });
   std::optional<double> cationDepth, anionDepth;
   if (!rtu) {
@@ -529,7 +509,7 @@ void PolishingPages::VesselRows() {
   }
 
   // Resin height regenerated.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::RegeneratedHeightRow); });
   PutAt(45, [&] { return length; });
   if (!rtu) {
     Tab(60);
@@ -553,9 +533,9 @@ void PolishingPages::VesselRows() {
   }
 
   // Resin height exhausted: the swollen bed of the WAC polisher.
-  const std::string l32 = Next();
   if (c.PolishLayout == core::polish_layout::Wac) {
-    PutAt(6, [&] { return l32; });
+    const std::string exhausted = Label(mk::ExhaustedHeightRowWACPolisher);
+    PutAt(6, [&] { return exhausted; });
     PutAt(45, [&] { return length; });
     Tab(60);
     Step([&] {
@@ -568,12 +548,10 @@ void PolishingPages::VesselRows() {
     });
   }
 
-  const std::string l33 = Next();
-  VesselRow(l33, length, prow::CylindricalHeight, byMagnitude);
-  const std::string l34 = Next();
-  VesselRow(l34, Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
-  const std::string l35 = Next();
-  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
+  VesselRow(Label(mk::CylindricalHeightRow), length, prow::CylindricalHeight, byMagnitude);
+  VesselRow(Label(mk::VelocityRow), Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
+  const std::string pressure = Label(mk::PressureDropRowTheTemperatureFollows);
+  VesselRow(pressure + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
   Rule();
   End();
 }
@@ -583,33 +561,32 @@ void PolishingPages::RegenHeading() {
   Bold(true);
   Italic(true);
   Tab(6);
-  const std::string l36 = Next();
+  const std::string heading = Label(mk::RegenerationHeadingBoldItalic);
   Step([&] {
-    p.PrintLine({l36 + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
+    p.PrintLine({heading + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
   });
   Bold(false);
   Italic(false);
-  const std::string l37 = Next();
   Tab(55);
   if (ReadyToUse()) {
     // The note in place of the regeneration table; the labels of the table and of the summary
-    // are passed over.
-    Put(l37);
-    Skip(97);
+    // are passed over, from the separate vessels' marker on, so that the page's last lines are
+    // found by their keys.
+    Put(Label(mk::InPlaceOfTheRegenerationTableReadyToUseResins));
+    Step([&] { env_.File.Seek(env_.Job.LineBuffer, nk::kMarker); });
     return;
   }
-  Put(Next());
-  PutAt(67, [&] { return Next(); });
-  PutAt(81, [&] { return Next(); });
-  PutAt(91, [&] { return Next(); });
-  PutAt(108, [&] { return Next(); });
+  Put(Label(mk::StepTableHeadingFlow));
+  PutAt(67, [&] { return Label(mk::StepTableHeadingVelocity); });
+  PutAt(81, [&] { return Label(mk::StepTableHeadingDuration); });
+  PutAt(91, [&] { return Label(mk::StepTableHeadingWater); });
+  PutAt(108, [&] { return Label(mk::StepTableHeadingVolume); });
   PutAt(55, [&] { return Unit("m3/h", "gpm"); });
   PutAt(67, [&] { return Unit("m/h", "gpm/ft²"); });
-  PutAt(81, [&] { return Next(); });
-  PutAt(91, [&] { return Next(); });
+  PutAt(81, [&] { return Label(mk::StepTableUnitDuration); });
+  PutAt(91, [&] { return Label(mk::StepTableUnitWater); });
   Tab(108);
   Step([&] { p.PrintLine({Unit("m3", "gals")}); });
-  Next();  // the first mixed-bed step, printed by its row
 }
 
 // A step row of the flow sheet: name, flow, velocity, minutes, the water label read at Tab 91,
@@ -638,81 +615,65 @@ void PolishingPages::MixedBedSteps() {
   ui::Printer& p = env_.Printer;
   const int mode = c.MbRegenMode;
   const bool belowNine = !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout);
-  // The water of a row from one of two labels read one after the other.
-  auto either = [&](bool first) {
-    return [this, first] {
-      const std::string a = Next();
-      const std::string b = Next();
-      return first ? a : b;
-    };
+  const bool separate = mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow;
+  // The acid steps are named for the way the acid flows; a mode of neither way names none.
+  auto modeName = [&](const LabelKey& down, const LabelKey& up) {
+    if (mode == core::mb_regen::SeparateDownflow) return Label(down);
+    if (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) return Label(up);
+    return std::string();
   };
-  auto one = [this] { return Next(); };
 
-  StepRow(LabelText(env_.Job.LineBuffer), pstep::Backwash, either(c.PolishLayout == core::polish_layout::MixedBed),
+  StepRow(Label(mk::MixedBedStep0), pstep::Backwash,
+          LabelOf(c.PolishLayout == core::polish_layout::MixedBed ? mk::WaterOfStep0AMixedBed
+                                                                  : mk::WaterOfStep0AWorkingMixedBed),
           true);
   StepRow(
-      Next(), pstep::Settling, [] { return std::string(); }, true);
-  StepRow(Next(), pstep::CausticInjection, one, true);
-  StepRow(Next(), pstep::CausticDisplacement, one, true);
-  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
-    StepRow(Next(), pstep::SacWater, one, true);
-  } else {
-    Next();
-    Next();
-  }
-  auto modeName = [&] {
-    const std::string down = Next();
-    const std::string up = Next();
-    return mode == core::mb_regen::SeparateDownflow                                                 ? down
-           : (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) ? up
-                                                                                                    : std::string();
-  };
-  auto waterThenSpare = [this] {
-    const std::string w = Next();
-    Next();
-    return w;
-  };
-  StepRow(modeName(), pstep::AcidInjection, waterThenSpare, true);
-  StepRow(modeName(), pstep::AcidDisplacement, waterThenSpare, true);
-  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
-    StepRow(Next(), pstep::SbaWater, one, true);
-  } else {
-    Next();
-    Next();
-  }
+      Label(mk::MixedBedStep1), pstep::Settling, [] { return std::string(); }, true);
+  StepRow(Label(mk::MixedBedStep2), pstep::CausticInjection, LabelOf(mk::WaterOfStep2), true);
+  StepRow(Label(mk::MixedBedStep3), pstep::CausticDisplacement, LabelOf(mk::WaterOfStep3), true);
+  if (separate) StepRow(Label(mk::MixedBedStep4), pstep::SacWater, LabelOf(mk::WaterOfStep4), true);
+  StepRow(modeName(mk::MixedBedStep5AcidDownflow, mk::MixedBedStep5AcidUpflow), pstep::AcidInjection,
+          LabelOf(mk::WaterOfStep5), true);
+  StepRow(modeName(mk::MixedBedStep6AcidDownflow, mk::MixedBedStep6AcidUpflow), pstep::AcidDisplacement,
+          LabelOf(mk::WaterOfStep6), true);
+  if (separate) StepRow(Label(mk::MixedBedStep7), pstep::SbaWater, LabelOf(mk::WaterOfStep7), true);
   // Water draining to the resin level: name and minutes only, the line left open.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::MixedBedStep8); });
   PutAt(81, [&] { return RegRow(pstep::Draining).Duration; });
-  StepRow(Next(), pstep::AirMixing, one, true);
-  StepRow(Next(), pstep::FillingLow, either(belowNine), true);
-  StepRow(Next(), pstep::FillingHigh, either(belowNine), true);
-  const std::string recycling = Next();
-  const std::string rinse = Next();
-  StepRow(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine() ? recycling : rinse, pstep::FinalRinse,
-          either(belowNine), true);
+  StepRow(Label(mk::MixedBedStep9), pstep::AirMixing, LabelOf(mk::WaterColumnOfStep9), true);
+  StepRow(Label(mk::MixedBedStep10), pstep::FillingLow,
+          LabelOf(belowNine ? mk::WaterOfStep10APolishingMixedBed : mk::WaterOfStep10AWorkingMixedBed), true);
+  StepRow(Label(mk::MixedBedStep11), pstep::FillingHigh,
+          LabelOf(belowNine ? mk::WaterOfStep11APolishingMixedBed : mk::WaterOfStep11AWorkingMixedBed), true);
+  StepRow(Label(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine()
+                    ? mk::MixedBedStep12RinseRecyclingOfAWorkingMixedBed
+                    : mk::MixedBedStep12),
+          pstep::FinalRinse,
+          LabelOf(belowNine ? mk::WaterOfStep12APolishingMixedBed : mk::WaterOfStep12AWorkingMixedBed), true);
 
-  // The footnote naming the regeneration mode.
+  // The footnote naming the regeneration mode; each is read into the kept label.
   End();
   Tab(6);
   Size(8);
   Italic(true);
+  constexpr LabelKey notes[] = {mk::FootnoteRegenerationMode0, mk::FootnoteRegenerationMode1,
+                                mk::FootnoteRegenerationMode2};
   for (int m = 0; m <= 2; ++m) {
-    const std::string note = NextSaved();
+    const std::string note = SavedLabel(notes[m]);
     if (mode == m) Step([&] { p.PrintLine({note}); });
   }
   Size(10);
   Italic(false);
   // The separate vessels' lines are passed over from their marker on, so that the lines after
   // them are found by their keys.
-  Step([&] { env_.File.Seek(env_.Job.LineBuffer, labels::newpolish::kMarker); });
-  ReadTo(labels::newpolish::SummaryRegenerationTimeBoldItalic);
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, nk::kMarker); });
 }
 
 bool PolishingPages::SeparateBedSteps() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!NEWPOLISH");
+    env_.File.Seek(env_.Job.LineBuffer, nk::kMarker);
     found = true;
   });
   // Without its marker the file has ended.
@@ -725,33 +686,21 @@ bool PolishingPages::SeparateBedSteps() {
   const int injection = pair ? pstep::FirstInjection : pstep::LowerInjection;
   const int displacement = pair ? pstep::FirstDisplacement : pstep::LowerDisplacement;
   const int rinse = pair ? pstep::FirstRinse : pstep::LowerRinse;
-  auto waterThenSpare = [this] {
-    const std::string w = Next();
-    Next();
-    return w;
-  };
-  auto one = [this] { return Next(); };
-  auto pick = [&](bool first) {
-    const std::string a = Next();
-    const std::string b = Next();
-    return first ? a : b;
-  };
 
-  StepRow(pick(wac), backwash, waterThenSpare, true);
-  {
-    const std::string l86 = Next(), l87 = Next(), l88 = Next(), l89 = Next();
-    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), injection, waterThenSpare, false);
-  }
-  StepRow(pick(wac), displacement, waterThenSpare, false);
-  StepRow(pick(wac), rinse, waterThenSpare, false);
-  const std::string l100 = Next();
+  StepRow(Label(wac ? nk::SeparateBedStepAWACPolisher : nk::SeparateBedStepASAC), backwash, LabelOf(nk::WaterOfStepA),
+          true);
+  StepRow(Label(wac ? (hcl ? nk::SeparateBedStepBWACWithHydrochloricAcid : nk::SeparateBedStepBWACWithSulfuricAcid)
+                    : (hcl ? nk::SeparateBedStepBSACWithHydrochloricAcid : nk::SeparateBedStepBSACWithSulfuricAcid)),
+          injection, LabelOf(nk::WaterOfStepB), false);
+  StepRow(Label(wac ? nk::SeparateBedStepCWACPolisher : nk::SeparateBedStepCSAC), displacement,
+          LabelOf(nk::WaterOfStepC), false);
+  StepRow(Label(wac ? nk::SeparateBedStepDWACPolisher : nk::SeparateBedStepDSAC), rinse, LabelOf(nk::WaterOfStepD),
+          false);
   if (pair) {
-    StepRow(l100, pstep::PolisherSbaBackwash, one, true);
-    StepRow(Next(), pstep::PolisherSbaInjection, one, true);
-    StepRow(Next(), pstep::PolisherSbaDisplacement, one, true);
-    StepRow(Next(), pstep::PolisherSbaRinse, one, true);
-  } else {
-    Skip(7);
+    StepRow(Label(nk::SeparateBedStepE), pstep::PolisherSbaBackwash, LabelOf(nk::WaterOfStepE), true);
+    StepRow(Label(nk::SeparateBedStepF), pstep::PolisherSbaInjection, LabelOf(nk::WaterOfStepF), true);
+    StepRow(Label(nk::SeparateBedStepG), pstep::PolisherSbaDisplacement, LabelOf(nk::WaterOfStepG), true);
+    StepRow(Label(nk::SeparateBedStepH), pstep::PolisherSbaRinse, LabelOf(nk::WaterOfStepH), true);
   }
   return true;
 }
@@ -765,43 +714,35 @@ void PolishingPages::RegenSummary() {
   Bold(true);
   Italic(true);
   Tab(6);
-  Put(Next());
+  Put(Label(nk::SummaryRegenerationTimeBoldItalic));
   Put("  ");
   Italic(false);
   Put(sheet ? RegSheet().Summary[rsum::TotalTime] : RegSheet().TotalHours);
   Put(" ");
-  Put(Next());
+  Put(Label(nk::SummaryUnitOfTheTime));
   Bold(false);
   Tab(75);
-  const std::string l110 = Next();
   if (sheet) {
-    Put(l110);
+    Put(Label(nk::SummaryDemineralizedWaterVolume));
     PutAt(110, [&] { return RegSheet().Summary[rsum::DeminWater]; });
     Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Next(); });
+    PutAt(6, [&] { return Label(nk::SummaryExcessToWaste); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::Excess], " ", Unit("eq", "kgr.CaCO3"), " "}); });
-    const std::string l112 = Next();
-    if (ContainsNoCase(RegSheet().ExcessUnit, "OH")) {
-      Put(l112);
-      Next();
-    } else {
-      Put(Next());
-    }
-    PutAt(75, [&] { return Next(); });
+    Put(Label(ContainsNoCase(RegSheet().ExcessUnit, "OH") ? nk::SummaryTheExcessInOHIons
+                                                          : nk::SummaryTheExcessInHIons));
+    PutAt(75, [&] { return Label(nk::SummaryFilteredRawWaterVolume); });
     const std::string raw = RegSheet().Summary[rsum::RawWater];
     PutAt(110, [&] { return raw; });
     if (!raw.empty()) Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Next(); });
+    PutAt(6, [&] { return Label(nk::SummaryChemicalAmountToNeutralise); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::ChemicalAmount], " ", RegSheet().ChemicalUnit}); });
-  } else {
-    Skip(5);
   }
   Tab(75);
   if (total) {
     Bold(true);
     Italic(true);
   }
-  Put(Next());
+  Put(Label(nk::SummaryTotalWaterVolume));
   if (total) {
     Put(" ");
   } else {
@@ -813,19 +754,18 @@ void PolishingPages::RegenSummary() {
   const bool summaryTotal = sheet || LayoutNine();
   Step([&] { p.PrintLine({summaryTotal ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
   Bold(false);
-  NextSaved();
+  SavedLabel(nk::HeadingOfTheWasteWaterTable);
 
   // The estimated waste-water composition of a working mixed bed, headed by the label kept. Its
   // lines are passed over when it is not printed, and so is the rest of a table that fails part way.
-  namespace k = labels::newpolish;
   if (FlagSet(core::StoWarn::PrintWasteComposition) && LayoutNine() && hooks_.WasteComposition) {
     Step([&] {
       hooks_.WasteComposition(
-          {std::nullopt, k::WasteTableHeadingOfTheFreeAcidColumn, k::WasteTableHeadingOfTheFreeAlkalinityColumn,
-           k::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, k::WasteTableNoteOnFraction2});
+          {std::nullopt, nk::WasteTableHeadingOfTheFreeAcidColumn, nk::WasteTableHeadingOfTheFreeAlkalinityColumn,
+           nk::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, nk::WasteTableNoteOnFraction2});
     });
   }
-  ReadTo(k::AddedCondensateDIWaterFlow);
+  ReadTo(nk::AddedCondensateDIWaterFlow);
 }
 
 void PolishingPages::CondensateFlow() {
@@ -833,9 +773,7 @@ void PolishingPages::CondensateFlow() {
   Bold(false);
   Rule();
   End();
-  if (!FlagSet(core::StoWarn::CondensateToDi)) {
-    Skip(12);
-  } else {
+  if (FlagSet(core::StoWarn::CondensateToDi)) {
     DesignReport report(env_);
     QualityValues q;
     Step([&] { q = report.ReadQuality(); });
@@ -843,91 +781,84 @@ void PolishingPages::CondensateFlow() {
     const std::string flow = Unit("m3/h", "gpm");
     const std::string conc = Unit("mg/l", "ppm");
     Tab(6);
-    Step([&] { p.Print({Next(), " ", box[0], " ", flow, " "}); });
-    Step([&] { p.PrintLine({Next()}); });
+    Step([&] { p.Print({Label(nk::AddedCondensateDIWaterFlow), " ", box[0], " ", flow, " "}); });
+    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheDIWaterFlow)}); });
     Tab(6);
-    Put(Next() + " ");
+    Put(Label(nk::AddedCondensateCondensateFlow) + " ");
     if (Parse(box[9]) > 0) {
       Put(box[9] + " ");
     } else {
       Step([&] { p.Print({"0", ui::Comma(), " "}); });
     }
     Put(flow + " ");
-    Step([&] { p.PrintLine({Next()}); });
+    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheCondensateFlow)}); });
 
     Tab(6);
     Bold(true);
     Italic(true);
-    Put(Next());
+    Put(Label(nk::AddedCondensateHeadingBoldItalic));
     Bold(false);
     Italic(false);
-    PutAt(30, [&] { return Next(); });
+    PutAt(30, [&] { return Label(nk::AddedCondensateTemperature); });
     PutAt(55, [&] { return Unit("°C", "°F"); });
     PutAt(63, [&] { return FmtText(Metric() ? box[11] : box[12], "##0"); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensateIron); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[15]); });
 
     Tab(30);
-    const std::string high = Next();
     bool basic = true;
     Step([&] { basic = Parse(box[10]) >= 8.3; });
-    if (basic) {
-      Put(high);
-      Next();
-    } else {
-      Put(Next());
-    }
+    Put(Label(basic ? nk::AddedCondensateConductivityPH83OrMore : nk::AddedCondensateConductivityPHBelow83));
     PutAt(55, [&] { return Unit("µS/cm", "µmho/cm"); });
     PutAt(63, [&] { return TextByMagnitude(box[13]); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensateSilica); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[16]); });
 
-    PutAt(30, [&] { return Next(); });
+    PutAt(30, [&] { return Label(nk::AddedCondensateAmmonia); });
     PutAt(55, [&] { return conc; });
     PutAt(63, [&] { return TextByMagnitude(box[14]); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensatePH); });
     PutAt(108, [&] { return FmtText(box[10], "#0.0"); });
     Rule();
     End();
   }
   Size(7);
   Italic(true);
-  const std::string l134 = NextSaved();
+  const std::string note = SavedLabel(nk::NoteMixedBedRegeneratedSeparately);
   const core::PlantConfig& c = env_.State.PlantConfig;
   if ((c.MbRegenMode == core::mb_regen::SeparateDownflow || c.MbRegenMode == core::mb_regen::SeparateCationUpflow) &&
       c.PolishLayout == core::polish_layout::MixedBed) {
     Tab(7);
-    Step([&] { p.PrintLine({l134}); });
+    Step([&] { p.PrintLine({note}); });
   }
 }
 
 void PolishingPages::PageEnd() {
   ui::Printer& p = env_.Printer;
-  const std::string l135 = NextSaved();
+  const std::string note = SavedLabel(nk::NoteWorkingMixedBed);
   if (LayoutNine()) {
     Bold(false);
     Tab(7);
     Size(8);
     Bold(true);
-    Step([&] { p.PrintLine({l135}); });
+    Step([&] { p.PrintLine({note}); });
     Size(10);
     Bold(false);
   }
   Tab(7);
   Size(7);
-  const std::string l136 = Next();
-  Step([&] { p.Print({l136, " ", env_.State.RunState.Version, "   "}); });
-  Next();
+  const std::string version = Label(nk::FooterVersionCaption);
+  Step([&] { p.Print({version, " ", env_.State.RunState.Version, "   "}); });
   if (ReadyToUse()) {
     for (env_.Job.Index = 1; env_.Job.Index <= 5; ++env_.Job.Index) Step([&] { p.PrintLine({""}); });
   }
   Size(10);
   Italic(false);
   Tab(103);
-  const std::string l138 = Next();
-  Step([&] { p.PrintLine({l138, p.Page()}); });
+  const std::string page = Label(nk::FooterPageCaption);
+  Step([&] { p.PrintLine({page, p.Page()}); });
 }
 
 // ---- the scavenger section
