@@ -23,6 +23,7 @@ namespace pstep = results::polish_step;
 
 namespace mk = labels::mixbed;
 namespace nk = labels::newpolish;
+namespace sk = labels::scavenger;
 
 namespace {
 
@@ -867,7 +868,7 @@ void PolishingPages::PrintScavengerStage() {
   ui::Printer& p = env_.Printer;
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!SCAVENGER");
+    env_.File.Seek(env_.Job.LineBuffer, sk::kMarker);
     found = true;
   });
   // Without its marker the file has ended: nothing is printed.
@@ -888,17 +889,17 @@ void PolishingPages::PrintScavengerStage() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string l1 = Next();
+  const std::string title = Label(sk::SectionTitle);
   Blue();
-  Step([&] { p.PrintLine({l1}); });
+  Step([&] { p.PrintLine({title}); });
   TextColour();
   Bold(false);
   Size(8);
   End();
   Step([&] { p.Print({ui::Tab(6), env_.Job.ReportTitle, " - "}); });
-  const std::string l2 = Next();
+  const std::string project = Label(sk::HeadingBeforeTheProjectFile);
   Step([&] {
-    p.PrintLine({l2, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+    p.PrintLine({project, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
   });
   Italic(false);
@@ -926,13 +927,13 @@ void PolishingPages::PrintScavengerStage() {
     Step([&] { p.PrintLine({second}); });
   };
 
-  PutAt(10, [&] { return Next(); });
+  PutAt(10, [&] { return Label(sk::ResinBrandRow); });
   Tab(75);
   Bold(true);
   Put("Tarvon");
   Bold(false);
   row(
-      Next(), "",
+      Label(sk::ResinNameRow), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
                   : results::ShownResults(env_.Book)
@@ -944,86 +945,83 @@ void PolishingPages::PrintScavengerStage() {
                             .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
       true);
-  const std::string l5 = Next();
-  const std::string l6 = Next();
+  const std::string volumeCaption = Label(sk::VolumeRow);
+  const std::string litres = Label(sk::VolumeUnitMetricUnits);
   row(
-      l5, metric ? l6 : "ft3",
+      volumeCaption, metric ? litres : "ft3",
       [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(scav(drow::Volume), "#,###,##0"); }, true);
-  const std::string l7 = Next();
-  const std::string l8 = Next();
-  row(l7, "", [&] { return l8; });
+  const std::string ionicCaption = Label(sk::IonicFormRow);
+  const std::string ionicForm = Label(sk::IonicFormOfTheScavenger);
+  row(ionicCaption, "", [&] { return ionicForm; });
   const std::string flow = Unit("m3/h", "gpm");
   const std::string volume = Unit("m3", "gals");
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
-  row(Next(), volume, [&] {
+  row(Label(sk::NetFlowRow), flow,
+      [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
+  row(Label(sk::NetThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::NetThroughput), "#,###,##0");
   });
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
-  row(Next(), volume, [&] {
+  row(Label(sk::GrossFlowRow), flow,
+      [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
+  row(Label(sk::GrossThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::GrossThroughput), "#,###,##0");
   });
-  const std::string l13 = Next();
-  const std::string l14 = Next();
-  row(l13, l14, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
-  const std::string l15 = Next();
-  const std::string l16 = Next();
-  row(metric ? l15 : l16, "g/l",
+  const std::string runTime = Label(sk::RunTimeRow);
+  const std::string hours = Label(sk::RunTimeUnit);
+  row(runTime, hours, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
+  row(Label(metric ? sk::OrganicLoadRowMetricUnits : sk::OrganicLoadRowUSUnits), "g/l",
       [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : scav(drow::OrganicLoad), "#0.0"); });
-  const std::string l17 = Next();
+  const std::string regenerant = Label(sk::RegenerantChemicalRow);
   if (mb) {
-    row(l17, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
+    row(regenerant, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
   } else {
-    twoValues(l17, "", "NaCl", naoh(drow::Regenerant));
+    twoValues(regenerant, "", "NaCl", naoh(drow::Regenerant));
   }
-  const std::string l18 = Next();
+  const std::string dosage = Label(sk::DosageRow);
   if (mb) {
-    row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
+    row(dosage, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
   } else {
-    twoValues(l18, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
+    twoValues(dosage, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
   }
-  const std::string l19 = Next();
+  const std::string amount = Label(sk::AmountRow);
   if (mb) {
-    row(l19, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
+    row(amount, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
   } else {
-    twoValues(l19, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
+    twoValues(amount, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
   }
-  const std::string l20 = Next();
-  const std::string l21 = Next();
-  row(l20, "", [&] { return l21; });
+  const std::string system = Label(sk::RegenerationSystemRow);
+  const std::string coCurrent = Label(sk::RegenerationSystemOfTheScavenger);
+  row(system, "", [&] { return coCurrent; });
   Rule();
   End();
 
   const std::string length = Unit("mm", "feet");
-  row(Next(), length,
+  row(Label(sk::DiameterRow), length,
       [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(size_row::Diameter)); });
-  row(Next(), Unit("m²", "ft²"),
+  row(Label(sk::AreaRow), Unit("m²", "ft²"),
       [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(size_row::Area), "#0.0"); });
-  row(Next(), length, [&] {
+  row(Label(sk::ResinHeightRow), length, [&] {
     return mb ? ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::First), Mb(prow::VesselArea, pcol::First)))
               : TextByMagnitude(mech(size_row::HeightDelivered));
   });
-  if (mb) {
-    Next();
-    Next();
-  } else {
-    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
-    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
+  if (!mb) {
+    row(Label(sk::RegeneratedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
+    row(Label(sk::ExhaustedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
   }
-  row(Next(), length, [&] {
+  row(Label(sk::CylindricalHeightRow), length, [&] {
     return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(size_row::CylindricalHeight));
   });
-  row(Next(), Unit("m/h", "gpm/ft²"),
+  row(Label(sk::VelocityRow), Unit("m/h", "gpm/ft²"),
       [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(size_row::Velocity), "#0.0"); });
   const core::FeedWater& f = env_.State.FeedWater;
   const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
-  const std::string l29 = Next();
+  const std::string pressure = Label(sk::PressureDropRowTheFeedTemperatureFollows);
   const std::string temperature =
       metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
-  row(l29 + " " + temperature, Unit("kPa", "psi"),
+  row(pressure + " " + temperature, Unit("kPa", "psi"),
       [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(size_row::PressureDrop)); });
-  row(Next(), Unit("kg/m²", "lbs/ft²"), [&] {
+  row(Label(sk::FilteredLoadRow), Unit("kg/m²", "lbs/ft²"), [&] {
     return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(size_row::FilteredLoad), "#0.00");
   });
   Rule();
@@ -1036,7 +1034,9 @@ void PolishingPages::PrintScavengerStage() {
 void PolishingPages::PrintScavengerRegen() {
   ui::Printer& p = env_.Printer;
   const bool mb = LayoutNine();
-  auto next = [&] {
+  // A failing read ends the block too.
+  auto label = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(env_.Job.LineBuffer);
     env_.File.ReadLabel(env_.Job.LineBuffer);
     return LabelText(env_.Job.LineBuffer);
   };
@@ -1053,20 +1053,20 @@ void PolishingPages::PrintScavengerRegen() {
 
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({ui::Tab(10), next()});
+  p.Print({ui::Tab(10), label(sk::RegenerationHeadingBoldItalic)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
-  p.Print({ui::Tab(61), next()});
-  p.Print({ui::Tab(72), next()});
-  p.Print({ui::Tab(86), next()});
-  p.Print({ui::Tab(96), next()});
-  p.Print({ui::Tab(108), next()});
-  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), next()});
+  p.Print({ui::Tab(61), label(sk::StepTableHeadingFlow)});
+  p.Print({ui::Tab(72), label(sk::StepTableHeadingVelocity)});
+  p.Print({ui::Tab(86), label(sk::StepTableHeadingDuration)});
+  p.Print({ui::Tab(96), label(sk::StepTableHeadingVolume)});
+  p.Print({ui::Tab(108), label(sk::StepTableHeadingWater)});
+  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), label(sk::StepTableUnitDuration)});
   p.Print({ui::Tab(96), volume, ui::Tab(108)});
-  p.PrintLine({next()});
+  p.PrintLine({label(sk::StepTableUnitWater)});
   p.PrintLine({""});
 
-  auto step = [&](const std::string& caption, int s) {
+  auto step = [&](const std::string& caption, int s, const LabelKey& water) {
     p.Print({ui::Tab(10), caption});
     if (mb) {
       // The scavenger's four steps are the rows below the mixed bed's.
@@ -1080,12 +1080,12 @@ void PolishingPages::PrintScavengerRegen() {
                sheet(row, col::Duration), ui::Tab(96), sheet(row, col::Volume)});
     }
     p.Print({ui::Tab(108)});
-    p.PrintLine({next()});
+    p.PrintLine({label(water)});
   };
-  step(next(), 1);
+  step(label(sk::Step1), 1, sk::WaterOfStep1);
   {
-    const std::string withCaustic = next();
-    const std::string brine = next();
+    const std::string withCaustic = label(sk::Step2WithCaustic);
+    const std::string brine = label(sk::Step2BrineAlone);
     // Behind a working mixed bed the scavenger's regenerant stands in the polishing results (the
     // performance results are not filled), as the section above prints it.
     const bool caustic = mb ? Mb(prow::RegenerantChemical, pcol::First).find("NaOH") != std::string::npos
@@ -1093,14 +1093,14 @@ void PolishingPages::PrintScavengerRegen() {
                                    .Design()
                                    .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
                                    .empty();
-    step((caustic ? withCaustic : brine) + " (*)", 2);
+    step((caustic ? withCaustic : brine) + " (*)", 2, sk::WaterOfStep2);
   }
-  step(next(), 3);
-  step(next(), 4);
+  step(label(sk::Step3), 3, sk::WaterOfStep3);
+  step(label(sk::Step4), 4, sk::WaterOfStep4);
 
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
-  p.Print({next()});
+  p.Print({label(sk::TotalsRowBold)});
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
@@ -1126,7 +1126,7 @@ void PolishingPages::PrintScavengerRegen() {
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({next()});
+  p.Print({label(sk::HeadingOfTheWasteWaterTable)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.PrintLine({""});
@@ -1143,19 +1143,21 @@ void PolishingPages::PrintScavengerRegen() {
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
     p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };
-  waste(next(), volume, row::ScavengerVolume);
+  waste(label(sk::WasteWaterVolumeRow), volume, row::ScavengerVolume);
   waste("NaCl", conc, row::ScavengerNacl);
   waste("Na2SO4", conc, row::ScavengerNa2so4);
   {
-    const std::string metricCaption = next();
-    const std::string usCaption = next();
+    // Both captions are read, as every label of the block: a file that ends before the one not
+    // printed ends the block here.
+    const std::string metricCaption = label(sk::WasteWaterOrganicLoadMetricUnits);
+    const std::string usCaption = label(sk::WasteWaterOrganicLoadUSUnits);
     waste(Metric() ? metricCaption : usCaption, conc, row::ScavengerOrganics);
   }
   rule();
   p.PrintLine();
   p.PrintLine();
   p.Print({ui::Tab(103)});
-  p.PrintLine({next(), p.Page()});
+  p.PrintLine({label(sk::FooterPageCaption), p.Page()});
 }
 
 }  // namespace plz::printing
