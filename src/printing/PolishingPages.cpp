@@ -21,6 +21,10 @@ namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 namespace pstep = results::polish_step;
 
+namespace mk = labels::mixbed;
+namespace nk = labels::newpolish;
+namespace sk = labels::scavenger;
+
 namespace {
 
 namespace P = core::process;
@@ -56,12 +60,22 @@ std::string PolishingPages::NextSaved() {
   return LabelText(env_.Job.SavedLabel);
 }
 
-void PolishingPages::Skip(int lines) {
-  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
-}
-
 void PolishingPages::ReadTo(const LabelKey& key) {
   for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+}
+
+std::string PolishingPages::Label(const LabelKey& key) {
+  ReadTo(key);
+  return Next();
+}
+
+std::string PolishingPages::SavedLabel(const LabelKey& key) {
+  ReadTo(key);
+  return NextSaved();
+}
+
+std::function<std::string()> PolishingPages::LabelOf(const LabelKey& key) {
+  return [this, key] { return Label(key); };
 }
 
 void PolishingPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -169,7 +183,7 @@ void PolishingPages::PrintPolishingStage() {
   End();
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!MIXBED");
+    env_.File.Seek(env_.Job.LineBuffer, mk::kMarker);
     found = true;
   });
   if (core::IsUpw(env_.State.RunState.ProcessCode)) env_.State.PlantConfig.PolishLayout = 1;
@@ -205,26 +219,15 @@ void PolishingPages::PolishHeading() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string l1 = Next();
+  const std::string title = Label(c.PolishLayout == core::polish_layout::MixedBed ? mk::SectionTitleAMixedBed
+                                  : LayoutNine()                                  ? mk::SectionTitleAWorkingMixedBed
+                                                 : mk::SectionTitleTheOtherPolishingLayouts);
   Blue();
-  if (c.PolishLayout == core::polish_layout::MixedBed) {
-    Step([&] { p.PrintLine({l1}); });
-    Next();
-    Next();
-  } else if (LayoutNine()) {
-    const std::string l2 = Next();
-    Step([&] { p.PrintLine({l2}); });
-    Next();
-  } else {
-    Next();
-    const std::string l3 = Next();
-    Step([&] { p.PrintLine({l3}); });
-  }
+  Step([&] { p.PrintLine({title}); });
   TextColour();
   Bold(false);
   Size(8);
   Step([&] { p.Print({ui::Tab(8), env_.Job.ReportTitle, "-"}); });
-  Next();
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
@@ -255,7 +258,7 @@ void PolishingPages::PolishHeading() {
   }
   Bold(false);
   Tab(6);
-  Put(Next());
+  Put(Label(mk::ResinNameLine));
   if (ReadyToUse()) {
     Tab(70);
     Bold(true);
@@ -289,9 +292,9 @@ void PolishingPages::ServiceRows() {
   };
 
   // Volume per vessel, its values in bold.
-  caption(Next());
-  const std::string l7 = Next();
-  unit(Metric() ? l7 : "ft3");
+  caption(Label(mk::VolumeRow));
+  const std::string litres = Label(mk::VolumeUnitMetricUnits);
+  unit(Metric() ? litres : "ft3");
   if (rtu) {
     Tab(75);
     Bold(true);
@@ -309,33 +312,22 @@ void PolishingPages::ServiceRows() {
   Bold(false);
 
   // Ionic form as delivered.
-  caption(Next());
+  caption(Label(mk::IonicFormRow));
   if (rtu) {
     endWith(75, [] { return "H/OH"; });
-    Skip(4);
   } else {
     Tab(60);
-    const std::string l9 = Next();
-    if (c.PolishHForm == core::FlagTrue) {
-      Put(l9);
-      Next();
-    } else {
-      Put(Next());
-    }
+    Put(Label(c.PolishHForm == core::FlagTrue ? mk::CationResinDeliveredInHydrogenForm
+                                              : mk::CationResinDeliveredInSodiumForm));
     Tab(91);
-    const std::string l11 = Next();
-    if (single) {
-      Next();
-    } else if (c.PolishOhForm == core::FlagTrue) {
-      Put(l11);
-      Next();
-    } else {
-      Put(Next());
+    if (!single) {
+      Put(Label(c.PolishOhForm == core::FlagTrue ? mk::AnionResinDeliveredInHydroxideForm
+                                                 : mk::AnionResinDeliveredInChlorideForm));
     }
   }
 
   // Flow per vessel.
-  caption(Next());
+  caption(Label(mk::FlowRow));
   unit(Unit("m3/h", "gpm"));
   if (single) {
     endWith(60, [&] { return Mb(prow::FlowRate, pcol::Left); });
@@ -344,14 +336,8 @@ void PolishingPages::ServiceRows() {
   }
 
   // Time between regenerations (the estimated autonomy of ready-to-use resins).
-  const std::string l14 = Next();
-  if (rtu) {
-    caption(Next());
-  } else {
-    caption(l14);
-    Next();
-  }
-  unit(Next());
+  caption(Label(rtu ? mk::RunTimeRowReadyToUseResins : mk::RunTimeRow));
+  unit(Label(mk::RunTimeUnit));
   if (process != P::UpwFinalLoop) {
     if (single) {
       endWith(60, [&] { return Mb(prow::RunTime, pcol::Left); });
@@ -368,33 +354,31 @@ void PolishingPages::ServiceRows() {
       endWith(75, [&] { return Fmt(Parse(Mb(row, pcol::MixedBed)), "#,###,##0"); });
     }
   };
-  caption(Next());
+  caption(Label(mk::NetThroughputRow));
   if (process != P::UpwFinalLoop) {
     unit(Unit("m3", "gals"));
     throughput(prow::NetThroughput);
   }
 
-  if (core::IsUpw(process)) {
-    Skip(4);
-  } else {
-    caption(Next());
+  if (!core::IsUpw(process)) {
+    caption(Label(mk::GrossThroughputRow));
     unit(Unit("m3", "gals"));
     throughput(prow::GrossThroughput);
 
-    const std::string l19 = Next();
-    caption(Metric() ? l19 : l19 + " as CaCO3");
+    const std::string capacity = Label(mk::CapacityRowUSUnitsAddAsCaCO3);
+    caption(Metric() ? capacity : capacity + " as CaCO3");
     unit(Unit("meq/l", "kgr./ft3"));
     PutAt(60, [&] { return Mb(prow::OperatingCapacity, pcol::Left); });
     endWith(91, [&] { return Mb(prow::OperatingCapacity, pcol::Right); });
 
-    const std::string l20 = Next();
+    const std::string silica = Label(mk::SilicaLoadRowTheTemperatureFollows);
     Tab(6);
-    Step([&] { p.Print({l20 + " " + PressureTemperature()}); });
+    Step([&] { p.Print({silica + " " + PressureTemperature()}); });
     unit("g/l");
     endWith(91, [&] { return Mb(prow::SilicaLoad, pcol::Right); });
 
-    const std::string l21 = Next();
-    caption(Metric() ? l21 : "Organic load as TOC");
+    const std::string organic = Label(mk::OrganicLoadRowMetricUnits);
+    caption(Metric() ? organic : "Organic load as TOC");
     unit("g/l");
     endWith(91, [&] { return Mb(prow::OrganicLoad, pcol::Right); });
   }
@@ -402,22 +386,21 @@ void PolishingPages::ServiceRows() {
   End();
 
   // Regenerant chemical.
-  caption(Next());
-  const std::string l23 = Next();
+  caption(Label(mk::RegenerantChemicalRow));
   if (rtu) {
-    endWith(75, [&] { return l23; });
-    Skip(4);
+    const std::string none = Label(mk::RegenerantChemicalRowReadyToUseResins);
+    endWith(75, [&] { return none; });
     return;
   }
   PutAt(60, [&] { return Mb(prow::RegenerantChemical, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantChemical, pcol::Right); });
 
-  caption(Next());
+  caption(Label(mk::DosageRow));
   unit(Unit("g/l", "lbs/ft3"));
   PutAt(60, [&] { return Mb(prow::RegenerantDosage, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantDosage, pcol::Right); });
 
-  caption(Next());
+  caption(Label(mk::ConcentrationRow));
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
@@ -435,15 +418,15 @@ void PolishingPages::ChemicalRows() {
   const core::DesignState& s = env_.State;
   ui::Printer& p = env_.Printer;
   if (ReadyToUse()) return;
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::AmountRow); });
   PutAt(45, [&] { return Unit("kg", "lbs"); });
   PutAt(60, [&] { return Mb(prow::RegenerantAmount, pcol::Left); });
   Tab(91);
   Step([&] { p.PrintLine({Mb(prow::RegenerantAmount, pcol::Right)}); });
 
-  const std::string l27 = Next();
   if (AnyMixedBed() || Separate()) {
-    PutAt(6, [&] { return l27; });
+    const std::string temperature = Label(mk::RegenerantTemperatureRow);
+    PutAt(6, [&] { return temperature; });
     PutAt(45, [&] { return Unit("°C", "°F"); });
     Tab(91);
     Step([&] { p.PrintLine({Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF}); });
@@ -483,14 +466,12 @@ void PolishingPages::VesselRows() {
   };
   Rule();
   End();
-  const std::string l28 = Next();
-  VesselRow(l28, length, prow::VesselDiameter, byMagnitude);
-  const std::string l29 = Next();
-  VesselRow(l29, Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
+  VesselRow(Label(mk::DiameterRow), length, prow::VesselDiameter, byMagnitude);
+  VesselRow(Label(mk::AreaRow), Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
 
   // The bed depths, volume over area. A depth that cannot be worked out this time prints
   // nothing, and the depths of an earlier print are not shown for it.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::BedDepthRowVolumeOverArea); });
   PutAt(45, [&] { return length; });
   std::optional<double> cationDepth, anionDepth;
   if (!rtu) {
@@ -529,7 +510,7 @@ void PolishingPages::VesselRows() {
   }
 
   // Resin height regenerated.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::RegeneratedHeightRow); });
   PutAt(45, [&] { return length; });
   if (!rtu) {
     Tab(60);
@@ -553,9 +534,9 @@ void PolishingPages::VesselRows() {
   }
 
   // Resin height exhausted: the swollen bed of the WAC polisher.
-  const std::string l32 = Next();
   if (c.PolishLayout == core::polish_layout::Wac) {
-    PutAt(6, [&] { return l32; });
+    const std::string exhausted = Label(mk::ExhaustedHeightRowWACPolisher);
+    PutAt(6, [&] { return exhausted; });
     PutAt(45, [&] { return length; });
     Tab(60);
     Step([&] {
@@ -568,12 +549,10 @@ void PolishingPages::VesselRows() {
     });
   }
 
-  const std::string l33 = Next();
-  VesselRow(l33, length, prow::CylindricalHeight, byMagnitude);
-  const std::string l34 = Next();
-  VesselRow(l34, Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
-  const std::string l35 = Next();
-  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
+  VesselRow(Label(mk::CylindricalHeightRow), length, prow::CylindricalHeight, byMagnitude);
+  VesselRow(Label(mk::VelocityRow), Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
+  const std::string pressure = Label(mk::PressureDropRowTheTemperatureFollows);
+  VesselRow(pressure + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
   Rule();
   End();
 }
@@ -583,33 +562,32 @@ void PolishingPages::RegenHeading() {
   Bold(true);
   Italic(true);
   Tab(6);
-  const std::string l36 = Next();
+  const std::string heading = Label(mk::RegenerationHeadingBoldItalic);
   Step([&] {
-    p.PrintLine({l36 + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
+    p.PrintLine({heading + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
   });
   Bold(false);
   Italic(false);
-  const std::string l37 = Next();
   Tab(55);
   if (ReadyToUse()) {
     // The note in place of the regeneration table; the labels of the table and of the summary
-    // are passed over.
-    Put(l37);
-    Skip(97);
+    // are passed over, from the separate vessels' marker on, so that the page's last lines are
+    // found by their keys.
+    Put(Label(mk::InPlaceOfTheRegenerationTableReadyToUseResins));
+    Step([&] { env_.File.Seek(env_.Job.LineBuffer, nk::kMarker); });
     return;
   }
-  Put(Next());
-  PutAt(67, [&] { return Next(); });
-  PutAt(81, [&] { return Next(); });
-  PutAt(91, [&] { return Next(); });
-  PutAt(108, [&] { return Next(); });
+  Put(Label(mk::StepTableHeadingFlow));
+  PutAt(67, [&] { return Label(mk::StepTableHeadingVelocity); });
+  PutAt(81, [&] { return Label(mk::StepTableHeadingDuration); });
+  PutAt(91, [&] { return Label(mk::StepTableHeadingWater); });
+  PutAt(108, [&] { return Label(mk::StepTableHeadingVolume); });
   PutAt(55, [&] { return Unit("m3/h", "gpm"); });
   PutAt(67, [&] { return Unit("m/h", "gpm/ft²"); });
-  PutAt(81, [&] { return Next(); });
-  PutAt(91, [&] { return Next(); });
+  PutAt(81, [&] { return Label(mk::StepTableUnitDuration); });
+  PutAt(91, [&] { return Label(mk::StepTableUnitWater); });
   Tab(108);
   Step([&] { p.PrintLine({Unit("m3", "gals")}); });
-  Next();  // the first mixed-bed step, printed by its row
 }
 
 // A step row of the flow sheet: name, flow, velocity, minutes, the water label read at Tab 91,
@@ -638,81 +616,65 @@ void PolishingPages::MixedBedSteps() {
   ui::Printer& p = env_.Printer;
   const int mode = c.MbRegenMode;
   const bool belowNine = !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout);
-  // The water of a row from one of two labels read one after the other.
-  auto either = [&](bool first) {
-    return [this, first] {
-      const std::string a = Next();
-      const std::string b = Next();
-      return first ? a : b;
-    };
+  const bool separate = mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow;
+  // The acid steps are named for the way the acid flows; a mode of neither way names none.
+  auto modeName = [&](const LabelKey& down, const LabelKey& up) {
+    if (mode == core::mb_regen::SeparateDownflow) return Label(down);
+    if (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) return Label(up);
+    return std::string();
   };
-  auto one = [this] { return Next(); };
 
-  StepRow(LabelText(env_.Job.LineBuffer), pstep::Backwash, either(c.PolishLayout == core::polish_layout::MixedBed),
+  StepRow(Label(mk::MixedBedStep0), pstep::Backwash,
+          LabelOf(c.PolishLayout == core::polish_layout::MixedBed ? mk::WaterOfStep0AMixedBed
+                                                                  : mk::WaterOfStep0AWorkingMixedBed),
           true);
   StepRow(
-      Next(), pstep::Settling, [] { return std::string(); }, true);
-  StepRow(Next(), pstep::CausticInjection, one, true);
-  StepRow(Next(), pstep::CausticDisplacement, one, true);
-  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
-    StepRow(Next(), pstep::SacWater, one, true);
-  } else {
-    Next();
-    Next();
-  }
-  auto modeName = [&] {
-    const std::string down = Next();
-    const std::string up = Next();
-    return mode == core::mb_regen::SeparateDownflow                                                 ? down
-           : (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) ? up
-                                                                                                    : std::string();
-  };
-  auto waterThenSpare = [this] {
-    const std::string w = Next();
-    Next();
-    return w;
-  };
-  StepRow(modeName(), pstep::AcidInjection, waterThenSpare, true);
-  StepRow(modeName(), pstep::AcidDisplacement, waterThenSpare, true);
-  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
-    StepRow(Next(), pstep::SbaWater, one, true);
-  } else {
-    Next();
-    Next();
-  }
+      Label(mk::MixedBedStep1), pstep::Settling, [] { return std::string(); }, true);
+  StepRow(Label(mk::MixedBedStep2), pstep::CausticInjection, LabelOf(mk::WaterOfStep2), true);
+  StepRow(Label(mk::MixedBedStep3), pstep::CausticDisplacement, LabelOf(mk::WaterOfStep3), true);
+  if (separate) StepRow(Label(mk::MixedBedStep4), pstep::SacWater, LabelOf(mk::WaterOfStep4), true);
+  StepRow(modeName(mk::MixedBedStep5AcidDownflow, mk::MixedBedStep5AcidUpflow), pstep::AcidInjection,
+          LabelOf(mk::WaterOfStep5), true);
+  StepRow(modeName(mk::MixedBedStep6AcidDownflow, mk::MixedBedStep6AcidUpflow), pstep::AcidDisplacement,
+          LabelOf(mk::WaterOfStep6), true);
+  if (separate) StepRow(Label(mk::MixedBedStep7), pstep::SbaWater, LabelOf(mk::WaterOfStep7), true);
   // Water draining to the resin level: name and minutes only, the line left open.
-  PutAt(6, [&] { return Next(); });
+  PutAt(6, [&] { return Label(mk::MixedBedStep8); });
   PutAt(81, [&] { return RegRow(pstep::Draining).Duration; });
-  StepRow(Next(), pstep::AirMixing, one, true);
-  StepRow(Next(), pstep::FillingLow, either(belowNine), true);
-  StepRow(Next(), pstep::FillingHigh, either(belowNine), true);
-  const std::string recycling = Next();
-  const std::string rinse = Next();
-  StepRow(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine() ? recycling : rinse, pstep::FinalRinse,
-          either(belowNine), true);
+  StepRow(Label(mk::MixedBedStep9), pstep::AirMixing, LabelOf(mk::WaterColumnOfStep9), true);
+  StepRow(Label(mk::MixedBedStep10), pstep::FillingLow,
+          LabelOf(belowNine ? mk::WaterOfStep10APolishingMixedBed : mk::WaterOfStep10AWorkingMixedBed), true);
+  StepRow(Label(mk::MixedBedStep11), pstep::FillingHigh,
+          LabelOf(belowNine ? mk::WaterOfStep11APolishingMixedBed : mk::WaterOfStep11AWorkingMixedBed), true);
+  StepRow(Label(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine()
+                    ? mk::MixedBedStep12RinseRecyclingOfAWorkingMixedBed
+                    : mk::MixedBedStep12),
+          pstep::FinalRinse,
+          LabelOf(belowNine ? mk::WaterOfStep12APolishingMixedBed : mk::WaterOfStep12AWorkingMixedBed), true);
 
-  // The footnote naming the regeneration mode.
+  // The footnote naming the regeneration mode; each is read into the kept label.
   End();
   Tab(6);
   Size(8);
   Italic(true);
+  constexpr LabelKey notes[] = {mk::FootnoteRegenerationMode0, mk::FootnoteRegenerationMode1,
+                                mk::FootnoteRegenerationMode2};
   for (int m = 0; m <= 2; ++m) {
-    const std::string note = NextSaved();
+    const std::string note = SavedLabel(notes[m]);
     if (mode == m) Step([&] { p.PrintLine({note}); });
   }
   Size(10);
   Italic(false);
   // The separate vessels' lines are passed over from their marker on, so that the lines after
   // them are found by their keys.
-  Step([&] { env_.File.Seek(env_.Job.LineBuffer, labels::newpolish::kMarker); });
-  ReadTo(labels::newpolish::SummaryRegenerationTimeBoldItalic);
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, nk::kMarker); });
 }
 
 bool PolishingPages::SeparateBedSteps() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!NEWPOLISH");
+    env_.File.Seek(env_.Job.LineBuffer, nk::kMarker);
     found = true;
   });
   // Without its marker the file has ended.
@@ -725,33 +687,21 @@ bool PolishingPages::SeparateBedSteps() {
   const int injection = pair ? pstep::FirstInjection : pstep::LowerInjection;
   const int displacement = pair ? pstep::FirstDisplacement : pstep::LowerDisplacement;
   const int rinse = pair ? pstep::FirstRinse : pstep::LowerRinse;
-  auto waterThenSpare = [this] {
-    const std::string w = Next();
-    Next();
-    return w;
-  };
-  auto one = [this] { return Next(); };
-  auto pick = [&](bool first) {
-    const std::string a = Next();
-    const std::string b = Next();
-    return first ? a : b;
-  };
 
-  StepRow(pick(wac), backwash, waterThenSpare, true);
-  {
-    const std::string l86 = Next(), l87 = Next(), l88 = Next(), l89 = Next();
-    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), injection, waterThenSpare, false);
-  }
-  StepRow(pick(wac), displacement, waterThenSpare, false);
-  StepRow(pick(wac), rinse, waterThenSpare, false);
-  const std::string l100 = Next();
+  StepRow(Label(wac ? nk::SeparateBedStepAWACPolisher : nk::SeparateBedStepASAC), backwash, LabelOf(nk::WaterOfStepA),
+          true);
+  StepRow(Label(wac ? (hcl ? nk::SeparateBedStepBWACWithHydrochloricAcid : nk::SeparateBedStepBWACWithSulfuricAcid)
+                    : (hcl ? nk::SeparateBedStepBSACWithHydrochloricAcid : nk::SeparateBedStepBSACWithSulfuricAcid)),
+          injection, LabelOf(nk::WaterOfStepB), false);
+  StepRow(Label(wac ? nk::SeparateBedStepCWACPolisher : nk::SeparateBedStepCSAC), displacement,
+          LabelOf(nk::WaterOfStepC), false);
+  StepRow(Label(wac ? nk::SeparateBedStepDWACPolisher : nk::SeparateBedStepDSAC), rinse, LabelOf(nk::WaterOfStepD),
+          false);
   if (pair) {
-    StepRow(l100, pstep::PolisherSbaBackwash, one, true);
-    StepRow(Next(), pstep::PolisherSbaInjection, one, true);
-    StepRow(Next(), pstep::PolisherSbaDisplacement, one, true);
-    StepRow(Next(), pstep::PolisherSbaRinse, one, true);
-  } else {
-    Skip(7);
+    StepRow(Label(nk::SeparateBedStepE), pstep::PolisherSbaBackwash, LabelOf(nk::WaterOfStepE), true);
+    StepRow(Label(nk::SeparateBedStepF), pstep::PolisherSbaInjection, LabelOf(nk::WaterOfStepF), true);
+    StepRow(Label(nk::SeparateBedStepG), pstep::PolisherSbaDisplacement, LabelOf(nk::WaterOfStepG), true);
+    StepRow(Label(nk::SeparateBedStepH), pstep::PolisherSbaRinse, LabelOf(nk::WaterOfStepH), true);
   }
   return true;
 }
@@ -765,43 +715,35 @@ void PolishingPages::RegenSummary() {
   Bold(true);
   Italic(true);
   Tab(6);
-  Put(Next());
+  Put(Label(nk::SummaryRegenerationTimeBoldItalic));
   Put("  ");
   Italic(false);
   Put(sheet ? RegSheet().Summary[rsum::TotalTime] : RegSheet().TotalHours);
   Put(" ");
-  Put(Next());
+  Put(Label(nk::SummaryUnitOfTheTime));
   Bold(false);
   Tab(75);
-  const std::string l110 = Next();
   if (sheet) {
-    Put(l110);
+    Put(Label(nk::SummaryDemineralizedWaterVolume));
     PutAt(110, [&] { return RegSheet().Summary[rsum::DeminWater]; });
     Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Next(); });
+    PutAt(6, [&] { return Label(nk::SummaryExcessToWaste); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::Excess], " ", Unit("eq", "kgr.CaCO3"), " "}); });
-    const std::string l112 = Next();
-    if (ContainsNoCase(RegSheet().ExcessUnit, "OH")) {
-      Put(l112);
-      Next();
-    } else {
-      Put(Next());
-    }
-    PutAt(75, [&] { return Next(); });
+    Put(Label(ContainsNoCase(RegSheet().ExcessUnit, "OH") ? nk::SummaryTheExcessInOHIons
+                                                          : nk::SummaryTheExcessInHIons));
+    PutAt(75, [&] { return Label(nk::SummaryFilteredRawWaterVolume); });
     const std::string raw = RegSheet().Summary[rsum::RawWater];
     PutAt(110, [&] { return raw; });
     if (!raw.empty()) Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Next(); });
+    PutAt(6, [&] { return Label(nk::SummaryChemicalAmountToNeutralise); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::ChemicalAmount], " ", RegSheet().ChemicalUnit}); });
-  } else {
-    Skip(5);
   }
   Tab(75);
   if (total) {
     Bold(true);
     Italic(true);
   }
-  Put(Next());
+  Put(Label(nk::SummaryTotalWaterVolume));
   if (total) {
     Put(" ");
   } else {
@@ -813,19 +755,18 @@ void PolishingPages::RegenSummary() {
   const bool summaryTotal = sheet || LayoutNine();
   Step([&] { p.PrintLine({summaryTotal ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
   Bold(false);
-  NextSaved();
+  SavedLabel(nk::HeadingOfTheWasteWaterTable);
 
   // The estimated waste-water composition of a working mixed bed, headed by the label kept. Its
   // lines are passed over when it is not printed, and so is the rest of a table that fails part way.
-  namespace k = labels::newpolish;
   if (FlagSet(core::StoWarn::PrintWasteComposition) && LayoutNine() && hooks_.WasteComposition) {
     Step([&] {
       hooks_.WasteComposition(
-          {std::nullopt, k::WasteTableHeadingOfTheFreeAcidColumn, k::WasteTableHeadingOfTheFreeAlkalinityColumn,
-           k::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, k::WasteTableNoteOnFraction2});
+          {std::nullopt, nk::WasteTableHeadingOfTheFreeAcidColumn, nk::WasteTableHeadingOfTheFreeAlkalinityColumn,
+           nk::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, nk::WasteTableNoteOnFraction2});
     });
   }
-  ReadTo(k::AddedCondensateDIWaterFlow);
+  ReadTo(nk::AddedCondensateDIWaterFlow);
 }
 
 void PolishingPages::CondensateFlow() {
@@ -833,9 +774,7 @@ void PolishingPages::CondensateFlow() {
   Bold(false);
   Rule();
   End();
-  if (!FlagSet(core::StoWarn::CondensateToDi)) {
-    Skip(12);
-  } else {
+  if (FlagSet(core::StoWarn::CondensateToDi)) {
     DesignReport report(env_);
     QualityValues q;
     Step([&] { q = report.ReadQuality(); });
@@ -843,91 +782,84 @@ void PolishingPages::CondensateFlow() {
     const std::string flow = Unit("m3/h", "gpm");
     const std::string conc = Unit("mg/l", "ppm");
     Tab(6);
-    Step([&] { p.Print({Next(), " ", box[0], " ", flow, " "}); });
-    Step([&] { p.PrintLine({Next()}); });
+    Step([&] { p.Print({Label(nk::AddedCondensateDIWaterFlow), " ", box[0], " ", flow, " "}); });
+    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheDIWaterFlow)}); });
     Tab(6);
-    Put(Next() + " ");
+    Put(Label(nk::AddedCondensateCondensateFlow) + " ");
     if (Parse(box[9]) > 0) {
       Put(box[9] + " ");
     } else {
       Step([&] { p.Print({"0", ui::Comma(), " "}); });
     }
     Put(flow + " ");
-    Step([&] { p.PrintLine({Next()}); });
+    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheCondensateFlow)}); });
 
     Tab(6);
     Bold(true);
     Italic(true);
-    Put(Next());
+    Put(Label(nk::AddedCondensateHeadingBoldItalic));
     Bold(false);
     Italic(false);
-    PutAt(30, [&] { return Next(); });
+    PutAt(30, [&] { return Label(nk::AddedCondensateTemperature); });
     PutAt(55, [&] { return Unit("°C", "°F"); });
     PutAt(63, [&] { return FmtText(Metric() ? box[11] : box[12], "##0"); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensateIron); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[15]); });
 
     Tab(30);
-    const std::string high = Next();
     bool basic = true;
     Step([&] { basic = Parse(box[10]) >= 8.3; });
-    if (basic) {
-      Put(high);
-      Next();
-    } else {
-      Put(Next());
-    }
+    Put(Label(basic ? nk::AddedCondensateConductivityPH83OrMore : nk::AddedCondensateConductivityPHBelow83));
     PutAt(55, [&] { return Unit("µS/cm", "µmho/cm"); });
     PutAt(63, [&] { return TextByMagnitude(box[13]); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensateSilica); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[16]); });
 
-    PutAt(30, [&] { return Next(); });
+    PutAt(30, [&] { return Label(nk::AddedCondensateAmmonia); });
     PutAt(55, [&] { return conc; });
     PutAt(63, [&] { return TextByMagnitude(box[14]); });
-    PutAt(85, [&] { return Next(); });
+    PutAt(85, [&] { return Label(nk::AddedCondensatePH); });
     PutAt(108, [&] { return FmtText(box[10], "#0.0"); });
     Rule();
     End();
   }
   Size(7);
   Italic(true);
-  const std::string l134 = NextSaved();
+  const std::string note = SavedLabel(nk::NoteMixedBedRegeneratedSeparately);
   const core::PlantConfig& c = env_.State.PlantConfig;
   if ((c.MbRegenMode == core::mb_regen::SeparateDownflow || c.MbRegenMode == core::mb_regen::SeparateCationUpflow) &&
       c.PolishLayout == core::polish_layout::MixedBed) {
     Tab(7);
-    Step([&] { p.PrintLine({l134}); });
+    Step([&] { p.PrintLine({note}); });
   }
 }
 
 void PolishingPages::PageEnd() {
   ui::Printer& p = env_.Printer;
-  const std::string l135 = NextSaved();
+  const std::string note = SavedLabel(nk::NoteWorkingMixedBed);
   if (LayoutNine()) {
     Bold(false);
     Tab(7);
     Size(8);
     Bold(true);
-    Step([&] { p.PrintLine({l135}); });
+    Step([&] { p.PrintLine({note}); });
     Size(10);
     Bold(false);
   }
   Tab(7);
   Size(7);
-  const std::string l136 = Next();
-  Step([&] { p.Print({l136, " ", env_.State.RunState.Version, "   "}); });
-  Next();
+  const std::string version = Label(nk::FooterVersionCaption);
+  Step([&] { p.Print({version, " ", env_.State.RunState.Version, "   "}); });
   if (ReadyToUse()) {
     for (env_.Job.Index = 1; env_.Job.Index <= 5; ++env_.Job.Index) Step([&] { p.PrintLine({""}); });
   }
   Size(10);
   Italic(false);
   Tab(103);
-  const std::string l138 = Next();
-  Step([&] { p.PrintLine({l138, p.Page()}); });
+  const std::string page = Label(nk::FooterPageCaption);
+  Step([&] { p.PrintLine({page, p.Page()}); });
 }
 
 // ---- the scavenger section
@@ -936,7 +868,7 @@ void PolishingPages::PrintScavengerStage() {
   ui::Printer& p = env_.Printer;
   bool found = false;
   Step([&] {
-    env_.File.Seek(env_.Job.LineBuffer, "!!SCAVENGER");
+    env_.File.Seek(env_.Job.LineBuffer, sk::kMarker);
     found = true;
   });
   // Without its marker the file has ended: nothing is printed.
@@ -957,17 +889,17 @@ void PolishingPages::PrintScavengerStage() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string l1 = Next();
+  const std::string title = Label(sk::SectionTitle);
   Blue();
-  Step([&] { p.PrintLine({l1}); });
+  Step([&] { p.PrintLine({title}); });
   TextColour();
   Bold(false);
   Size(8);
   End();
   Step([&] { p.Print({ui::Tab(6), env_.Job.ReportTitle, " - "}); });
-  const std::string l2 = Next();
+  const std::string project = Label(sk::HeadingBeforeTheProjectFile);
   Step([&] {
-    p.PrintLine({l2, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+    p.PrintLine({project, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
   });
   Italic(false);
@@ -995,13 +927,13 @@ void PolishingPages::PrintScavengerStage() {
     Step([&] { p.PrintLine({second}); });
   };
 
-  PutAt(10, [&] { return Next(); });
+  PutAt(10, [&] { return Label(sk::ResinBrandRow); });
   Tab(75);
   Bold(true);
   Put("Tarvon");
   Bold(false);
   row(
-      Next(), "",
+      Label(sk::ResinNameRow), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
                   : results::ShownResults(env_.Book)
@@ -1013,86 +945,83 @@ void PolishingPages::PrintScavengerStage() {
                             .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
       true);
-  const std::string l5 = Next();
-  const std::string l6 = Next();
+  const std::string volumeCaption = Label(sk::VolumeRow);
+  const std::string litres = Label(sk::VolumeUnitMetricUnits);
   row(
-      l5, metric ? l6 : "ft3",
+      volumeCaption, metric ? litres : "ft3",
       [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(scav(drow::Volume), "#,###,##0"); }, true);
-  const std::string l7 = Next();
-  const std::string l8 = Next();
-  row(l7, "", [&] { return l8; });
+  const std::string ionicCaption = Label(sk::IonicFormRow);
+  const std::string ionicForm = Label(sk::IonicFormOfTheScavenger);
+  row(ionicCaption, "", [&] { return ionicForm; });
   const std::string flow = Unit("m3/h", "gpm");
   const std::string volume = Unit("m3", "gals");
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
-  row(Next(), volume, [&] {
+  row(Label(sk::NetFlowRow), flow,
+      [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
+  row(Label(sk::NetThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::NetThroughput), "#,###,##0");
   });
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
-  row(Next(), volume, [&] {
+  row(Label(sk::GrossFlowRow), flow,
+      [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
+  row(Label(sk::GrossThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::GrossThroughput), "#,###,##0");
   });
-  const std::string l13 = Next();
-  const std::string l14 = Next();
-  row(l13, l14, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
-  const std::string l15 = Next();
-  const std::string l16 = Next();
-  row(metric ? l15 : l16, "g/l",
+  const std::string runTime = Label(sk::RunTimeRow);
+  const std::string hours = Label(sk::RunTimeUnit);
+  row(runTime, hours, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
+  row(Label(metric ? sk::OrganicLoadRowMetricUnits : sk::OrganicLoadRowUSUnits), "g/l",
       [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : scav(drow::OrganicLoad), "#0.0"); });
-  const std::string l17 = Next();
+  const std::string regenerant = Label(sk::RegenerantChemicalRow);
   if (mb) {
-    row(l17, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
+    row(regenerant, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
   } else {
-    twoValues(l17, "", "NaCl", naoh(drow::Regenerant));
+    twoValues(regenerant, "", "NaCl", naoh(drow::Regenerant));
   }
-  const std::string l18 = Next();
+  const std::string dosage = Label(sk::DosageRow);
   if (mb) {
-    row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
+    row(dosage, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
   } else {
-    twoValues(l18, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
+    twoValues(dosage, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
   }
-  const std::string l19 = Next();
+  const std::string amount = Label(sk::AmountRow);
   if (mb) {
-    row(l19, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
+    row(amount, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
   } else {
-    twoValues(l19, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
+    twoValues(amount, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
   }
-  const std::string l20 = Next();
-  const std::string l21 = Next();
-  row(l20, "", [&] { return l21; });
+  const std::string system = Label(sk::RegenerationSystemRow);
+  const std::string coCurrent = Label(sk::RegenerationSystemOfTheScavenger);
+  row(system, "", [&] { return coCurrent; });
   Rule();
   End();
 
   const std::string length = Unit("mm", "feet");
-  row(Next(), length,
+  row(Label(sk::DiameterRow), length,
       [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(size_row::Diameter)); });
-  row(Next(), Unit("m²", "ft²"),
+  row(Label(sk::AreaRow), Unit("m²", "ft²"),
       [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(size_row::Area), "#0.0"); });
-  row(Next(), length, [&] {
+  row(Label(sk::ResinHeightRow), length, [&] {
     return mb ? ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::First), Mb(prow::VesselArea, pcol::First)))
               : TextByMagnitude(mech(size_row::HeightDelivered));
   });
-  if (mb) {
-    Next();
-    Next();
-  } else {
-    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
-    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
+  if (!mb) {
+    row(Label(sk::RegeneratedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
+    row(Label(sk::ExhaustedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
   }
-  row(Next(), length, [&] {
+  row(Label(sk::CylindricalHeightRow), length, [&] {
     return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(size_row::CylindricalHeight));
   });
-  row(Next(), Unit("m/h", "gpm/ft²"),
+  row(Label(sk::VelocityRow), Unit("m/h", "gpm/ft²"),
       [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(size_row::Velocity), "#0.0"); });
   const core::FeedWater& f = env_.State.FeedWater;
   const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
-  const std::string l29 = Next();
+  const std::string pressure = Label(sk::PressureDropRowTheFeedTemperatureFollows);
   const std::string temperature =
       metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
-  row(l29 + " " + temperature, Unit("kPa", "psi"),
+  row(pressure + " " + temperature, Unit("kPa", "psi"),
       [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(size_row::PressureDrop)); });
-  row(Next(), Unit("kg/m²", "lbs/ft²"), [&] {
+  row(Label(sk::FilteredLoadRow), Unit("kg/m²", "lbs/ft²"), [&] {
     return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(size_row::FilteredLoad), "#0.00");
   });
   Rule();
@@ -1105,7 +1034,9 @@ void PolishingPages::PrintScavengerStage() {
 void PolishingPages::PrintScavengerRegen() {
   ui::Printer& p = env_.Printer;
   const bool mb = LayoutNine();
-  auto next = [&] {
+  // A failing read ends the block too.
+  auto label = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(env_.Job.LineBuffer);
     env_.File.ReadLabel(env_.Job.LineBuffer);
     return LabelText(env_.Job.LineBuffer);
   };
@@ -1122,20 +1053,20 @@ void PolishingPages::PrintScavengerRegen() {
 
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({ui::Tab(10), next()});
+  p.Print({ui::Tab(10), label(sk::RegenerationHeadingBoldItalic)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
-  p.Print({ui::Tab(61), next()});
-  p.Print({ui::Tab(72), next()});
-  p.Print({ui::Tab(86), next()});
-  p.Print({ui::Tab(96), next()});
-  p.Print({ui::Tab(108), next()});
-  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), next()});
+  p.Print({ui::Tab(61), label(sk::StepTableHeadingFlow)});
+  p.Print({ui::Tab(72), label(sk::StepTableHeadingVelocity)});
+  p.Print({ui::Tab(86), label(sk::StepTableHeadingDuration)});
+  p.Print({ui::Tab(96), label(sk::StepTableHeadingVolume)});
+  p.Print({ui::Tab(108), label(sk::StepTableHeadingWater)});
+  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), label(sk::StepTableUnitDuration)});
   p.Print({ui::Tab(96), volume, ui::Tab(108)});
-  p.PrintLine({next()});
+  p.PrintLine({label(sk::StepTableUnitWater)});
   p.PrintLine({""});
 
-  auto step = [&](const std::string& caption, int s) {
+  auto step = [&](const std::string& caption, int s, const LabelKey& water) {
     p.Print({ui::Tab(10), caption});
     if (mb) {
       // The scavenger's four steps are the rows below the mixed bed's.
@@ -1149,12 +1080,12 @@ void PolishingPages::PrintScavengerRegen() {
                sheet(row, col::Duration), ui::Tab(96), sheet(row, col::Volume)});
     }
     p.Print({ui::Tab(108)});
-    p.PrintLine({next()});
+    p.PrintLine({label(water)});
   };
-  step(next(), 1);
+  step(label(sk::Step1), 1, sk::WaterOfStep1);
   {
-    const std::string withCaustic = next();
-    const std::string brine = next();
+    const std::string withCaustic = label(sk::Step2WithCaustic);
+    const std::string brine = label(sk::Step2BrineAlone);
     // Behind a working mixed bed the scavenger's regenerant stands in the polishing results (the
     // performance results are not filled), as the section above prints it.
     const bool caustic = mb ? Mb(prow::RegenerantChemical, pcol::First).find("NaOH") != std::string::npos
@@ -1162,14 +1093,14 @@ void PolishingPages::PrintScavengerRegen() {
                                    .Design()
                                    .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
                                    .empty();
-    step((caustic ? withCaustic : brine) + " (*)", 2);
+    step((caustic ? withCaustic : brine) + " (*)", 2, sk::WaterOfStep2);
   }
-  step(next(), 3);
-  step(next(), 4);
+  step(label(sk::Step3), 3, sk::WaterOfStep3);
+  step(label(sk::Step4), 4, sk::WaterOfStep4);
 
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
-  p.Print({next()});
+  p.Print({label(sk::TotalsRowBold)});
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
@@ -1195,7 +1126,7 @@ void PolishingPages::PrintScavengerRegen() {
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({next()});
+  p.Print({label(sk::HeadingOfTheWasteWaterTable)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.PrintLine({""});
@@ -1212,19 +1143,21 @@ void PolishingPages::PrintScavengerRegen() {
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
     p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };
-  waste(next(), volume, row::ScavengerVolume);
+  waste(label(sk::WasteWaterVolumeRow), volume, row::ScavengerVolume);
   waste("NaCl", conc, row::ScavengerNacl);
   waste("Na2SO4", conc, row::ScavengerNa2so4);
   {
-    const std::string metricCaption = next();
-    const std::string usCaption = next();
+    // Both captions are read, as every label of the block: a file that ends before the one not
+    // printed ends the block here.
+    const std::string metricCaption = label(sk::WasteWaterOrganicLoadMetricUnits);
+    const std::string usCaption = label(sk::WasteWaterOrganicLoadUSUnits);
     waste(Metric() ? metricCaption : usCaption, conc, row::ScavengerOrganics);
   }
   rule();
   p.PrintLine();
   p.PrintLine();
   p.Print({ui::Tab(103)});
-  p.PrintLine({next(), p.Page()});
+  p.PrintLine({label(sk::FooterPageCaption), p.Page()});
 }
 
 }  // namespace plz::printing

@@ -39,11 +39,16 @@ class PolishingPages {
 
  private:
   // Labels and statements.
+  // The next line into the label buffer, or into the kept label; a failing read leaves the
+  // buffer (and so the label) as it was.
   std::string Next();
   std::string NextSaved();
-  void Skip(int lines);
-  // Reads on to just before the key's line.
+  // Reads on to just before the key's line; Label and SavedLabel read that line as well.
   void ReadTo(const LabelKey& key);
+  std::string Label(const LabelKey& key);
+  std::string SavedLabel(const LabelKey& key);
+  // Reads the key's line when called: the water of a step row.
+  std::function<std::string()> LabelOf(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   void Tab(int column);
   void Put(const std::string& text);
