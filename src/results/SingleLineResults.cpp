@@ -78,6 +78,11 @@ void SingleLineResults::Next() {
   if (!Serves()) return;
   namespace P = core::process;
   const int p = state_.RunState.ProcessCode;
+  // The numbers of an earlier chain stand only for a walk over the cells that chain filled.
+  if (Loaded() || !core::IsSet(state_.RunState.ResultsShown)) {
+    perfWritten_ = {};
+    vesselWritten_ = {};
+  }
   core::SkipOnFailure(design_.Skips(), [&] {
     if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || p == P::DealkalisationSoftening) {
       FillWacLineDesign();
@@ -113,12 +118,37 @@ void SingleLineResults::Next() {
   }
 }
 
+std::optional<double> SingleLineResults::WrittenFor(const WrittenColumns& written, int row, int col,
+                                                    const std::string& shown) {
+  if (row < 0 || col < 0 || col >= dsn_col::Count || row >= static_cast<int>(written[0].size())) return std::nullopt;
+  const auto& w = written[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  if (!w || w->Text != shown) return std::nullopt;
+  return w->Number;
+}
+
+void SingleLineResults::FollowFormat(WrittenColumns& written, int row, int col, const std::string& before,
+                                     const std::string& after) {
+  if (row < 0 || col < 0 || col >= dsn_col::Count || row >= static_cast<int>(written[0].size())) return;
+  auto& w = written[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  if (w && w->Text == before) w->Text = after;
+}
+
 void SingleLineResults::Put(int row, int col, double value) {
-  design_.SetCell(row, col, core::DoubleText(value, Seps(state_)));
+  const std::string text = core::DoubleText(value, Seps(state_));
+  design_.SetCell(row, col, text);
+  if (row >= 0 && row < dsn_row::Count && col >= 0 && col < dsn_col::Count) {
+    perfWritten_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
+        WrittenNumber{design_.Cell(row, col), core::ParseNumber(text, Seps(state_))};
+  }
 }
 
 void SingleLineResults::PutVessel(int row, int col, double value) {
-  design_.SetVessel(row, col, core::DoubleText(value, Seps(state_)));
+  const std::string text = core::DoubleText(value, Seps(state_));
+  design_.SetVessel(row, col, text);
+  if (row >= 0 && row < dsn_vessel::Count && col >= 0 && col < dsn_col::Count) {
+    vesselWritten_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
+        WrittenNumber{design_.Vessel(row, col), core::ParseNumber(text, Seps(state_))};
+  }
 }
 
 void SingleLineResults::PutRegen(int cell, double value) {
@@ -129,7 +159,11 @@ void SingleLineResults::PutConcentration(int index, double value) {
   regen_.SetConcentration(index, core::DoubleText(value, Seps(state_)));
 }
 
-double SingleLineResults::Read(int row, int col) { return core::ParseNumber(design_.Cell(row, col), Seps(state_)); }
+double SingleLineResults::Read(int row, int col) {
+  const std::string& shown = design_.Cell(row, col);
+  if (const auto n = WrittenFor(perfWritten_, row, col, shown)) return *n;
+  return core::ParseNumber(shown, Seps(state_));
+}
 
 // The net flow stood here while the gross throughput beside it holds the column's own
 // regeneration water too: the gross flow is that throughput spread over the run.
@@ -140,7 +174,9 @@ void SingleLineResults::PutGrossFlowOverRun(int col, double fallback) {
 }
 
 double SingleLineResults::ReadVessel(int row, int col) {
-  return core::ParseNumber(design_.Vessel(row, col), Seps(state_));
+  const std::string& shown = design_.Vessel(row, col);
+  if (const auto n = WrittenFor(vesselWritten_, row, col, shown)) return *n;
+  return core::ParseNumber(shown, Seps(state_));
 }
 
 double SingleLineResults::ReadRegen(int cell) { return core::ParseNumber(regen_.Cell(cell), Seps(state_)); }
@@ -388,13 +424,17 @@ void SingleLineResults::FormatResultLabels(int target) {
   design_.Load();
   core::SkipLog& skips = design_.Skips();
   // Every cell but the first column's resin name; the volumes in whole units.
+  // The written numbers follow their cells into the shown format.
   auto cell = [&](int row, int column) {
-    Reformat(skips, design_.Cell(row, column), row == perf::Volume, false, seps,
+    const std::string before = design_.Cell(row, column);
+    Reformat(skips, before, row == perf::Volume, false, seps,
              [&](const std::string& t) { design_.SetCell(row, column, t); });
+    FollowFormat(perfWritten_, row, column, before, design_.Cell(row, column));
   };
   auto vesselCell = [&](int row, int column) {
-    Reformat(skips, design_.Vessel(row, column), false, false, seps,
-             [&](const std::string& t) { design_.SetVessel(row, column, t); });
+    const std::string before = design_.Vessel(row, column);
+    Reformat(skips, before, false, false, seps, [&](const std::string& t) { design_.SetVessel(row, column, t); });
+    FollowFormat(vesselWritten_, row, column, before, design_.Vessel(row, column));
   };
   for (int r = 0; r < perf::Count; ++r) {
     if (r != perf::Name) cell(r, kFirst);

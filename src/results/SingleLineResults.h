@@ -1,5 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "design/Modcalc_WasTe.h"
 #include "results/Frm_ReSultDSN.h"
@@ -139,8 +143,22 @@ class SingleLineResults {
   // two decimals.
   void FormatRegenCells(bool regenPass);
 
+  // A number the fill wrote into a design cell, with the text the cell shows for it: a later pass
+  // over the same cells (a second walk) reads the number, not the text the format pass rounded.
+  struct WrittenNumber {
+    std::string Text;
+    double Number = 0;
+  };
+  using WrittenColumns =
+      std::array<std::array<std::optional<WrittenNumber>, std::max(dsn_row::Count, dsn_vessel::Count)>, dsn_col::Count>;
+  static std::optional<double> WrittenFor(const WrittenColumns& written, int row, int col, const std::string& shown);
+  static void FollowFormat(WrittenColumns& written, int row, int col, const std::string& before,
+                           const std::string& after);
+
   const shell::WindowContext context_;
   core::DesignState& state_;
+  WrittenColumns perfWritten_{};
+  WrittenColumns vesselWritten_{};
   SingleLineChainHooks hooks_;
   SingleLineHooks windowHooks_;
   Frm_ReSultDSN& design_;
