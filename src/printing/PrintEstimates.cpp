@@ -52,7 +52,7 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
   // The end-of-run conductivity is the one the design worked to: a SAC that cannot reach the
   // requirement raises it, and the reopened project holds only the typed requirement.
-  if (Process() != core::process::DiPolishing || s.RunState.DesignType != core::design_type::NewPlant)
+  if (!core::IsPolishingProcess(Process()) || s.RunState.DesignType != core::design_type::NewPlant)
     figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
   if (s.RunState.DesignType != core::design_type::NewPlant) {
     figures.SbaBaseVolume = saved.SbaBaseVolume;
