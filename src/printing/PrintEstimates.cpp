@@ -50,8 +50,11 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
                           : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
   }
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
-  if (s.RunState.DesignType != core::design_type::NewPlant) {
+  // The end-of-run conductivity is the one the design worked to: a SAC that cannot reach the
+  // requirement raises it, and the reopened project holds only the typed requirement.
+  if (!core::IsPolishingProcess(Process()) || s.RunState.DesignType != core::design_type::NewPlant)
     figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
+  if (s.RunState.DesignType != core::design_type::NewPlant) {
     figures.SbaBaseVolume = saved.SbaBaseVolume;
     if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm))
       figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * env_.Records.ResinVolumesRvp.SbaVolume;

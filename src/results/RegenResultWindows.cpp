@@ -80,6 +80,10 @@ void RegenResultWindows::CalcWasteComposition() {
   // Saved results show the composition saved with them: the design records it was computed
   // from are not in the file, and the rounded figures shown would give other concentrations.
   if (Locked() && HoldsComposition(waste_.Sheet())) return;
+  // The summary's computing pass read the unrounded waters of this calculation: a later call (the
+  // report) would read the rounded ones the summary now shows and move the concentrations.
+  if (fromSummary_ && waste_.Loaded() && HoldsComposition(waste_.Sheet())) return;
+  fromSummary_ = false;
   design::WasteInputs in = hooks_.WasteInputs();
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   // The fractions are the waters the flow sheets and the summary show, as they show them.
@@ -290,7 +294,13 @@ void RegenResultWindows::ShowSummary() {
   ComputeRegenSummary(SummaryInputs(), flowSheet_.Sheet(), pass, view);
   summary_.Put(view);
   // The waste composition from the unrounded numbers of the design, once per calculation.
-  if (pass == SummaryPass::Computing) core::SkipOnFailure(context_.Ui.Skips(), [&] { CalcWasteComposition(); });
+  if (pass == SummaryPass::Computing) {
+    fromSummary_ = false;
+    core::SkipOnFailure(context_.Ui.Skips(), [&] {
+      CalcWasteComposition();
+      fromSummary_ = true;
+    });
+  }
   flowSheet_.Hide();
   if (!PassesOver()) {
     FormatBalanceLabels(view, core::SeparatorsFor(state_.RunState.DecimalSeparator));

@@ -79,6 +79,8 @@ class RegenResultWindows {
   Frm_ReSultReg& flowSheet_;
   Frm_ResultNeuTral& summary_;
   design::WasteComposition composition_;
+  // The waste window holds the composition the summary's computing pass worked out.
+  bool fromSummary_ = false;
 };
 
 }  // namespace plz::results
