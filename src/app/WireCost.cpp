@@ -63,10 +63,6 @@ void Program::WireCost() {
   // While the plant in place follows as one more column, at most four files are compared.
   dialog.ExistingColumnFollows = [this] { return core::IsSet(cost_.Evaluation().ExistingInfoGiven); };
   app_.Project().Hooks().ForgetCostPicking = [this] { cost_.Evaluation().Picking = core::FlagFalse; };
-
-  cost_.Hooks().ShowQuickSelection = [&shell] {
-    if (shell.Hooks().ShowQuickSelection) shell.Hooks().ShowQuickSelection();
-  };
 }
 
 }  // namespace plz::app

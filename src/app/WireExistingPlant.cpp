@@ -22,8 +22,6 @@ void Program::WireExistingPlant() {
     const ui::ListBox& list = plant_.Window().List1;
     return list.ListIndex() >= 0 ? list.Text() : std::string();
   };
-  hooks.ShowChoicePolish = [this] { polish_.Show(); };
-  hooks.ShowChoiceResin = [this] { resinChoice_.Show(); };
   hooks.CustomMixtureChosen = [this] { return polish_.Window().LstMBready.ListIndex() == 2; };
   hooks.BufferBeadsChosen = [this] { return polish_.Window().Check1.Value() == 1; };
   hooks.SetPolishIonicForms = [this](bool sbaHydroxide, bool sacHydrogen) {

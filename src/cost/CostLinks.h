@@ -7,8 +7,6 @@
 namespace plz::cost {
 
 struct CostHooks {
-  // The quick process selection shown again, not modal.
-  std::function<void()> ShowQuickSelection;
   // Today's day number (days since 30 December 1899); the system clock while unset.
   std::function<int()> Today;
   // The file dialog shown modally in its cost-evaluation mode: the project file opened, empty

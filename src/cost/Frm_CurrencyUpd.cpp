@@ -273,7 +273,7 @@ void Frm_CurrencyUpd::SaveAndClose() {
   const bool startUp = Lblstarted.Caption() == kStartUpMark;
   steps.Run([&] {
     if (startUp) {
-      if (hooks_.ShowQuickSelection) hooks_.ShowQuickSelection();
+      services_.ShowQuickSelection();
     } else {
       services_.CloseProject();
     }
@@ -283,7 +283,7 @@ void Frm_CurrencyUpd::SaveAndClose() {
 
 void Frm_CurrencyUpd::CancelClose() {
   Hide();
-  if (!Label6.Visible() && hooks_.ShowQuickSelection) hooks_.ShowQuickSelection();
+  if (!Label6.Visible()) services_.ShowQuickSelection();
   Unload();
 }
 

@@ -3,11 +3,13 @@
 #include "core/InputSections.h"
 #include "input/ChoiceLayoutLinks.h"
 #include "input/Frm_ChoiceLaYout.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_ShowVessel.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Shell.h"
 #include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "ui/Ui.h"
 #include "water/FeedWaterReading.h"
 
@@ -23,6 +25,7 @@ class ChoiceLayout {
                                                      hooks_, context.Entries, context.Inputs)),
         inputs_(context.Inputs) {
     inputs_.Register(core::Section::Layout, window_);
+    context.Services.Road().Register(shell::form::Frm_ChoiceLaYout, window_);
   }
   ~ChoiceLayout() { inputs_.Unregister(core::Section::Layout); }
   ChoiceLayout(const ChoiceLayout&) = delete;

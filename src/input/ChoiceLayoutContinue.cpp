@@ -5,6 +5,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "input/Frm_ChoiceLaYout.h"
+#include "shell/FormNames.h"
 
 namespace plz::input {
 
@@ -89,9 +90,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   PictureShownOver = false;
   Hide();
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
-  const std::function<void()>& next =
-      process == core::process::DiPolishing ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
-  if (next) next();
+  services_.Road().ShowNext(shell::form::Frm_ChoiceLaYout);
 }
 
 }  // namespace plz::input

@@ -15,14 +15,7 @@ namespace plz::input {
 using water::FeedValue;
 
 struct ChoiceLayoutHooks {
-  // The steps before this one, shown without waiting.
-  std::function<void()> ShowFeedWater;
-  std::function<void()> ShowCondensateAnalysis;  // process 6
-  std::function<void()> ShowProjectReference;    // process 9
-  std::function<void()> ShowElectroPlating;      // processes 12 and 13
-  // The steps after it.
-  std::function<void()> ShowPlantParam;
-  std::function<void()> ShowExWaterQuality;  // process 9
+  // The steps before and after this one are the road's (shell::InputRoad).
   // ReadProcessChoices of the design engine, reading this window's lists.
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
 };

@@ -2,6 +2,8 @@
 
 #include "core/Codes.h"
 #include "core/InputSections.h"
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -13,6 +15,8 @@ ExistingPlant::ExistingPlant(const shell::WindowContext& context)
                                                   context.MessageInputs, context.Slots, context.Records,
                                                   context.Services, hooks_)) {
   inputs_.Register(core::Section::DataRvp, window_);
+  // With custom vessels chosen automatically the step runs on without being shown.
+  context.Services.Road().Register(shell::form::Frm_FeedDaTaRvp, window_, [this] { Continue(); });
   entries_.ExistingPlant.Paint(*this);
 }
 

@@ -11,9 +11,6 @@ struct ExistingPlantHooks {
   // The custom vessel list chosen in the plant capacity window (its net flow is read through the
   // services' shell::PlantReading).
   std::function<std::string()> VesselListName;
-  // The steps that Back returns to.
-  std::function<void()> ShowChoicePolish;
-  std::function<void()> ShowChoiceResin;
   // The polishing stage window's choices that arrange the columns: "CUSTOM MIXTURE" chosen in
   // its ready-to-use list, and its buffer-bead box.
   std::function<bool()> CustomMixtureChosen;

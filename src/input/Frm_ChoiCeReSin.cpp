@@ -409,12 +409,11 @@ void Frm_ChoiCeReSin::CmdBack_Click() {
   UnloadAllowed = true;
   Unload();
   UnloadAllowed = false;
-  if (process == core::process::Softening) {
-    Run(state_.PlantConfig.CationRegenSys == core::regen::CoFlow ? hooks_.ShowExWaterQuality : hooks_.ShowChoiceLayout);
-  } else if (process == core::process::OrganicScavenger) {
-    Run(hooks_.ShowPlantParam);
+  // A co-current softener returns to the treated water; every other plant to the road's step.
+  if (process == core::process::Softening && state_.PlantConfig.CationRegenSys == core::regen::CoFlow) {
+    services_.Road().Show(shell::form::Frm_ExWaterQuality);
   } else {
-    Run(hooks_.ShowReGenPaRam);
+    services_.Road().ShowBack(shell::form::Frm_ChoiCeReSin);
   }
 }
 
@@ -496,15 +495,13 @@ void Frm_ChoiCeReSin::GoOn() {
   const core::PlantConfig& config = state_.PlantConfig;
   if (config.PolishLayout == core::polish_layout::Wac) return Run(hooks_.RunNewDesignCalculation);
   if (core::layout::HasStage(config.PolishLayout) || config.CationRegenSys == core::regen::WorkingMixedBed)
-    return Run(hooks_.ShowChoicePolish);
+    return services_.Road().Show(shell::form::Frm_ChoicePolish);
   if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure(Skips(), [&] { ReadChoices(); });
   services_.SetNavigation(kVesselDiameterStep, false);
   if (state_.RunState.DesignType == core::design_type::NewPlant) return Run(hooks_.StartCalcNew);
   services_.SetNavigation(kExistingPlantStep, true);
-  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
-      state_.RunState.VesselSelect == core::vessel_select::Automatic)
-    return Run(hooks_.LoadFeedDaTaRvp);
-  Run(hooks_.ShowFeedDaTaRvp);
+  // Custom vessels chosen automatically run the step on without showing it.
+  services_.Road().Show(shell::form::Frm_FeedDaTaRvp);
 }
 
 // ---- Snapshot ----

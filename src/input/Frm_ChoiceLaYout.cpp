@@ -383,17 +383,8 @@ void Frm_ChoiceLaYout::CmdUnlock_Click() {
 }
 
 void Frm_ChoiceLaYout::CmdBack_Click() {
-  const int process = state_.RunState.ProcessCode;
   Hide();
-  const std::function<void()>* previous = &hooks_.ShowFeedWater;
-  if (process == core::process::CondensatePolishing) {
-    previous = &hooks_.ShowCondensateAnalysis;
-  } else if (process == core::process::DiPolishing) {
-    previous = &hooks_.ShowProjectReference;
-  } else if (core::IsPlating(process)) {
-    previous = &hooks_.ShowElectroPlating;
-  }
-  if (*previous) (*previous)();
+  services_.Road().ShowBack(shell::form::Frm_ChoiceLaYout);
 }
 
 void Frm_ChoiceLaYout::CmdPolish_Click() {

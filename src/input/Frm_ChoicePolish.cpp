@@ -552,22 +552,24 @@ void Frm_ChoicePolish::CmdContinue_Click() {
     } else if (hooks_.RunNewDesignCalculation) {
       hooks_.RunNewDesignCalculation();
     }
-  } else if (hooks_.ShowFeedDaTaRvp) {
-    hooks_.ShowFeedDaTaRvp();
+  } else {
+    services_.Road().Show(shell::form::Frm_FeedDaTaRvp);
   }
 }
 
 void Frm_ChoicePolish::CmdBack_Click() {
   Hide();
-  const std::int16_t process = state_.RunState.ProcessCode;
-  const std::function<void()>* next = &hooks_.ShowChoiceResin;
-  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
-      (state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed && !ReadyToUse())) {
-    next = &hooks_.ShowReGenPaRam;
-  } else if (ReadyToUse()) {
-    next = &hooks_.ShowExWaterQuality;
+  shell::InputRoad& road = services_.Road();
+  const bool backToRegen = road.BackFrom(shell::form::Frm_ChoicePolish) == shell::form::Frm_ReGenPaRam;
+  // A working mixed bed regenerated in place returns to its regeneration; ready-to-use resins
+  // passed the resin selection (and the regeneration, unless the road returns there).
+  if (state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed && !ReadyToUse()) {
+    road.Show(shell::form::Frm_ReGenPaRam);
+  } else if (ReadyToUse() && !backToRegen) {
+    road.Show(shell::form::Frm_ExWaterQuality);
+  } else {
+    road.ShowBack(shell::form::Frm_ChoicePolish);
   }
-  if (*next) (*next)();
 }
 
 // ---- Snapshot and design state ----

@@ -488,7 +488,7 @@ void Frm_FeedDaTaRvp::CmdBack_Click() {
   UnloadByProgram = false;
   const bool polish = state_.RunState.ProcessCode == core::process::CondensatePolishing ||
                       state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed;
-  Run(polish ? hooks_.ShowChoicePolish : hooks_.ShowChoiceResin);
+  services_.Road().Show(polish ? shell::form::Frm_ChoicePolish : shell::form::Frm_ChoiCeReSin);
 }
 
 // ---- Boxes ----

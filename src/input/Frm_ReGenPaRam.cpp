@@ -497,7 +497,7 @@ void Frm_ReGenPaRam::SelectCausticByWaterTemperature() {
 // ---- Small handlers ----
 
 void Frm_ReGenPaRam::RegenerantChanged() {
-  if (hooks_.UnloadChoiceResin) core::SkipOnFailure(Skips(), [&] { hooks_.UnloadChoiceResin(); });
+  core::SkipOnFailure(Skips(), [&] { services_.Road().CloseAfter(shell::form::Frm_ReGenPaRam); });
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
 }
 
@@ -578,16 +578,8 @@ void Frm_ReGenPaRam::Text2_LostFocus(int index) {
 }
 
 void Frm_ReGenPaRam::CmdBack_Click() {
-  const std::int16_t process = state_.RunState.ProcessCode;
   Hide();
-  const std::function<void()>* next = &hooks_.ShowExWaterQuality;
-  if (IsOneOf(process, {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::SofteningWac,
-                        core::process::BrackishSoftening, core::process::PlatingRinse, core::process::PlatingRinse2})) {
-    next = &hooks_.ShowChoiceLayout;
-  } else if (process == core::process::NitrateRemoval || process == core::process::BoronRemoval) {
-    next = &hooks_.ShowPlantParam;
-  }
-  if (*next) (*next)();
+  services_.Road().ShowBack(shell::form::Frm_ReGenPaRam);
 }
 
 // ---- Helpers ----

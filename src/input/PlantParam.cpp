@@ -1,6 +1,8 @@
 #include "input/PlantParam.h"
 
 #include "core/InputBook.h"
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
 
 namespace plz::input {
 
@@ -10,6 +12,7 @@ PlantParam::PlantParam(const shell::WindowContext& context, const water::FeedWat
                                                  context.Slots, feed, context.Services, hooks_,
                                                  context.Entries.PlantParam, context.Inputs)) {
   inputs_.Register(core::Section::PlantParam, window_);
+  context.Services.Road().Register(shell::form::Frm_PlantParam, window_);
 }
 
 PlantParam::~PlantParam() { inputs_.Unregister(core::Section::PlantParam); }

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "core/VesselListFile.h"
 #include "input/Frm_PlantParam.h"
+#include "shell/FormNames.h"
 
 namespace plz::input {
 
@@ -90,7 +91,7 @@ void Frm_PlantParam::CmdContinue_Click() {
       if (silicaAnswer_ == 2) hooks_.SelectAnionLayout(3);
     }
     Hide();
-    Run(hooks_.ShowChoiceLayout);
+    services_.Road().Show(shell::form::Frm_ChoiceLaYout);
     return;
   }
 
@@ -161,26 +162,26 @@ void Frm_PlantParam::CmdContinue_Click() {
   if (degasifier) state_.PlantInput.ResidualCo2 = Value(7);
 
   Hide();
-  if (process == core::process::OrganicScavenger) {
-    Run(hooks_.ShowChoiceResin);
-  } else if (process == core::process::BoronRemoval) {
-    Run(hooks_.ShowReGenPaRam);
+  // The step after this one is the road's; some processes read their choices first.
+  shell::InputRoad& road = services_.Road();
+  if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
+    road.ShowNext(shell::form::Frm_PlantParam);
   } else if (process == core::process::CondensatePolishing) {
     // The condensate line takes its resins from the pair lists, never ready-to-use beds (which
     // an ultrapure-water loop before it may have chosen).
     state_.PlantConfig.ReadyToUse = core::FlagFalse;
-    Run(hooks_.ShowExWaterQuality);
+    road.ShowNext(shell::form::Frm_PlantParam);
   } else if (IsOneOf(process,
                      {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::NitrateRemoval,
                       core::process::SofteningWac, core::process::BrackishSoftening, core::process::PlatingRinse,
                       core::process::PlatingRinse2})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
-    Run(hooks_.ShowReGenPaRam);
+    road.ShowNext(shell::form::Frm_PlantParam);
   } else if (IsOneOf(process,
                      {core::process::Demineralisation, core::process::Softening, core::process::DealkalisationSoftening,
                       core::process::RoPermeate, core::process::DiPolishing})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
-    Run(hooks_.ShowExWaterQuality);
+    road.ShowNext(shell::form::Frm_PlantParam);
   }
 }
 
@@ -240,17 +241,8 @@ bool Frm_PlantParam::UpwContinue() {
 }
 
 void Frm_PlantParam::CmdBack_Click() {
-  const std::int16_t process = state_.RunState.ProcessCode;
   Hide();
-  if (process == core::process::CondensatePolishing) {
-    Run(hooks_.ShowCondensateAnalysis);
-  } else if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
-    Run(hooks_.ShowFeedWater);
-  } else if (core::IsUpw(process)) {
-    Run(hooks_.ShowProjectReference);
-  } else {
-    Run(hooks_.ShowChoiceLayout);
-  }
+  services_.Road().ShowBack(shell::form::Frm_PlantParam);
 }
 
 // ---- Snapshot and design state ----

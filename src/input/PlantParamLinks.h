@@ -19,14 +19,7 @@ struct PlantParamHooks {
   std::function<bool(int entry)> AnionLayoutSelected;
   std::function<void(int entry)> SelectAnionLayout;
 
-  // The wizard steps, shown without waiting.
-  std::function<void()> ShowChoiceLayout;        // regeneration systems and layout
-  std::function<void()> ShowCondensateAnalysis;  // process 6
-  std::function<void()> ShowFeedWater;           // processes 14 and 15
-  std::function<void()> ShowProjectReference;    // processes 16 and 17
-  std::function<void()> ShowChoiceResin;         // resin selection
-  std::function<void()> ShowReGenPaRam;          // regeneration parameters
-  std::function<void()> ShowExWaterQuality;      // treated-water requirements
+  // The steps before and after this one are the road's (shell::InputRoad).
   // ReadProcessChoices of the design engine, and the calculation of a new design.
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> RunNewDesignCalculation;

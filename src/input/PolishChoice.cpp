@@ -1,5 +1,8 @@
 #include "input/PolishChoice.h"
 
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
+
 namespace plz::input {
 
 PolishChoice::PolishChoice(const shell::WindowContext& context)
@@ -8,6 +11,7 @@ PolishChoice::PolishChoice(const shell::WindowContext& context)
       window_(context.Ui.AddForm<Frm_ChoicePolish>(context.State, context.Stores, context.Messages, context.Slots,
                                                    context.Services, hooks_)) {
   inputs_.Register(core::Section::Polish, window_);
+  context.Services.Road().Register(shell::form::Frm_ChoicePolish, window_);
   entries_.Polish.Paint(*this);
 }
 

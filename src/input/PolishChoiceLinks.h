@@ -29,11 +29,7 @@ struct PolishChoices {
 };
 
 struct PolishChoiceHooks {
-  // The wizard steps, shown without waiting.
-  std::function<void()> ShowChoiceResin;     // resin selection
-  std::function<void()> ShowReGenPaRam;      // regeneration parameters
-  std::function<void()> ShowExWaterQuality;  // treated-water requirements
-  std::function<void()> ShowFeedDaTaRvp;     // existing-plant description
+  // The steps before and after this one are the road's (shell::InputRoad).
   // ReadProcessChoices of the design engine over this window's choices.
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // The calculation of a new design, and "Using different design parameters".

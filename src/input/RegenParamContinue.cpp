@@ -10,6 +10,7 @@
 #include "core/StoreRecords.h"
 #include "input/Frm_ReGenPaRam.h"
 #include "input/InputPageParts.h"
+#include "shell/FormNames.h"
 
 namespace plz::input {
 
@@ -83,12 +84,13 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
   }
 
   Hide();
+  shell::InputRoad& road = services_.Road();
   switch (process) {
     case core::process::DealkalisationSba:
-    case core::process::NitrateRemoval: Run(hooks_.ShowChoiceResin); break;
+    case core::process::NitrateRemoval: road.ShowNext(shell::form::Frm_ReGenPaRam); break;
     case core::process::BrackishSoftening:
-      Run(hooks_.LoadChoiceResin);
-      Run(hooks_.ShowChoiceResin);
+      road.Load(shell::form::Frm_ChoiCeReSin);
+      road.ShowNext(shell::form::Frm_ReGenPaRam);
       break;
     case core::process::BoronRemoval:
       if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices)
@@ -100,9 +102,9 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
       CalcRegenerantStrengths();
       if (config.CationLayout != core::layout::WorkingMixedBed && process != core::process::CondensatePolishing &&
           process != core::process::DiPolishing) {
-        Run(hooks_.ShowChoiceResin);
+        road.Show(shell::form::Frm_ChoiCeReSin);
       } else {
-        Run(hooks_.ShowChoicePolish);
+        road.Show(shell::form::Frm_ChoicePolish);
       }
       break;
   }

@@ -14,14 +14,8 @@ struct RegenParamHooks {
   // The condensate window's analysis boxes 1 (deg C) and 2 (deg F).
   std::function<std::string(int box)> CondensateAnalysisText;
 
-  // The wizard steps, shown without waiting.
-  std::function<void()> ShowChoiceLayout;    // Back, processes 3, 4, 10 to 13
-  std::function<void()> ShowPlantParam;      // Back, processes 8 and 15
-  std::function<void()> ShowExWaterQuality;  // Back, every other process
-  std::function<void()> ShowChoiceResin;     // resin selection
-  std::function<void()> LoadChoiceResin;     // loaded first for process 11
-  std::function<void()> UnloadChoiceResin;   // a new regenerant makes its models stale
-  std::function<void()> ShowChoicePolish;    // polishing stage
+  // The steps before and after this one, and the windows a new regenerant closes, are the
+  // road's (shell::InputRoad).
   // ReadProcessChoices of the design engine, and the calculation with new design parameters.
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> RunNewDesignCalculation;

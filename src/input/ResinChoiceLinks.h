@@ -21,18 +21,9 @@ struct ResinChoiceHooks {
   // ReadProcessChoices of the design engine with this window's choices.
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
 
-  // The steps before this one, shown without waiting.
-  std::function<void()> ShowExWaterQuality;
-  std::function<void()> ShowChoiceLayout;
-  std::function<void()> ShowPlantParam;
-  std::function<void()> ShowReGenPaRam;
-  // The steps after it.
+  // The steps before and after this one are the road's (shell::InputRoad); the calculations.
   std::function<void()> RunNewDesignCalculation;
-  std::function<void()> ShowChoicePolish;
   std::function<void()> StartCalcNew;  // "Using different design parameters"
-  // The existing-plant description: loaded only (its load starts the calculation) or shown.
-  std::function<void()> LoadFeedDaTaRvp;
-  std::function<void()> ShowFeedDaTaRvp;
 };
 
 }  // namespace plz::input

@@ -1,6 +1,8 @@
 #include "input/SpecialInputs.h"
 
 #include "core/InputBook.h"
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -19,6 +21,10 @@ SpecialInputs::SpecialInputs(const shell::WindowContext& context, const water::F
   epltLoad_.Join(eplating_);
   inputs_.Register(core::Section::CondAnal, condAnal_);
   inputs_.Register(core::Section::EPlating, eplating_);
+  shell::InputRoad& road = context.Services.Road();
+  road.Register(shell::form::Frm_AsPerchlo, asPerchlo_);
+  road.Register(shell::form::Frm_CondAnaL, condAnal_);
+  road.Register(shell::form::Frm_Eplating, eplating_);
 }
 
 SpecialInputs::~SpecialInputs() {

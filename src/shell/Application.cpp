@@ -65,6 +65,7 @@ Application::Application(ApplicationOptions options, results::ResultBook& book, 
   shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, *messages_, std::move(shellOptions));
   project_ = std::make_unique<shell::Project>(*ui_, state_, stores_, resinSlots_, *shell_);
   services_ = std::make_unique<shell::WindowServices>(*ui_, *shell_, *project_);
+  services_->Road().Follow(state_.RunState);
   shell_->Hooks().LoadSelectedCurrency = [this] {
     core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
   };

@@ -116,6 +116,8 @@ bool WindowServices::RunCommand(std::string_view name) { return shell_.RunComman
 
 void WindowServices::CloseProject() { shell_.RunCommand(command::Mnu_CloseProject); }
 
+void WindowServices::ShowQuickSelection() { project_.ShowQuickSelection(); }
+
 namespace {
 
 Frm_ShowInfo* InformationWindow(const ui::Ui& ui) {

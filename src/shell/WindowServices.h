@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/InputRoad.h"
 #include "shell/PlantReading.h"
 
 namespace plz::ui {
@@ -79,6 +80,8 @@ class WindowServices {
   virtual bool RunCommand(std::string_view name);
   // Close Project of the main window (asks message 190 when a project is open).
   virtual void CloseProject();
+  // The quick process selection shown again, not modal, its "do not show again" box cleared.
+  virtual void ShowQuickSelection();
 
   // The information window of the calculation (false while it is not part of the program).
   bool HasInformation() const;
@@ -94,6 +97,9 @@ class WindowServices {
   const PlantReading& Plant() const { return *plant_; }
   void SetPlantReading(const PlantReading& reading) { plant_ = &reading; }
 
+  // The navigator of the input steps, with which every area registers its step windows.
+  InputRoad& Road() { return road_; }
+
   Shell& MainShell() const { return shell_; }
   Project& CurrentProject() const { return project_; }
 
@@ -103,6 +109,7 @@ class WindowServices {
   Project& project_;
   PlantReading nothing_;
   const PlantReading* plant_ = &nothing_;
+  InputRoad road_;
 };
 
 }  // namespace plz::shell

@@ -58,8 +58,7 @@ int FrameOfBox(int box) {
 Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                        core::InputSections& inputs, core::InputBook& entries,
                                        shell::MessageRoutine& messages, shell::Frm_YesNo& dialog,
-                                       Frm_FeedWaTer& feedWater, shell::WindowServices& services,
-                                       TreatedWaterHooks& hooks)
+                                       Frm_FeedWaTer& feedWater, shell::WindowServices& services)
     : Form(ui, shell::form::Frm_ExWaterQuality),
       state_(state),
       stores_(stores),
@@ -68,8 +67,7 @@ Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, cor
       messages_(messages),
       dialog_(dialog),
       feed_(feedWater),
-      services_(services),
-      hooks_(hooks) {
+      services_(services) {
   Design();
   DesignPolishingPage();
   Wire();
@@ -432,11 +430,7 @@ void Frm_ExWaterQuality::CmdBack_Click() {
     return;
   }
   Hide();
-  if (state_.RunState.ProcessCode == core::process::DiPolishing) {
-    if (hooks_.ShowChoiceLayout) hooks_.ShowChoiceLayout();
-  } else if (hooks_.ShowPlantParam) {
-    hooks_.ShowPlantParam();
-  }
+  services_.Road().ShowBack(shell::form::Frm_ExWaterQuality);
 }
 
 void Frm_ExWaterQuality::Unlock() {

@@ -16,7 +16,6 @@
 #include "ui/Form.h"
 #include "water/Frm_FeedWaTer.h"
 #include "water/RequiredQuality.h"
-#include "water/TreatedWaterLinks.h"
 
 namespace plz::water {
 
@@ -28,7 +27,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection, public co
  public:
   Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
                      core::InputBook& entries, shell::MessageRoutine& messages, shell::Frm_YesNo& dialog,
-                     Frm_FeedWaTer& feedWater, shell::WindowServices& services, TreatedWaterHooks& hooks);
+                     Frm_FeedWaTer& feedWater, shell::WindowServices& services);
   ~Frm_ExWaterQuality() override;
 
   // The boxes as the input book's record.
@@ -149,7 +148,9 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection, public co
   // The polishing page of Next: false while the page is opened or refused.
   bool PolishingPagePassed();
   void Softening();
-  void Leave(const std::function<void()>& next);
+  // Hidden, and on to a step of the road: the one named, or the one after this.
+  void Leave(std::string_view step);
+  void LeaveForNext();
 
   // Process groups.
   bool Coupled() const;  // the three columns of a row stay consistent
@@ -181,7 +182,6 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection, public co
   shell::Frm_YesNo& dialog_;
   Frm_FeedWaTer& feed_;
   shell::WindowServices& services_;
-  TreatedWaterHooks& hooks_;
 };
 
 }  // namespace plz::water

@@ -29,8 +29,8 @@ constexpr int kBrineWashRow = 7;
 }  // namespace
 
 Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                               shell::WindowServices& services, TreatedWaterHooks& hooks)
-    : Form(ui, shell::form::Frm_WarnAnions), state_(state), stores_(stores), services_(services), hooks_(hooks) {
+                               shell::WindowServices& services)
+    : Form(ui, shell::form::Frm_WarnAnions), state_(state), stores_(stores), services_(services) {
   SetCaption("Warning !");
   SetClientSize(6600, 5200);
   SetBorderStyle(3);

@@ -7,7 +7,6 @@
 #include "design/DesignContext.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
-#include "water/TreatedWaterLinks.h"
 
 namespace plz::water {
 
@@ -17,8 +16,7 @@ namespace plz::water {
 // its Ack; the buttons set warning flag 16.
 class Frm_WarnAnions : public ui::Form {
  public:
-  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services,
-                 TreatedWaterHooks& hooks);
+  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services);
 
   // The warning of a running anion design, shown modally and unloaded again: 0 after Yes (correct
   // the design), -1 after No.
@@ -57,7 +55,6 @@ class Frm_WarnAnions : public ui::Form {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::WindowServices& services_;
-  [[maybe_unused]] TreatedWaterHooks& hooks_;
 };
 
 }  // namespace plz::water

@@ -2,6 +2,8 @@
 
 #include "core/MessageValues.h"
 #include "core/NumberText.h"
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
 #include "water/FeedWaterUnits.h"
 
 namespace plz::water {
@@ -16,11 +18,11 @@ TreatedWater::TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& f
       inputs_(context.Inputs),
       messageInputs_(context.MessageInputs),
       quality_(context.Ui.AddForm<Frm_ExWaterQuality>(context.State, context.Stores, context.Inputs, context.Entries,
-                                                      context.Messages, context.Dialog, feedWater, context.Services,
-                                                      hooks_)),
-      warnAnions_(context.Ui.AddForm<Frm_WarnAnions>(context.State, context.Stores, context.Services, hooks_)),
+                                                      context.Messages, context.Dialog, feedWater, context.Services)),
+      warnAnions_(context.Ui.AddForm<Frm_WarnAnions>(context.State, context.Stores, context.Services)),
       outlet_(context.Ui.AddForm<Frm_DIoutIX>()) {
   inputs_.Register(core::Section::WaterQual, quality_);
+  context.Services.Road().Register(shell::form::Frm_ExWaterQuality, quality_);
   auto seps = [this] { return core::SeparatorsFor(state_.RunState.DecimalSeparator); };
   // The conductivity that Next compared, as message 50 quotes it.
   messageInputs_.SetValue("Co2Conductivity",

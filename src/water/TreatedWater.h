@@ -11,14 +11,12 @@
 #include "water/Frm_ExWaterQuality.h"
 #include "water/Frm_FeedWaTer.h"
 #include "water/Frm_WarnAnions.h"
-#include "water/TreatedWaterLinks.h"
 
 namespace plz::water {
 
 // The treated-water windows: the requirements window with its polishing page, the anion warning
 // dialog and the outlet-quality pop-up. It registers the requirements window's snapshot section
-// and the values its messages quote. The windows keep references to its hooks: the object lives
-// as long as the program runs them.
+// and the values its messages quote, and the requirements window as a step of the input road.
 class TreatedWater {
  public:
   TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& feedWater);
@@ -29,13 +27,11 @@ class TreatedWater {
   Frm_ExWaterQuality& Requirements() const { return quality_; }
   Frm_WarnAnions& WarnAnions() const { return warnAnions_; }
   Frm_DIoutIX& OutletQuality() const { return outlet_; }
-  TreatedWaterHooks& Hooks() { return hooks_; }
 
  private:
   core::DesignState& state_;
   core::InputSections& inputs_;
   shell::MessageInputs& messageInputs_;
-  TreatedWaterHooks hooks_;
   Frm_ExWaterQuality& quality_;
   Frm_WarnAnions& warnAnions_;
   Frm_DIoutIX& outlet_;

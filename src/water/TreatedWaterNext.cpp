@@ -7,6 +7,8 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
+#include "shell/WindowServices.h"
 #include "ui/Ui.h"
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_ExWaterQuality.h"
@@ -29,9 +31,14 @@ bool Frm_ExWaterQuality::Ask(int message, int answer) {
   return core::ParseNumber(messages_.TheMessage().Answer, Separators()) == answer;
 }
 
-void Frm_ExWaterQuality::Leave(const std::function<void()>& next) {
+void Frm_ExWaterQuality::Leave(std::string_view step) {
   Hide();
-  if (next) next();
+  services_.Road().Show(step);
+}
+
+void Frm_ExWaterQuality::LeaveForNext() {
+  Hide();
+  services_.Road().ShowNext(shell::form::Frm_ExWaterQuality);
 }
 
 void Frm_ExWaterQuality::CmdNext_Click() {
@@ -117,7 +124,7 @@ void Frm_ExWaterQuality::DiWaterPolishingFeed() {
     return;
   }
   if (!PolishingPagePassed()) return;
-  Leave(core::IsSet(state_.PlantConfig.ReadyToUse) ? hooks_.ShowChoicePolish : hooks_.ShowReGenPaRam);
+  Leave(core::IsSet(state_.PlantConfig.ReadyToUse) ? shell::form::Frm_ChoicePolish : shell::form::Frm_ReGenPaRam);
 }
 
 bool Frm_ExWaterQuality::PolishingPagePassed() {
@@ -194,7 +201,7 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   if ((plant.CationRegenSys == core::regen::CoFlow || plant.AnionRegenSys == core::regen::CoFlow) &&
       Value(Text1(2)) < 0.02 && locked) {
     if (!Ask(Msg::LowSilicaNeedsCounterCurrent, 7)) {
-      Leave(hooks_.ShowChoiceLayout);
+      Leave(shell::form::Frm_ChoiceLaYout);
       return false;
     }
     SetNumber(Text1(2), 0.02);
@@ -228,7 +235,7 @@ void Frm_ExWaterQuality::WeakBaseAnionStage() {
           const core::ProgramUnloadGuard unloading(state_.RunState);
           Unload();
         }
-        if (hooks_.ShowPlantParam) hooks_.ShowPlantParam();
+        services_.Road().Show(shell::form::Frm_PlantParam);
       }
       return;
     }
@@ -260,14 +267,18 @@ void Frm_ExWaterQuality::HandOver() {
       }
       if (Value(Text1(2)) + 0.03 > Value(Text1(3))) SetNumber(Text1(3), Value(Text1(2)) + 0.03);
     });
-    const auto& next = core::IsSet(plant.ReadyToUse) ? hooks_.LoadReGenPaRam : hooks_.ShowReGenPaRam;
-    if (next) next();
+    // With ready-to-use resins the regeneration step is only loaded: its load passes on.
+    if (core::IsSet(plant.ReadyToUse)) {
+      services_.Road().Load(shell::form::Frm_ReGenPaRam);
+    } else {
+      services_.Road().Show(shell::form::Frm_ReGenPaRam);
+    }
     return;
   }
   if (process != core::process::CondensatePolishing && core::layout::HasStage(plant.PolishLayout) &&
       !PolishingPagePassed())
     return;
-  Leave(hooks_.ShowReGenPaRam);
+  LeaveForNext();
 }
 
 void Frm_ExWaterQuality::Softening() {
@@ -295,7 +306,7 @@ void Frm_ExWaterQuality::Softening() {
     Refuse(Msg::InputNotAccepted, &Text1(0));
     return;
   }
-  Leave(hooks_.ShowReGenPaRam);
+  LeaveForNext();
 }
 
 // ---- Carbon dioxide ----

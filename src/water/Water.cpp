@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "water/DefaultWaterFile.h"
@@ -62,6 +63,7 @@ Water::Water(const shell::WindowContext& context)
                                             context.Entries, context.Inputs)) {
   shell::MessageInputs& messageInputs = context.MessageInputs;
   inputs_.Register(core::Section::FeedWater, feedWater_);
+  services_.Road().Register(shell::form::Frm_FeedWaTer, feedWater_);
   hooks_.EnterDefoWater = [this] { EnterDefoWater(); };
   hooks_.EditDefoWater = [this] { EditDefoWater(); };
   hooks_.SaveDefoWater = [this] { return SaveDefoWater(); };

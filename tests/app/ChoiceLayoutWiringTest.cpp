@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -65,12 +66,12 @@ TEST_F(ChoiceLayoutWiringTest, ContinueWritesTheLayoutCodesAndShowsThePlantWindo
   EXPECT_TRUE(plant.AnionLayoutSelected(input::AnVes::Layered));
   plant.SelectAnionLayout(input::AnVes::Sba);
   EXPECT_EQ(w.LstVesAn.ListIndex(), input::AnVes::Sba);
-  plant.ShowChoiceLayout();
+  program->App().Services().Road().Show(shell::form::Frm_ChoiceLaYout);
   EXPECT_TRUE(w.IsShown());
 }
 
 TEST_F(ChoiceLayoutWiringTest, AWorkingMixedBedOfReadyToUseResinsBecomesLayoutNine) {
-  program->TreatedWater().Hooks().ShowChoiceLayout();
+  program->App().Services().Road().Show(shell::form::Frm_ChoiceLaYout);
   w.LstSysAn.UserSelect(input::Sys::WorkingMb);
   w.Check1.UserClick();
   w.CmdContinue.UserClick();

@@ -9,6 +9,7 @@
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "design/StandardVesselScan.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -144,7 +145,7 @@ TEST_F(ExistingPlantWiringTest, AutomaticVesselsRunTheScanFromContinueNeverFromL
   w.Load();
   w.TxtDia(2).Text();
   EXPECT_TRUE(diameters.empty());
-  program->ResinChoice().Hooks().LoadFeedDaTaRvp();
+  program->App().Services().Road().Show(shell::form::Frm_FeedDaTaRvp);
   EXPECT_FALSE(w.IsShown());
   EXPECT_EQ(diameters, (std::vector<double>{0.8, 1.2, 1.6, 1.6}));
   EXPECT_TRUE(progressShown);
@@ -182,7 +183,7 @@ TEST_F(ExistingPlantWiringTest, AListTooSmallEndsWithMessage149OnItsLargestVesse
     ctx.Records.SoftSacRvp.Throughput = 100;
   };
   backend.AnswerMessageBox(ui::mb::OK, "The largest available vessel does not fit");
-  program->ResinChoice().Hooks().LoadFeedDaTaRvp();
+  program->App().Services().Road().Show(shell::form::Frm_FeedDaTaRvp);
   EXPECT_EQ(backend.PendingAnswers(), 0U);
   EXPECT_EQ(diameters, (std::vector<double>{1.0, 1.4, 1.4}));
   EXPECT_EQ(program->Calc().FailedRuns(), 0);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -33,10 +34,14 @@ TEST_F(PlantParamWiringTest, TheTreatedWaterStepReadsThePlantBoxesAndBackShowsTh
   plant.Option5(0).SetValue(true);
   EXPECT_FALSE(reading.NoDegasifier());
 
-  water::TreatedWaterHooks& treated = program->TreatedWater().Hooks();
-
-  treated.ShowPlantParam();
+  core::RunState& run = program->App().State().RunState;
+  run.ProcessCode = core::process::Demineralisation;
+  run.DesignType = core::design_type::NewPlant;
+  water::Frm_ExWaterQuality& treated = program->TreatedWater().Requirements();
+  treated.Show();
+  treated.CmdBack.UserClick();
   EXPECT_TRUE(plant.IsShown());
+  EXPECT_FALSE(treated.IsShown());
 }
 
 TEST_F(PlantParamWiringTest, ThePlantWindowReadsTheFeedWaterWindow) {

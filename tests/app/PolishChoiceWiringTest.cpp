@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -21,7 +22,7 @@ class PolishChoiceWiringTest : public ::testing::Test {
 };
 
 TEST_F(PolishChoiceWiringTest, TheReadyToUseStepOfTheTreatedWaterWindowShowsThePolishingWindow) {
-  program->TreatedWater().Hooks().ShowChoicePolish();
+  program->App().Services().Road().Show(shell::form::Frm_ChoicePolish);
   EXPECT_TRUE(program->PolishChoice().Window().IsShown());
 }
 

@@ -299,7 +299,6 @@ std::map<std::string, Targets> ProgramHookTargets(Program& p) {
   sets["SingleLineHooks"] = TargetsOf(p.SingleResults().WindowHooks());
   sets["PrintSetupHooks"] = TargetsOf(p.Printing().Hooks());
   sets["ReportSections"] = TargetsOf(p.Printing().Sections());
-  sets["TreatedWaterHooks"] = TargetsOf(p.TreatedWater().Hooks());
   sets["FeedWaterHooks"] = TargetsOf(p.Water().Hooks());
   sets["CostHooks"] = TargetsOf(p.Cost().Hooks());
   sets["ResinEnv"] = TargetsOf(p.App().ResinSlots().Hooks);

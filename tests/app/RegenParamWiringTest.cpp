@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -23,14 +24,15 @@ class RegenParamWiringTest : public ::testing::Test {
 TEST_F(RegenParamWiringTest, TheTreatedWaterAndPlantStepsLeadToTheWindowAndBackReturns) {
   input::Frm_ReGenPaRam& regen = program->RegenParam().Window();
   program->App().State().RunState.ProcessCode = 1;
-  program->TreatedWater().Hooks().ShowReGenPaRam();
+  program->App().State().RunState.DesignType = 1;
+  program->App().Services().Road().Show(shell::form::Frm_ReGenPaRam);
   EXPECT_TRUE(regen.IsShown());
   regen.CmdBack.UserClick();
   EXPECT_FALSE(regen.IsShown());
   EXPECT_TRUE(program->TreatedWater().Requirements().IsShown());
 
   program->App().State().RunState.ProcessCode = 8;
-  program->PlantParam().Hooks().ShowReGenPaRam();
+  program->App().Services().Road().Show(shell::form::Frm_ReGenPaRam);
   EXPECT_TRUE(regen.IsShown());
   regen.CmdBack.UserClick();
   EXPECT_TRUE(program->PlantParam().Window().IsShown());

@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -113,7 +114,7 @@ TEST_F(ResinChoiceWiringTest, TheNavigationShowsTheWindowAgainWithItsChoice) {
 TEST_F(ResinChoiceWiringTest, ANewRegenerantUnloadsTheWindow) {
   input::Frm_ChoiCeReSin& w = program->ResinChoice().Window();
   program->ResinChoice().Show();
-  program->RegenParam().Hooks().UnloadChoiceResin();
+  program->App().Services().Road().CloseAfter(shell::form::Frm_ReGenPaRam);
   EXPECT_FALSE(w.Loaded());
   EXPECT_FALSE(core::IsSet(program->App().State().RunState.ProgramUnload));
 }

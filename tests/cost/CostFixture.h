@@ -33,7 +33,7 @@ class CostFixture : public ::testing::Test, public test::ShellHarness {
     services.OnStatusPanel = [this](std::string_view key, const std::string& s) {
       if (key == "SelCur") calls.push_back("panel " + s);
     };
-    h.ShowQuickSelection = [this] { calls.push_back("quick selection"); };
+    services.OnQuickSelection = [this] { calls.push_back("quick selection"); };
     services.OnCloseProject = [this] { calls.push_back("close project"); };
     h.Today = [] { return 46357; };
   }

@@ -8,6 +8,7 @@
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
 #include "input/ChoiceLayout.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_ShowVessel.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
@@ -32,13 +33,12 @@ class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
     state.RunState.DesignType = 1;
     core::SetUnitFactors(state.UnitSystem);
     ChoiceLayoutHooks& h = layout.Hooks();
-    auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowFeedWater = record("FeedWaTer");
-    h.ShowCondensateAnalysis = record("CondAnaL");
-    h.ShowProjectReference = record("ProjReFerenCe");
-    h.ShowElectroPlating = record("Eplating");
-    h.ShowPlantParam = record("PlantParam");
-    h.ShowExWaterQuality = record("ExWaterQuality");
+    StandInSteps(steps, {{shell::form::Frm_FeedWaTer, "FeedWaTer"},
+                         {shell::form::Frm_CondAnaL, "CondAnaL"},
+                         {shell::form::frm_ProjReFerenCe, "ProjReFerenCe"},
+                         {shell::form::Frm_Eplating, "Eplating"},
+                         {shell::form::Frm_PlantParam, "PlantParam"},
+                         {shell::form::Frm_ExWaterQuality, "ExWaterQuality"}});
     h.ReadProcessChoices = [this](design::ChoiceStep step) {
       steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
     };

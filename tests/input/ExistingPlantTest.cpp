@@ -12,6 +12,7 @@
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "input/ExistingPlant.h"
+#include "shell/FormNames.h"
 #include "shell/PlantReading.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -38,8 +39,8 @@ class ExistingPlantTest : public ::testing::Test, public test::ShellHarness {
     core::SetUnitFactors(state.UnitSystem);
     ExistingPlantHooks& h = plant.Hooks();
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowChoicePolish = record("ChoicePolish");
-    h.ShowChoiceResin = record("ChoiceResin");
+    StandInSteps(steps,
+                 {{shell::form::Frm_ChoicePolish, "ChoicePolish"}, {shell::form::Frm_ChoiCeReSin, "ChoiceResin"}});
     h.RunExistingPlantCalculation = record("Calculation");
     h.CalcExistingResinVolumes = record("Volumes");
     services.SetPlantReading(plantFlow);

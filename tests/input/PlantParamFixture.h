@@ -13,6 +13,7 @@
 #include "core/WorkingStores.h"
 #include "design/ResinSlots.h"
 #include "input/PlantParam.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -44,13 +45,13 @@ class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
     h.AnionLayoutSelected = [this](int entry) { return entry == anionEntry; };
     h.SelectAnionLayout = [this](int entry) { anionEntry = entry; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowChoiceLayout = record("ChoiceLayout");
-    h.ShowCondensateAnalysis = record("CondAnaL");
-    h.ShowFeedWater = record("FeedWaTer");
-    h.ShowProjectReference = record("ProjReFerenCe");
-    h.ShowChoiceResin = record("ChoiCeReSin");
-    h.ShowReGenPaRam = record("ReGenPaRam");
-    h.ShowExWaterQuality = record("ExWaterQuality");
+    StandInSteps(steps, {{shell::form::Frm_ChoiceLaYout, "ChoiceLayout"},
+                         {shell::form::Frm_CondAnaL, "CondAnaL"},
+                         {shell::form::Frm_FeedWaTer, "FeedWaTer"},
+                         {shell::form::frm_ProjReFerenCe, "ProjReFerenCe"},
+                         {shell::form::Frm_ChoiCeReSin, "ChoiCeReSin"},
+                         {shell::form::Frm_ReGenPaRam, "ReGenPaRam"},
+                         {shell::form::Frm_ExWaterQuality, "ExWaterQuality"}});
     h.RunNewDesignCalculation = record("Calculation");
     h.ReadProcessChoices = [this](design::ChoiceStep step) {
       steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));

@@ -11,6 +11,7 @@
 #include "core/WorkingStores.h"
 #include "design/ResinSlots.h"
 #include "input/PolishChoice.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -40,10 +41,10 @@ class PolishChoiceTest : public ::testing::Test, public test::ShellHarness {
     core::SetUnitFactors(state.UnitSystem);
     PolishChoiceHooks& h = polish.Hooks();
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowChoiceResin = record("ChoiCeReSin");
-    h.ShowReGenPaRam = record("ReGenPaRam");
-    h.ShowExWaterQuality = record("ExWaterQuality");
-    h.ShowFeedDaTaRvp = record("FeedDaTaRvp");
+    StandInSteps(steps, {{shell::form::Frm_ChoiCeReSin, "ChoiCeReSin"},
+                         {shell::form::Frm_ReGenPaRam, "ReGenPaRam"},
+                         {shell::form::Frm_ExWaterQuality, "ExWaterQuality"},
+                         {shell::form::Frm_FeedDaTaRvp, "FeedDaTaRvp"}});
     h.RunNewDesignCalculation = record("Calculation");
     h.StartCalcNew = record("StartCalcNew");
     h.ReadProcessChoices = [this](design::ChoiceStep step) {

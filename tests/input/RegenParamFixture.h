@@ -11,6 +11,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "input/RegenParam.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -40,13 +41,11 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     RegenParamHooks& h = regen.Hooks();
     h.CondensateAnalysisText = [this](int box) { return condensate[box]; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowChoiceLayout = record("ChoiceLayout");
-    h.ShowPlantParam = record("PlantParam");
-    h.ShowExWaterQuality = record("ExWaterQuality");
-    h.ShowChoiceResin = record("ChoiCeReSin");
-    h.LoadChoiceResin = record("LoadChoiCeReSin");
-    h.UnloadChoiceResin = record("UnloadChoiCeReSin");
-    h.ShowChoicePolish = record("ChoicePolish");
+    StandInSteps(steps, {{shell::form::Frm_ChoiceLaYout, "ChoiceLayout"},
+                         {shell::form::Frm_PlantParam, "PlantParam"},
+                         {shell::form::Frm_ExWaterQuality, "ExWaterQuality"},
+                         {shell::form::Frm_ChoiCeReSin, "ChoiCeReSin"},
+                         {shell::form::Frm_ChoicePolish, "ChoicePolish"}});
     h.RunNewDesignCalculation = record("Calculation");
     h.SetRegenerantEquivalents = record("Equivalents");
     h.ReadProcessChoices = [this](design::ChoiceStep step) {

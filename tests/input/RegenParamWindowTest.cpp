@@ -263,6 +263,7 @@ TEST_F(RegenWindowTest, ChemicalInformationWaitsForValidConcentrations) {
 TEST_F(RegenWindowTest, NewRegenerantMakesTheResinModelsStale) {
   Open();
   state.PlantConfig.ResinsBuilt = core::FlagTrue;
+  services.Road().Window(shell::form::Frm_ChoiCeReSin)->Load();
   steps.clear();
   w.Option2(1).UserClick();
   EXPECT_FALSE(core::IsSet(state.PlantConfig.ResinsBuilt));

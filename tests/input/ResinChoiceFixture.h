@@ -9,6 +9,7 @@
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
 #include "input/ResinChoice.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -40,15 +41,14 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
     core::SetUnitFactors(state.UnitSystem);
     ResinChoiceHooks& h = resin.Hooks();
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowExWaterQuality = record("ExWaterQuality");
-    h.ShowChoiceLayout = record("ChoiceLayout");
-    h.ShowPlantParam = record("PlantParam");
-    h.ShowReGenPaRam = record("ReGenPaRam");
+    StandInSteps(steps, {{shell::form::Frm_ExWaterQuality, "ExWaterQuality"},
+                         {shell::form::Frm_ChoiceLaYout, "ChoiceLayout"},
+                         {shell::form::Frm_PlantParam, "PlantParam"},
+                         {shell::form::Frm_ReGenPaRam, "ReGenPaRam"},
+                         {shell::form::Frm_ChoicePolish, "ChoicePolish"},
+                         {shell::form::Frm_FeedDaTaRvp, "FeedDaTaRvp"}});
     h.RunNewDesignCalculation = record("Calculation");
-    h.ShowChoicePolish = record("ChoicePolish");
     h.StartCalcNew = record("StartCalcNew");
-    h.LoadFeedDaTaRvp = record("LoadFeedDaTaRvp");
-    h.ShowFeedDaTaRvp = record("ShowFeedDaTaRvp");
     h.ReadProcessChoices = [this](design::ChoiceStep) {
       ++reads;
       // Stand-in for the models' creation: the grades' ionic forms by the tables here.

@@ -181,10 +181,10 @@ TEST_F(ResinChoiceFixture, GoesOnByPolishingStageAndDesignType) {
     std::int16_t polish, cationSys, designType, customMode, vesselSelect;
     const char* step;
   };
-  const Case cases[] = {{3, 2, 1, 0, 0, "Calculation"},     {1, 2, 1, 0, 0, "ChoicePolish"},
-                        {0, 6, 1, 0, 0, "ChoicePolish"},    {0, 2, 1, 0, 0, "StartCalcNew"},
-                        {0, 2, 3, 2, 1, "LoadFeedDaTaRvp"}, {0, 2, 3, 2, 2, "ShowFeedDaTaRvp"},
-                        {0, 2, 3, 0, 1, "ShowFeedDaTaRvp"}};
+  const Case cases[] = {{3, 2, 1, 0, 0, "Calculation"},  {1, 2, 1, 0, 0, "ChoicePolish"},
+                        {0, 6, 1, 0, 0, "ChoicePolish"}, {0, 2, 1, 0, 0, "StartCalcNew"},
+                        {0, 2, 3, 2, 1, "FeedDaTaRvp"},  {0, 2, 3, 2, 2, "FeedDaTaRvp"},
+                        {0, 2, 3, 0, 1, "FeedDaTaRvp"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     state.PlantConfig.PolishLayout = c.polish;

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/DesignState.h"
@@ -12,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "results/ResultBook.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -59,6 +62,10 @@ class RecordingServices : public shell::WindowServices {
     if (OnShowForm) OnShowForm(name);
     return WindowServices::ShowForm(name, modal);
   }
+  void ShowQuickSelection() override {
+    ++QuickSelectionShown;
+    if (OnQuickSelection) OnQuickSelection();
+  }
   void ShowAbout() override {
     ++AboutShown;
     WindowServices::ShowAbout();
@@ -73,6 +80,9 @@ class RecordingServices : public shell::WindowServices {
   std::function<void(std::string_view name, bool enabled)> OnMenuEnabled;
   std::function<void(std::string_view name)> OnShowForm;
   int AboutShown = 0;
+  // The quick selection is only recorded, never shown.
+  std::function<void()> OnQuickSelection;
+  int QuickSelectionShown = 0;
 };
 
 // What a window under test needs around it: a start folder, the design state and stores, a
@@ -80,6 +90,8 @@ class RecordingServices : public shell::WindowServices {
 // the resin slots, design records and results book, and the shell with its services. Test fixtures derive from
 // it and add their windows after these members; Context() is what their constructors take.
 struct ShellHarness {
+  ShellHarness() { services.Road().Follow(state.RunState); }
+
   TempFolder folder;
   core::DesignState state;
   core::WorkingStores stores{folder.Path(), state};
@@ -100,6 +112,20 @@ struct ShellHarness {
 
   shell::WindowContext Context() {
     return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records, book, entries};
+  }
+
+  // Stand-ins for the step windows of other areas, registered with the navigator by their form
+  // names: entering one records its label in `steps`, loading it "Load" and the label, and
+  // unloading it once loaded "Unload" and the label.
+  void StandInSteps(std::vector<std::string>& steps,
+                    std::initializer_list<std::pair<std::string_view, std::string>> named) {
+    for (const auto& [form, label] : named) {
+      // Named apart from the window itself, which an area under test may add beside it.
+      ui::Form& window = ui.AddForm<ui::Form>("StandIn" + std::string(form));
+      window.On().Load = [&steps, label] { steps.push_back("Load" + label); };
+      window.On().Unload = [&steps, label](bool&) { steps.push_back("Unload" + label); };
+      services.Road().Register(form, window, [&steps, label] { steps.push_back(label); });
+    }
   }
 };
 

@@ -40,13 +40,12 @@ class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
     state.PlantConfig.AnionRegenSys = 1;
     core::SetUnitFactors(state.UnitSystem);
     test::ReportScriptFailures(backend);
-    TreatedWaterHooks& h = treated.Hooks();
+    namespace f = shell::form;
+    StandInSteps(steps, {{f::Frm_PlantParam, "PlantParam"},
+                         {f::Frm_ChoiceLaYout, "ChoiceLayout"},
+                         {f::Frm_ReGenPaRam, "ReGenPaRam"},
+                         {f::Frm_ChoicePolish, "ChoicePolish"}});
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
-    h.ShowPlantParam = record("PlantParam");
-    h.ShowChoiceLayout = record("ChoiceLayout");
-    h.ShowReGenPaRam = record("ReGenPaRam");
-    h.LoadReGenPaRam = record("LoadReGenPaRam");
-    h.ShowChoicePolish = record("ChoicePolish");
     services.OnCloseProject = record("CloseProject");
     services.SetPlantReading(plant);
   }

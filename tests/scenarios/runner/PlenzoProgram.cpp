@@ -16,6 +16,7 @@
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "design/DesignSteps.h"
+#include "shell/InputRoad.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Printer.h"
@@ -407,6 +408,26 @@ void AddPlenzoCommands(Runner& runner) {
   runner.AddCommand("command", [plenzo](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 1) r.Fail("write: command Name");
     if (!plenzo(r).Plenzo().App().Shell().RunCommand(args[0].Text)) r.Fail("no command \"" + args[0].Text + "\"");
+  });
+  // followed road: every input step the navigator entered since the last look lies on the road
+  // of the project's process and design type, none before a step entered ahead of it.
+  runner.AddCommand("followed", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 1 || !ui::text::EqualNoCase(args[0].Text, "road")) r.Fail("write: followed road");
+    shell::InputRoad& navigator = plenzo(r).Plenzo().App().Services().Road();
+    const shell::Road* road = navigator.Current();
+    if (road == nullptr) r.Fail("no road: the project has no process or design type");
+    std::size_t reached = 0;
+    std::string before = "the start";
+    for (const std::string& step : navigator.TakeWalked()) {
+      std::size_t k = 0;
+      while (k < road->Steps.size() && road->Steps[k].Form != step) ++k;
+      if (k == road->Steps.size()) {
+        r.Fail(step + " is no step of the road of process " + std::to_string(road->Process));
+      }
+      if (k < reached) r.Fail(step + " was entered after " + before + ", which the road passes later");
+      reached = k;
+      before = step;
+    }
   });
   runner.AddCommand("watch", [plenzo](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: watch step Name");
