@@ -31,20 +31,27 @@ constexpr RoadStep kDeminSteps[] = {
     {f::Frm_ChoicePolish, f::Frm_ChoiCeReSin, true},
 };
 constexpr RoadStep kDeminGivenSteps[] = {
-    kDeminSteps[0], kDeminSteps[1], kDeminSteps[2], kDeminSteps[3], kDeminSteps[4],
-    kDeminSteps[5], kDeminSteps[6], kDeminSteps[7], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kDeminSteps[0], kDeminSteps[1], kDeminSteps[2],
+    kDeminSteps[3], kDeminSteps[4], kDeminSteps[5],
+    kDeminSteps[6], kDeminSteps[7], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Softening on SAC: as demineralisation, the resin selection returning to the layout (to the
 // treated water for a co-current regeneration, which the window decides).
 constexpr RoadStep kSofteningSteps[] = {
-    kDeminSteps[0], kDeminSteps[1], kDeminSteps[2], kDeminSteps[3], kDeminSteps[4], kDeminSteps[5],
+    kDeminSteps[0],
+    kDeminSteps[1],
+    kDeminSteps[2],
+    kDeminSteps[3],
+    kDeminSteps[4],
+    kDeminSteps[5],
     {f::Frm_ChoiCeReSin, f::Frm_ChoiceLaYout},
     kDeminSteps[7],
 };
 constexpr RoadStep kSofteningGivenSteps[] = {
-    kSofteningSteps[0], kSofteningSteps[1], kSofteningSteps[2], kSofteningSteps[3], kSofteningSteps[4],
-    kSofteningSteps[5], kSofteningSteps[6], kSofteningSteps[7], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kSofteningSteps[0], kSofteningSteps[1], kSofteningSteps[2],
+    kSofteningSteps[3], kSofteningSteps[4], kSofteningSteps[5],
+    kSofteningSteps[6], kSofteningSteps[7], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Dealkalisation on WAC or SBA, softening on WAC, brackish-water softening: no treated-water step.
@@ -58,9 +65,8 @@ constexpr RoadStep kDealkSteps[] = {
     {f::Frm_ChoicePolish, f::Frm_ChoiCeReSin, true},
 };
 constexpr RoadStep kDealkGivenSteps[] = {
-    kDealkSteps[0], kDealkSteps[1], kDealkSteps[2],
-    kDealkSteps[3], kDealkSteps[4], kDealkSteps[5],
-    kDealkSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kDealkSteps[0], kDealkSteps[1], kDealkSteps[2], kDealkSteps[3],
+    kDealkSteps[4], kDealkSteps[5], kDealkSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Nitrate removal: as dealkalisation, the regeneration step returning to the plant capacity.
@@ -74,9 +80,8 @@ constexpr RoadStep kNitrateSteps[] = {
     kDealkSteps[6],
 };
 constexpr RoadStep kNitrateGivenSteps[] = {
-    kNitrateSteps[0], kNitrateSteps[1], kNitrateSteps[2],
-    kNitrateSteps[3], kNitrateSteps[4], kNitrateSteps[5],
-    kNitrateSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kNitrateSteps[0], kNitrateSteps[1], kNitrateSteps[2], kNitrateSteps[3],
+    kNitrateSteps[4], kNitrateSteps[5], kNitrateSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Electro-plating rinse water: the plating window in place of the feed water.
@@ -90,9 +95,8 @@ constexpr RoadStep kPlatingSteps[] = {
     kDealkSteps[6],
 };
 constexpr RoadStep kPlatingGivenSteps[] = {
-    kPlatingSteps[0], kPlatingSteps[1], kPlatingSteps[2],
-    kPlatingSteps[3], kPlatingSteps[4], kPlatingSteps[5],
-    kPlatingSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kPlatingSteps[0], kPlatingSteps[1], kPlatingSteps[2], kPlatingSteps[3],
+    kPlatingSteps[4], kPlatingSteps[5], kPlatingSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Condensate polishing: the condensate analysis, the polishing stage at the end. The condensate
@@ -121,8 +125,8 @@ constexpr RoadStep kDiPolishSteps[] = {
     {f::Frm_ChoicePolish, f::Frm_ReGenPaRam},
 };
 constexpr RoadStep kDiPolishGivenSteps[] = {
-    kDiPolishSteps[0], kDiPolishSteps[1], kDiPolishSteps[2], kDiPolishSteps[3], kDiPolishSteps[4],
-    {f::Frm_FeedDaTaRvp, f::Frm_ChoicePolish},
+    kDiPolishSteps[0], kDiPolishSteps[1], kDiPolishSteps[2],
+    kDiPolishSteps[3], kDiPolishSteps[4], {f::Frm_FeedDaTaRvp, f::Frm_ChoicePolish},
 };
 
 // Organic scavenger: the plant capacity right after the feed water, then the resins.
@@ -134,8 +138,8 @@ constexpr RoadStep kScavengerSteps[] = {
     {f::Frm_ChoicePolish, f::Frm_ChoiCeReSin, true},
 };
 constexpr RoadStep kScavengerGivenSteps[] = {
-    kScavengerSteps[0], kScavengerSteps[1], kScavengerSteps[2], kScavengerSteps[3], kScavengerSteps[4],
-    {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kScavengerSteps[0], kScavengerSteps[1], kScavengerSteps[2],
+    kScavengerSteps[3], kScavengerSteps[4], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Boron removal: the regeneration step calculates.
@@ -310,6 +314,10 @@ void InputRoad::Remember(std::string_view form) {
   walked_.emplace_back(form);
 }
 
-std::vector<std::string> InputRoad::TakeWalked() { return std::exchange(walked_, {}); }
+std::vector<std::string> InputRoad::TakeWalked() {
+  // A walk recorded on another road (an earlier project's) is none of this project's.
+  if (walkedRoad_ != Current()) walked_.clear();
+  return std::exchange(walked_, {});
+}
 
 }  // namespace plz::shell

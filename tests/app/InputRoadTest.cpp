@@ -98,7 +98,9 @@ TEST(InputRoadProgram, EveryStepOfEveryRoadIsRegistered) {
   const InputRoad& navigator = program->App().Services().Road();
   for (const Road& road : AllRoads()) {
     for (const RoadStep& step : road.Steps) {
-      SCOPED_TRACE(Where(road.Process, road.GivenVessels ? core::design_type::Evaluation : core::design_type::NewPlant) + ": " + std::string(step.Form));
+      SCOPED_TRACE(
+          Where(road.Process, road.GivenVessels ? core::design_type::Evaluation : core::design_type::NewPlant) + ": " +
+          std::string(step.Form));
       const ui::Form* window = navigator.Window(step.Form);
       ASSERT_NE(window, nullptr);
       EXPECT_EQ(window->Name(), step.Form);
