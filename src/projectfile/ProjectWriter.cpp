@@ -663,7 +663,18 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       out.push_back(OneLine(reg(r, col::WaterKind)));
       out.push_back(cell(r, col::Volume));
     }
-    Nothing(out, 25);
+    static_assert(std::size(results::kWaterBlockageRows) * std::size(results::kWaterBlockageColumns) ==
+                  kWaterBlockageLines);
+    // The water-blockage rows, as shown, on the first padding lines (older files keep none).
+    if (reg.Row26Shown || reg.Row27Shown) {
+      out.emplace_back(kWaterBlockageTag);
+      for (int r : results::kWaterBlockageRows) {
+        for (int c : results::kWaterBlockageColumns) out.push_back(OneLine(reg(r, c)));
+      }
+      Nothing(out, 25 - 1 - kWaterBlockageLines);
+    } else {
+      Nothing(out, 25);
+    }
     for (const std::string& dosage : reg.StepDosage) out.push_back(enc_.ResultText(dosage));
     Nothing(out, 10);
   });

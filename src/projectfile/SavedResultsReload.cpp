@@ -527,7 +527,21 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
       sheets_.Put(sheet);
     });
   }
-  in.Skip(25);
+  if (LineDecoder::Trimmed30(in.Next()) == kWaterBlockageTag) {
+    // The water-blockage rows as they were shown.
+    for (int r : results::kWaterBlockageRows) {
+      for (int c : results::kWaterBlockageColumns) PutRegen(in, r, c, Decode::Text30);
+    }
+    in.Then([this] {
+      results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+      sheet.Row26Shown = !sheet(results::regen_row::CationWaterBlockage, results::regen_col::WaterKind).empty();
+      sheet.Row27Shown = !sheet(results::regen_row::AnionWaterBlockage, results::regen_col::WaterKind).empty();
+      sheets_.Put(sheet);
+    });
+    in.Skip(25 - 1 - kWaterBlockageLines);
+  } else {
+    in.Skip(25 - 1);
+  }
   for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Cell);
 
   in.Seek(p.DiNeutral.First + 1);
