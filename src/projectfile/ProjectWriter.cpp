@@ -34,6 +34,7 @@
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
+#include "projectfile/SummaryShown.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/PolishCationResinModel.h"
@@ -683,7 +684,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     const results::RegenSummarySheet& summary = results::ShownResults(book_).RegenSummary();
     for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
     for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
-    Nothing(out, 20);
+    out.push_back(ShownCaptionsLine(UnlikeSavedSummary(summary, enc_)));
+    Nothing(out, 19);
   });
   const bool polish = HasPolishingStage();
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
