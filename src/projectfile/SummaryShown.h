@@ -14,7 +14,6 @@ std::vector<ShownCaption> UnlikeSavedSummary(const results::RegenSummarySheet& s
 
 // A caption that does not stand for the number its cell was saved with, or names no cell, is
 // passed over; the scavenger's cells take any figure.
-void PutShownSummary(results::RegenSummarySheet& sheet, const std::vector<ShownCaption>& shown,
-                     const LineEncoder& enc);
+void PutShownSummary(results::RegenSummarySheet& sheet, const std::vector<ShownCaption>& shown, const LineEncoder& enc);
 
 }  // namespace plz::projectfile

@@ -10,7 +10,6 @@
 namespace plz::projectfile {
 namespace {
 
-
 const core::NumberSeparators kSummarySeps{'.', ','};
 
 // The summary keeps the scavenger's time and water, which the file holds nowhere else, and the
