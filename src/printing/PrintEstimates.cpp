@@ -50,11 +50,15 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
                           : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
   }
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
-  if (s.RunState.DesignType != core::design_type::NewPlant) {
-    figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
-    figures.SbaBaseVolume = saved.SbaBaseVolume;
-    if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm))
-      figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * env_.Records.ResinVolumesRvp.SbaVolume;
+  const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
+  if (!newPlant) figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
+  // A new plant's SBA base volume comes from a regeneration record the reopened project does not
+  // have: it is kept as for an existing plant.
+  figures.SbaBaseVolume = saved.SbaBaseVolume;
+  if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm)) {
+    const double sba =
+        newPlant ? env_.Stores.ReadRegenValue(R::SbaResinVolume) : env_.Records.ResinVolumesRvp.SbaVolume;
+    figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * sba;
   }
   // A polishing line runs no regeneration of a line in front, which alone gives this record.
   const bool regenerated = !core::IsPolishingProcess(Process());
