@@ -50,14 +50,18 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
                           : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
   }
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
+  const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
   // The end-of-run conductivity is the one the design worked to: a SAC that cannot reach the
   // requirement raises it, and the reopened project holds only the typed requirement.
-  if (!core::IsPolishingProcess(Process()) || s.RunState.DesignType != core::design_type::NewPlant)
+  if (!core::IsPolishingProcess(Process()) || !newPlant)
     figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
-  if (s.RunState.DesignType != core::design_type::NewPlant) {
-    figures.SbaBaseVolume = saved.SbaBaseVolume;
-    if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm))
-      figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * env_.Records.ResinVolumesRvp.SbaVolume;
+  // A new plant's SBA base volume comes from a regeneration record the reopened project does not
+  // have: it is kept as for an existing plant.
+  figures.SbaBaseVolume = saved.SbaBaseVolume;
+  if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm)) {
+    const double sba =
+        newPlant ? env_.Stores.ReadRegenValue(R::SbaResinVolume) : env_.Records.ResinVolumesRvp.SbaVolume;
+    figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * sba;
   }
   // A polishing line runs no regeneration of a line in front, which alone gives this record.
   const bool regenerated = !core::IsPolishingProcess(Process());

@@ -12,6 +12,10 @@
 namespace plz::projectfile {
 
 inline constexpr std::string_view kNothing = "Nothing";
+// The first padding line of the regeneration flow sheet when the water-blockage rows follow it
+// (results::kWaterBlockageRows by results::kWaterBlockageColumns, one cell a line).
+inline constexpr std::string_view kWaterBlockageTag = "WATERBLOCKAGE";
+inline constexpr int kWaterBlockageLines = 8;
 
 // The first `chars` characters of a UTF-8 text.
 std::string_view CutChars(std::string_view text, std::size_t chars);

@@ -34,6 +34,7 @@
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
+#include "projectfile/SummaryShown.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/PolishCationResinModel.h"
@@ -663,7 +664,18 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       out.push_back(OneLine(reg(r, col::WaterKind)));
       out.push_back(cell(r, col::Volume));
     }
-    Nothing(out, 25);
+    static_assert(std::size(results::kWaterBlockageRows) * std::size(results::kWaterBlockageColumns) ==
+                  kWaterBlockageLines);
+    // The water-blockage rows, as shown, on the first padding lines (older files keep none).
+    if (reg.Row26Shown || reg.Row27Shown) {
+      out.emplace_back(kWaterBlockageTag);
+      for (int r : results::kWaterBlockageRows) {
+        for (int c : results::kWaterBlockageColumns) out.push_back(OneLine(reg(r, c)));
+      }
+      Nothing(out, 25 - 1 - kWaterBlockageLines);
+    } else {
+      Nothing(out, 25);
+    }
     for (const std::string& dosage : reg.StepDosage) out.push_back(enc_.ResultText(dosage));
     Nothing(out, 10);
   });
@@ -672,7 +684,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     const results::RegenSummarySheet& summary = results::ShownResults(book_).RegenSummary();
     for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
     for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
-    Nothing(out, 20);
+    out.push_back(ShownCaptionsLine(UnlikeSavedSummary(summary, enc_)));
+    Nothing(out, 19);
   });
   const bool polish = HasPolishingStage();
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {

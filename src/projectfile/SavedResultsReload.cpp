@@ -21,6 +21,7 @@
 #include "input/ShownCondensate.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/PolishShown.h"
+#include "projectfile/SummaryShown.h"
 #include "results/BaseVolumes.h"
 #include "shell/CommandNames.h"
 #include "shell/MenuNames.h"
@@ -462,7 +463,9 @@ void SavedResultsReload::CopyDesignNames() {
   ChangeMechanical([this](results::MechanicalSheet& sheet) {
     sheets_.LoadWindow(results::page::Design);
     const results::DesignSheet& design = sheets_.Design();
-    for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = design.Names[i];
+    // The mechanical sheet names the scavenger's resin without its maker.
+    const int noMaker = results::SizeName(results::size_name::Maker, results::size_name::Scavenger);
+    for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = i == noMaker ? "" : design.Names[i];
   });
 }
 
@@ -527,11 +530,30 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
       sheets_.Put(sheet);
     });
   }
-  in.Skip(25);
+  if (LineDecoder::Trimmed30(in.Next()) == kWaterBlockageTag) {
+    // The water-blockage rows as they were shown.
+    for (int r : results::kWaterBlockageRows) {
+      for (int c : results::kWaterBlockageColumns) PutRegen(in, r, c, Decode::Text30);
+    }
+    in.Then([this] {
+      results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+      sheet.Row26Shown = !sheet(results::regen_row::CationWaterBlockage, results::regen_col::WaterKind).empty();
+      sheet.Row27Shown = !sheet(results::regen_row::AnionWaterBlockage, results::regen_col::WaterKind).empty();
+      sheets_.Put(sheet);
+    });
+    in.Skip(25 - 1 - kWaterBlockageLines);
+  } else {
+    in.Skip(25 - 1);
+  }
   for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Cell);
 
   in.Seek(p.DiNeutral.First + 1);
   PutSummary(in, Decode::Cell);
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    results::RegenSummarySheet sheet = sheets_.RegenSummary();
+    PutShownSummary(sheet, shown, LineEncoder(Dec().Separators()));
+    sheets_.Put(sheet);
+  });
 
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);

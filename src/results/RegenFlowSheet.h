@@ -54,6 +54,11 @@ inline constexpr int CationWaterBlockage = 26;
 inline constexpr int AnionWaterBlockage = 27;
 }  // namespace regen_row
 
+// The cells of the water-blockage rows the fills write.
+inline constexpr int kWaterBlockageRows[] = {regen_row::CationWaterBlockage, regen_row::AnionWaterBlockage};
+inline constexpr int kWaterBlockageColumns[] = {regen_col::FlowRate, regen_col::Duration, regen_col::WaterKind,
+                                                regen_col::Volume};
+
 // The regeneration flow sheet as text cells: rows 0 to 27 fixed per step kind (cation 0 to 9,
 // the acid through the WAC per sulfuric step 18 to 20, anion 10 to 17 and 25, scavenger 21 to
 // 24, water blockage 26 and 27) and the stepwise-acid dosages with their units. The fills write

@@ -62,7 +62,10 @@ class Summary {
     }
     if (pass != SummaryPass::Loaded) Consumptions();
     // The saved water figures hold the blocking water: their captions and note say so again.
-    if (pass == SummaryPass::Loaded) BlockCaptions();
+    if (pass == SummaryPass::Loaded) {
+      BlockCaptions();
+      if (core::scavenger::IsPlaced(in_.Plant.ScavengerPos)) ScavengerCaptions();
+    }
     Captions();
   }
 
@@ -83,6 +86,10 @@ class Summary {
     }
     v_.Times[tcell::ScavengerTime] = T(time);
     v_.Times[tcell::ScavengerWater] = T(water);
+    ScavengerCaptions();
+  }
+
+  void ScavengerCaptions() {
     v_.Captions[cap::DeminWater] = "demineralized water (2)";
     v_.ScavengerNote = true;
   }

@@ -1,0 +1,100 @@
+#include "projectfile/SummaryShown.h"
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CalcError.h"
+#include "core/NumberText.h"
+#include "results/RegenFormat.h"
+
+namespace plz::projectfile {
+
+namespace {
+
+namespace tcell = results::summary_time;
+namespace bcell = results::summary_balance;
+
+// The amounts to neutralise come back blank from a saved 0; the other balance cells as "0.0000".
+bool Neutralising(int i) {
+  return i == bcell::CausticToNeutralise || i == bcell::AcidToNeutralise || i == bcell::AcidToNeutraliseVolume ||
+         i == bcell::CausticToNeutraliseVolume;
+}
+
+// A saved cell as the reload reads it back and the window formats it again.
+std::string Reloaded(const std::string& caption, bool balanceZero, const LineEncoder& enc) {
+  const core::NumberSeparators& seps = enc.Separators();
+  const LineDecoder dec(seps);
+  const std::string line = enc.ResultText(caption);
+  std::string back = dec.Cell(line);
+  if (balanceZero && core::IsNumeric(back, seps) && dec.Number(line) == 0) back = core::Format(0, "0.0000", seps);
+  return results::FormatRegenCell(back, false, seps);
+}
+
+void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::string& caption, bool balanceZero,
+                 const LineEncoder& enc) {
+  if (!core::IsNumeric(caption, enc.Separators())) return;
+  try {
+    if (Reloaded(caption, balanceZero, enc) == caption) return;
+  } catch (const core::CalcError&) {
+    return;
+  }
+  out.push_back({std::move(key), caption});
+}
+
+// The caption stands for the number its cell came back from (an empty cell: a saved 0).
+bool SameSaved(const std::string& caption, const std::string& cell, const LineEncoder& enc) {
+  const core::NumberSeparators& seps = enc.Separators();
+  if (!core::IsNumeric(caption, seps)) return false;
+  try {
+    if (cell.empty()) return enc.ResultText(caption) == "0";
+    return core::IsNumeric(cell, seps) && enc.ResultText(caption) == enc.ResultText(cell);
+  } catch (const core::CalcError&) {
+    return false;
+  }
+}
+
+// "12" of "b12"; nullopt for a key of another form.
+std::optional<std::size_t> Index(std::string_view digits) {
+  std::size_t n = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+std::vector<ShownCaption> UnlikeSavedSummary(const results::RegenSummarySheet& sheet, const LineEncoder& enc) {
+  std::vector<ShownCaption> unlike;
+  for (int i = 0; i <= tcell::TotalWater; ++i)
+    AddIfUnlike(unlike, "t" + std::to_string(i), sheet.Times[static_cast<std::size_t>(i)], false, enc);
+  // Kept nowhere else.
+  for (int i : {tcell::ScavengerTime, tcell::ScavengerWater}) {
+    const std::string& cell = sheet.Times[static_cast<std::size_t>(i)];
+    if (core::IsNumeric(cell, enc.Separators())) unlike.push_back({"t" + std::to_string(i), cell});
+  }
+  for (int i = 0; i < bcell::Count; ++i)
+    AddIfUnlike(unlike, "b" + std::to_string(i), sheet.Balance[static_cast<std::size_t>(i)], !Neutralising(i), enc);
+  return unlike;
+}
+
+void PutShownSummary(results::RegenSummarySheet& sheet, const std::vector<ShownCaption>& shown,
+                     const LineEncoder& enc) {
+  for (const ShownCaption& c : shown) {
+    if (c.Key.size() < 2 || !core::IsNumeric(c.Caption, enc.Separators())) continue;
+    const std::optional<std::size_t> k = Index(std::string_view(c.Key).substr(1));
+    if (!k) continue;
+    if (c.Key.front() == 't' && *k < sheet.Times.size()) {
+      std::string& cell = sheet.Times[*k];
+      const bool scavenger = *k == tcell::ScavengerTime || *k == tcell::ScavengerWater;
+      if (scavenger || SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+    } else if (c.Key.front() == 'b' && *k < sheet.Balance.size()) {
+      std::string& cell = sheet.Balance[*k];
+      if (SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+    }
+  }
+}
+
+}  // namespace plz::projectfile
