@@ -387,12 +387,16 @@ void SingleLineResults::FormatResultLabels(int target) {
   const core::NumberSeparators seps = Seps(state_);
   design_.Load();
   core::SkipLog& skips = design_.Skips();
-  // Every cell but the first column's resin name; the volumes in whole units.
+  // Every cell but the first column's resin name; the volumes in whole units. A cell not written
+  // since the last pass already shows its figure: formatted again, a volume shown as 0 would go
+  // blank and a figure rounded up to a threshold would lose a decimal.
   auto cell = [&](int row, int column) {
+    if (!design_.Written(row, column)) return;
     Reformat(skips, design_.Cell(row, column), row == perf::Volume, false, seps,
              [&](const std::string& t) { design_.SetCell(row, column, t); });
   };
   auto vesselCell = [&](int row, int column) {
+    if (!design_.VesselWritten(row, column)) return;
     Reformat(skips, design_.Vessel(row, column), false, false, seps,
              [&](const std::string& t) { design_.SetVessel(row, column, t); });
   };
@@ -402,6 +406,7 @@ void SingleLineResults::FormatResultLabels(int target) {
   for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kSecond);
   for (int r = 0; r < perf::Count; ++r) cell(r, kSecond);
   for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kFirst);
+  design_.MarkFormatted();
   FormatRegenCells(false);
 }
 
