@@ -527,6 +527,20 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   });
 }
 
+// The first window the walk went on through that the road never names; empty when none.
+std::string WindowOffTheRoad(const Play& play, const std::string& road) {
+  constexpr std::string_view kWent = "the window ";
+  const std::string lowerRoad = Lower(road);
+  for (const std::string& a : play.Answers) {
+    if (!a.starts_with(kWent)) continue;
+    const std::size_t end = a.find(' ', kWent.size());
+    if (end == std::string::npos) continue;
+    const std::string window = a.substr(kWent.size(), end - kWent.size());
+    if (lowerRoad.find(Lower(window) + ".") == std::string::npos) return window;
+  }
+  return {};
+}
+
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
              std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
@@ -555,6 +569,14 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
       !unanswered) {
     // The calculation ended at a message that says what to change.
     play.Outcome = "ended at " + play.LastAnswered;
+    return play;
+  }
+  if (const std::string other = WindowOffTheRoad(play, text); play.Property == 1 && play.Section == "calculation" &&
+                                                              !unanswered && !other.empty() &&
+                                                              r.Message.find(" is not loaded") != std::string::npos) {
+    // An option sent the walk down a chain of windows the road does not know (the working mixed
+    // bed's polisher window in place of the resin choice): the road cannot play it.
+    play.Outcome = "left the road through " + other + ": a configuration the road cannot play";
     return play;
   }
   play.Outcome = "stopped in " + play.Section;
