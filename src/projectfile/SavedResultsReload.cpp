@@ -891,7 +891,13 @@ void SavedResultsReload::PutShownCaptions() {
       if (col >= cells.size() || i >= cells[col].size()) return;
       std::string& cell = cells[col][i];
       const core::NumberSeparators& seps = enc.Separators();
-      if (!core::IsNumeric(c.Caption, seps) || !core::IsNumeric(cell, seps)) return;
+      if (!core::IsNumeric(c.Caption, seps)) return;
+      // A figure shown as 0 reads back as zero, which the re-format shows blank.
+      if (cell.empty()) {
+        if (core::ParseNumber(c.Caption, seps) == 0) cell = c.Caption;
+        return;
+      }
+      if (!core::IsNumeric(cell, seps)) return;
       try {
         if (enc.ResultText(c.Caption) == enc.ResultText(cell)) cell = c.Caption;
       } catch (const core::CalcError&) {

@@ -234,6 +234,7 @@ void Frm_ReSultDSN::Design() {
   CmdReset.Move(1120, 100, 1000, 500);
   fresh_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
   page_.Held() = fresh_;
+  MarkAllWritten();
 }
 
 void Frm_ReSultDSN::OnLoad() {
@@ -273,6 +274,7 @@ void Frm_ReSultDSN::OnLoad() {
     if (p == core::process::BoronRemoval) LblUnit(12).SetCaption("ppm");
   }
   page_.Held() = fresh_;
+  MarkAllWritten();
   const core::NumberSeparators seps = Seps(state_);
   Label3(10).SetCaption(metric ? "Pressure drop at " + core::Format(state_.FeedWater.TempC, "##0", seps) +
                                      "\xC2\xB0"
@@ -334,6 +336,7 @@ void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
   const bool shown = page_.Held().SecondSystemShown;
   page_.Held() = sheet;
   page_.Held().SecondSystemShown = shown;
+  MarkAllWritten();
   for (int i = 0; i < dsn_row::Count; ++i) {
     Label7(i).SetCaption(page_.Held().Cells[dsn_col::First][i]);
     Label10(i).SetCaption(page_.Held().Cells[dsn_col::Second][i]);
@@ -344,15 +347,27 @@ void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
   }
 }
 
+void Frm_ReSultDSN::MarkAllWritten() {
+  for (auto& column : written_) column.fill(true);
+  for (auto& column : vesselWritten_) column.fill(true);
+}
+
+void Frm_ReSultDSN::MarkFormatted() {
+  for (auto& column : written_) column.fill(false);
+  for (auto& column : vesselWritten_) column.fill(false);
+}
+
 void Frm_ReSultDSN::SetCell(int row, int col, const std::string& text) {
   Load();
   page_.Held()(row, col) = text;
+  written_[col][DsnCell(row, col)] = true;
   (col == dsn_col::First ? Label7 : Label10)(DsnCell(row, col)).SetCaption(text);
 }
 
 void Frm_ReSultDSN::SetVessel(int row, int col, const std::string& text) {
   Load();
   page_.Held().Vessel(row, col) = text;
+  vesselWritten_[col][row] = true;
   (col == dsn_col::First ? Label8 : Label11)(row).SetCaption(text);
 }
 

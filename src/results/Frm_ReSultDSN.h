@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,11 @@ class Frm_ReSultDSN : public ui::Form {
     Load();
     return page_.Held().Vessel(row, col);
   }
+  // Whether a cell was written since the re-format last marked the sheet formatted; a sheet
+  // loaded or put whole counts as written.
+  bool Written(int row, int col) const { return written_[col][DsnCell(row, col)]; }
+  bool VesselWritten(int row, int col) const { return vesselWritten_[col][row]; }
+  void MarkFormatted();
 
   // The layouts the fills choose. The WAC line's leakage captions (the maximum hardness leak of
   // a full conversion).
@@ -119,6 +125,9 @@ class Frm_ReSultDSN : public ui::Form {
   SingleLineHooks& hooks_;
   SingleLineSheet fresh_;                          // the window's design
   PageLink<SingleLineSheet, Frm_ReSultDSN> page_;  // the page it paints
+  void MarkAllWritten();
+  std::array<std::array<bool, dsn_row::Count>, dsn_col::Count> written_{};
+  std::array<std::array<bool, dsn_vessel::Count>, dsn_col::Count> vesselWritten_{};
 };
 
 }  // namespace plz::results

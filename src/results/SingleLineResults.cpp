@@ -423,15 +423,19 @@ void SingleLineResults::FormatResultLabels(int target) {
   const core::NumberSeparators seps = Seps(state_);
   design_.Load();
   core::SkipLog& skips = design_.Skips();
-  // Every cell but the first column's resin name; the volumes in whole units.
-  // The written numbers follow their cells into the shown format.
+  // Every cell but the first column's resin name; the volumes in whole units. A cell not written
+  // since the last pass already shows its figure: formatted again, a volume shown as 0 would go
+  // blank and a figure rounded up to a threshold would lose a decimal. The written numbers follow
+  // their cells into the shown format.
   auto cell = [&](int row, int column) {
+    if (!design_.Written(row, column)) return;
     const std::string before = design_.Cell(row, column);
     Reformat(skips, before, row == perf::Volume, false, seps,
              [&](const std::string& t) { design_.SetCell(row, column, t); });
     FollowFormat(perfWritten_, row, column, before, design_.Cell(row, column));
   };
   auto vesselCell = [&](int row, int column) {
+    if (!design_.VesselWritten(row, column)) return;
     const std::string before = design_.Vessel(row, column);
     Reformat(skips, before, false, false, seps, [&](const std::string& t) { design_.SetVessel(row, column, t); });
     FollowFormat(vesselWritten_, row, column, before, design_.Vessel(row, column));
@@ -442,6 +446,7 @@ void SingleLineResults::FormatResultLabels(int target) {
   for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kSecond);
   for (int r = 0; r < perf::Count; ++r) cell(r, kSecond);
   for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kFirst);
+  design_.MarkFormatted();
   FormatRegenCells(false);
 }
 

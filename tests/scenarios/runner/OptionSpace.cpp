@@ -280,12 +280,14 @@ bool IsGoOn(std::string_view control) {
 }
 
 // Sets every option the window shows to the configuration's value, in the window's order; an
-// option already met on the walk keeps its value.
-void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
+// option already met on the walk keeps its value. Returns whether an option met before was set
+// back to its value.
+bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
+  bool setAgain = false;
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
   for (ui::Control* c : controls) {
-    if (!form.IsShown()) return;
+    if (!form.IsShown()) return setAgain;
     if (!c->Showing() || !c->Usable()) continue;
     Point point;
     std::function<void(int)> set;
@@ -332,8 +334,10 @@ void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
     if (met != play.Points.end()) {
       const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
       const auto at = std::find(point.Values.begin(), point.Values.end(), value);
-      if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current)
+      if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current) {
         set(static_cast<int>(at - point.Values.begin()));
+        setAgain = true;
+      }
       continue;
     }
     const int k = chooser.Choose(point, play.Choices);
@@ -343,9 +347,12 @@ void SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
     play.Points.push_back(chosen);
     set(k);
   }
+  return setAgain;
 }
 
-// The options of the window, once more while a value chosen shows or enables another.
+// The options of the window, once more while a value chosen or set back shows or enables another
+// (a walk after another project meets every option again, and the options a list shows only once
+// it is set back would keep the window's own values).
 void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
   // The project's reference (names, salutation) and the feed's analysis (its units, the ions
   // typed) are no options of the plant: the walk types them.
@@ -354,8 +361,8 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
   }
   for (int pass = 0; pass < 4; ++pass) {
     const std::size_t met = play.Points.size();
-    SetOptionsOnce(form, chooser, play);
-    if (play.Points.size() == met) return;
+    const bool setAgain = SetOptionsOnce(form, chooser, play);
+    if (play.Points.size() == met && !setAgain) return;
   }
 }
 
@@ -520,6 +527,20 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   });
 }
 
+// The first window the walk went on through that the road never names; empty when none.
+std::string WindowOffTheRoad(const Play& play, const std::string& road) {
+  constexpr std::string_view kWent = "the window ";
+  const std::string lowerRoad = Lower(road);
+  for (const std::string& a : play.Answers) {
+    if (!a.starts_with(kWent)) continue;
+    const std::size_t end = a.find(' ', kWent.size());
+    if (end == std::string::npos) continue;
+    const std::string window = a.substr(kWent.size(), end - kWent.size());
+    if (lowerRoad.find(Lower(window) + ".") == std::string::npos) return window;
+  }
+  return {};
+}
+
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
              std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
@@ -548,6 +569,14 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
       !unanswered) {
     // The calculation ended at a message that says what to change.
     play.Outcome = "ended at " + play.LastAnswered;
+    return play;
+  }
+  if (const std::string other = WindowOffTheRoad(play, text); play.Property == 1 && play.Section == "calculation" &&
+                                                              !unanswered && !other.empty() &&
+                                                              r.Message.find(" is not loaded") != std::string::npos) {
+    // An option sent the walk down a chain of windows the road does not know (the working mixed
+    // bed's polisher window in place of the resin choice): the road cannot play it.
+    play.Outcome = "left the road through " + other + ": a configuration the road cannot play";
     return play;
   }
   play.Outcome = "stopped in " + play.Section;
