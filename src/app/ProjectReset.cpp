@@ -32,6 +32,7 @@ void Program::WireProjectReset() {
 void Program::ForgetProject() {
   core::DesignState& state = app_.State();
   core::WorkingStores& stores = app_.Stores();
+  app_.Services().Road().ForgetWalked();
 
   // The sources of a mixed feed end with their project.
   const int sources = stores.ReadWarnFlag(core::StoWarn::SourceCount);

@@ -85,6 +85,8 @@ class InputRoad {
   // The steps entered on the project's road since the last call (the last 200), and forgets
   // them.
   std::vector<std::string> TakeWalked();
+  // A project ended: the steps it entered are no walk of the next one.
+  void ForgetWalked() { walked_.clear(); }
 
  private:
   struct Entry {
