@@ -37,26 +37,6 @@ void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::str
   out.push_back({std::move(key), caption});
 }
 
-// The caption stands for the number its cell came back from (an empty cell: a saved 0).
-bool SameSaved(const std::string& caption, const std::string& cell, const LineEncoder& enc) {
-  const core::NumberSeparators& seps = enc.Separators();
-  if (!core::IsNumeric(caption, seps)) return false;
-  try {
-    if (cell.empty()) return enc.ResultText(caption) == "0";
-    return core::IsNumeric(cell, seps) && enc.ResultText(caption) == enc.ResultText(cell);
-  } catch (const core::CalcError&) {
-    return false;
-  }
-}
-
-// "12" of "c12", or "3" and "1" of "r3.1"; nullopt for a key of another form.
-std::optional<std::size_t> Index(std::string_view digits) {
-  std::size_t n = 0;
-  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
-  return n;
-}
-
 }  // namespace
 
 std::vector<ShownCaption> UnlikeSavedPolish(const results::PolishResultsSheet& sheet, const LineEncoder& enc) {
@@ -111,10 +91,10 @@ void PutShownPolish(results::PolishResultsSheet& sheet, const std::vector<ShownC
                     const LineEncoder& enc) {
   for (const ShownCaption& c : shown) {
     if (c.Key.size() < 2 || c.Key.front() != 'c') continue;
-    const std::optional<std::size_t> k = Index(std::string_view(c.Key).substr(1));
+    const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
     if (!k || *k >= static_cast<std::size_t>(kSavedCells)) continue;
     std::string& cell = sheet.Cells[*k];
-    if (SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+    if (CaptionStandsForCell(c.Caption, cell, enc)) cell = c.Caption;
   }
 }
 
@@ -133,16 +113,16 @@ void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<Sho
     const std::string_view key(c.Key);
     std::string* cell = nullptr;
     if (key.size() >= 2 && key.front() == 's') {
-      const std::optional<std::size_t> k = Index(key.substr(1));
+      const std::optional<std::size_t> k = ShownKeyIndex(key.substr(1));
       if (k && *k <= static_cast<std::size_t>(kSavedSummary)) cell = &sheet.Summary[*k];
     } else if (key.size() >= 4 && key.front() == 'r') {
       const std::size_t dot = key.find('.');
       if (dot == std::string_view::npos) continue;
-      const std::optional<std::size_t> r = Index(key.substr(1, dot - 1));
-      const std::optional<std::size_t> i = Index(key.substr(dot + 1));
+      const std::optional<std::size_t> r = ShownKeyIndex(key.substr(1, dot - 1));
+      const std::optional<std::size_t> i = ShownKeyIndex(key.substr(dot + 1));
       if (r && i && *r < sheet.Rows.size() && *i < kRowCells.size()) cell = &(sheet.Rows[*r].*kRowCells[*i]);
     }
-    if (cell != nullptr && SameSaved(c.Caption, *cell, enc)) *cell = c.Caption;
+    if (cell != nullptr && CaptionStandsForCell(c.Caption, *cell, enc)) *cell = c.Caption;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/CalcError.h"
 #include "core/Text.h"
 
 namespace plz::projectfile {
@@ -184,6 +185,24 @@ std::vector<ShownCaption> ReadShownCaptionsLine(std::string_view line) {
     captions.push_back({word.substr(0, eq), std::move(caption)});
   }
   return captions;
+}
+
+bool CaptionStandsForCell(const std::string& caption, const std::string& cell, const LineEncoder& enc) {
+  const core::NumberSeparators& seps = enc.Separators();
+  if (!core::IsNumeric(caption, seps)) return false;
+  try {
+    if (cell.empty()) return enc.ResultText(caption) == "0";
+    return core::IsNumeric(cell, seps) && enc.ResultText(caption) == enc.ResultText(cell);
+  } catch (const core::CalcError&) {
+    return false;
+  }
+}
+
+std::optional<std::size_t> ShownKeyIndex(std::string_view digits) {
+  std::size_t n = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace plz::projectfile

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,5 +102,10 @@ class LineDecoder {
  private:
   core::NumberSeparators seps_;
 };
+
+// A shown caption stands for the number its cell came back from (an empty cell: a saved 0).
+bool CaptionStandsForCell(const std::string& caption, const std::string& cell, const LineEncoder& enc);
+// The number of a shown caption's key after its letter ("12" of "c12"); nullopt for other text.
+std::optional<std::size_t> ShownKeyIndex(std::string_view digits);
 
 }  // namespace plz::projectfile

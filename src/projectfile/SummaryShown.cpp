@@ -44,26 +44,6 @@ void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::str
   out.push_back({std::move(key), caption});
 }
 
-// The caption stands for the number its cell came back from (an empty cell: a saved 0).
-bool SameSaved(const std::string& caption, const std::string& cell, const LineEncoder& enc) {
-  const core::NumberSeparators& seps = enc.Separators();
-  if (!core::IsNumeric(caption, seps)) return false;
-  try {
-    if (cell.empty()) return enc.ResultText(caption) == "0";
-    return core::IsNumeric(cell, seps) && enc.ResultText(caption) == enc.ResultText(cell);
-  } catch (const core::CalcError&) {
-    return false;
-  }
-}
-
-// "12" of "b12"; nullopt for a key of another form.
-std::optional<std::size_t> Index(std::string_view digits) {
-  std::size_t n = 0;
-  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
-  return n;
-}
-
 }  // namespace
 
 std::vector<ShownCaption> UnlikeSavedSummary(const results::RegenSummarySheet& sheet, const LineEncoder& enc) {
@@ -84,15 +64,15 @@ void PutShownSummary(results::RegenSummarySheet& sheet, const std::vector<ShownC
                      const LineEncoder& enc) {
   for (const ShownCaption& c : shown) {
     if (c.Key.size() < 2 || !core::IsNumeric(c.Caption, enc.Separators())) continue;
-    const std::optional<std::size_t> k = Index(std::string_view(c.Key).substr(1));
+    const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
     if (!k) continue;
     if (c.Key.front() == 't' && *k < sheet.Times.size()) {
       std::string& cell = sheet.Times[*k];
       const bool scavenger = *k == tcell::ScavengerTime || *k == tcell::ScavengerWater;
-      if (scavenger || SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+      if (scavenger || CaptionStandsForCell(c.Caption, cell, enc)) cell = c.Caption;
     } else if (c.Key.front() == 'b' && *k < sheet.Balance.size()) {
       std::string& cell = sheet.Balance[*k];
-      if (SameSaved(c.Caption, cell, enc)) cell = c.Caption;
+      if (CaptionStandsForCell(c.Caption, cell, enc)) cell = c.Caption;
     }
   }
 }
