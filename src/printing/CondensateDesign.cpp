@@ -82,7 +82,7 @@ void CondensateReport::DesignHead() {
     p.SetFontItalic(true);
     p.Print({Tab(4)});
   });
-  const std::string l1 = Label(k::DesignPageTitle);
+  const std::string l1 = labels_.Label(k::DesignPageTitle);
   Step([&] {
     Blue();
     p.PrintLine({l1});
@@ -93,7 +93,7 @@ void CondensateReport::DesignHead() {
     p.SetFontSize(8);
     p.Print({Tab(8), env_.Job.ReportTitle, "   "});
   });
-  ReadTo(k::DesignPageResinNameRow);  // the project file's caption is not printed
+  labels_.ReadTo(k::DesignPageResinNameRow);  // the project file's caption is not printed
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
@@ -147,7 +147,7 @@ void CondensateReport::PerformanceRows() {
     p.PrintLine();
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l3 = Label(k::DesignPageResinNameRow);
+  const std::string l3 = labels_.Label(k::DesignPageResinNameRow);
   Step([&] {
     p.Print({Tab(kCaption), l3});
     bold(kSac1, sacName);
@@ -158,8 +158,8 @@ void CondensateReport::PerformanceRows() {
   Step([&] { p.SetFontBold(false); });
   if (c.CationRegenSys == core::regen::CondensateExternal) Step([&] { p.PrintLine(); });
 
-  const std::string l4 = Label(k::DesignPageVolumeRow);
-  const std::string l5 = Label(k::DesignPageMetricUnitOfTheVolumeRow);
+  const std::string l4 = labels_.Label(k::DesignPageVolumeRow);
+  const std::string l5 = labels_.Label(k::DesignPageMetricUnitOfTheVolumeRow);
   Step([&] {
     p.Print({Tab(kCaption), l4, Tab(kUnit), metric ? l5 : std::string("ft3")});
     bold(kSac1, FmtText(ResultCell(prow::VolumePerVessel, pcol::First), "#,###,##0"));
@@ -169,11 +169,11 @@ void CondensateReport::PerformanceRows() {
   });
   Step([&] { p.SetFontBold(false); });
 
-  const std::string l6 = Label(k::DesignPageIonicFormRow);
-  const std::string l7 = Label(k::DesignPageCationResinDeliveredInHydrogenForm);
-  const std::string l8 = Label(k::DesignPageCationResinDeliveredInSodiumForm);
-  const std::string l9 = Label(k::DesignPageAnionResinDeliveredInHydroxideForm);
-  const std::string l10 = Label(k::DesignPageAnionResinDeliveredInChlorideForm);
+  const std::string l6 = labels_.Label(k::DesignPageIonicFormRow);
+  const std::string l7 = labels_.Label(k::DesignPageCationResinDeliveredInHydrogenForm);
+  const std::string l8 = labels_.Label(k::DesignPageCationResinDeliveredInSodiumForm);
+  const std::string l9 = labels_.Label(k::DesignPageAnionResinDeliveredInHydroxideForm);
+  const std::string l10 = labels_.Label(k::DesignPageAnionResinDeliveredInChlorideForm);
   const std::string cationForm = core::IsSet(c.PolishHForm) ? l7 : l8;
   const std::string anionForm = core::IsSet(c.PolishOhForm) ? l9 : l10;
   Step([&] {
@@ -183,26 +183,26 @@ void CondensateReport::PerformanceRows() {
     p.PrintLine({Tab(kLeft), vessels ? anionForm : cationForm, Tab(kRight), vessels ? cationForm : anionForm});
   });
 
-  const std::string l11 = Label(k::DesignPageFlowRow);
+  const std::string l11 = labels_.Label(k::DesignPageFlowRow);
   caption(l11, metric ? "m3/h" : "gpm");
   // As the window shows it: the pattern "###.#" leaves a bare point behind a whole flow ("500.").
   cells(prow::FlowRate, [](const std::string& t) { return t; });
-  const std::string l12 = Label(k::DesignPageRunTimeRow);
-  const std::string l13 = Label(k::DesignPageUnitOfTheRunTimeRow);
+  const std::string l12 = labels_.Label(k::DesignPageRunTimeRow);
+  const std::string l13 = labels_.Label(k::DesignPageUnitOfTheRunTimeRow);
   caption(l12, l13);
   cells(prow::RunTime, pattern("#,###,###"));
-  const std::string l14 = Label(k::DesignPageNetThroughputRow);
+  const std::string l14 = labels_.Label(k::DesignPageNetThroughputRow);
   caption(l14, metric ? "m3" : "gals");
   cells(prow::NetThroughput, parsed("#,###,###"));
-  const std::string l15 = Label(k::DesignPageGrossThroughputRow);
+  const std::string l15 = labels_.Label(k::DesignPageGrossThroughputRow);
   caption(l15, metric ? "m3" : "gals");
   cells(prow::GrossThroughput, parsed("#,###,###"), c.PolishLayout != kSacSbaSac);
-  const std::string l16 = Label(k::DesignPageCapacityRow);
+  const std::string l16 = labels_.Label(k::DesignPageCapacityRow);
   caption(l16, metric ? "meq/l" : "gr./ft3");
   cells(prow::OperatingCapacity, pattern("#,###,###"));
 
   // The silica row carries the design temperature of the pressure-drop caption.
-  const std::string l17 = Label(k::DesignPageSilicaRowTheDesignTemperatureFollows);
+  const std::string l17 = labels_.Label(k::DesignPageSilicaRowTheDesignTemperatureFollows);
   Step([&] {
     const std::string temperature = LastChars(Results().RowCaptions[prow::PressureDrop], 6);
     p.Print({Tab(kCaption), l17 + " " + temperature});
@@ -220,7 +220,7 @@ void CondensateReport::PerformanceRows() {
   });
   // The crud loads as the window shows them: a mixed bed's own load stands in its column (the
   // left cell moved there), and the right cell, hidden in condensate polishing, prints nothing.
-  const std::string l18 = Label(k::DesignPageCrudLoadRow);
+  const std::string l18 = labels_.Label(k::DesignPageCrudLoadRow);
   caption(l18, "g/l");
   const bool mixedBedCrud = c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed;
   for (const auto& place : {std::pair{kSac1, pcol::First}, std::pair{mixedBedCrud ? kShared : kLeft, pcol::Left}}) {
@@ -236,14 +236,14 @@ void CondensateReport::PerformanceRows() {
     Rule();
     Step([&] { p.PrintLine(); });
   }
-  const std::string l19 = Label(k::DesignPageChemicalRow);
+  const std::string l19 = labels_.Label(k::DesignPageChemicalRow);
   caption(l19, "");
   cells(prow::RegenerantChemical, [](const std::string& t) { return t; });
-  const std::string l20 = Label(k::DesignPageDosageRow);
+  const std::string l20 = labels_.Label(k::DesignPageDosageRow);
   caption(l20, metric ? "g/l" : "lbs/ft3");
   cells(
       prow::RegenerantDosage, [this](const std::string& t) { return TextByMagnitude(t); }, false);
-  const std::string l21 = Label(k::DesignPageConcentrationRow);
+  const std::string l21 = labels_.Label(k::DesignPageConcentrationRow);
   caption(l21, "%");
   // The concentrations of the injection steps as the flow sheet shows them, under their vessels.
   {
@@ -261,10 +261,10 @@ void CondensateReport::PerformanceRows() {
     }
     Step([&] { p.PrintLine(); });
   }
-  const std::string l22 = Label(k::DesignPageAmountRow);
+  const std::string l22 = labels_.Label(k::DesignPageAmountRow);
   caption(l22, metric ? "kg" : "lbs");
   cells(prow::RegenerantAmount, pattern("#,###,###"), false);
-  const std::string l23 = Label(k::DesignPageRegenerationSystemRow);
+  const std::string l23 = labels_.Label(k::DesignPageRegenerationSystemRow);
   Step([&] { p.Print({Tab(kCaption), l23}); });
 }
 
@@ -273,7 +273,7 @@ void CondensateReport::VesselRows() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool metric = Metric();
   const char* length = metric ? "mm" : "feet";
-  const std::string system = Label(k::DesignPageRegenerationSystemOfCoFlowAndExternalRegeneration);
+  const std::string system = labels_.Label(k::DesignPageRegenerationSystemOfCoFlowAndExternalRegeneration);
   const std::string name =
       c.CationRegenSys == core::regen::CondensateCoFlow || c.CationRegenSys == core::regen::CondensateExternal ? system
       : c.CationRegenSys == core::regen::CondensateStrativ ? std::string("Strativ")
@@ -301,33 +301,33 @@ void CondensateReport::VesselRows() {
     }
     Step([&] { p.PrintLine(); });
   };
-  row(Label(k::DesignPageDiameterRow), length, prow::VesselDiameter, magnitude);
-  row(Label(k::DesignPageAreaRow), metric ? "m²" : "ft²", prow::VesselArea,
+  row(labels_.Label(k::DesignPageDiameterRow), length, prow::VesselDiameter, magnitude);
+  row(labels_.Label(k::DesignPageAreaRow), metric ? "m²" : "ft²", prow::VesselArea,
       [this](const std::string& t) { return t.empty() ? std::string() : FmtText(t, "#0.00"); });
   BedDepthRow();
-  row(Label(k::DesignPageRegeneratedResinHeightRow), length, prow::RegeneratedHeight, magnitude);
+  row(labels_.Label(k::DesignPageRegeneratedResinHeightRow), length, prow::RegeneratedHeight, magnitude);
   if (c.InertBufferDepth > 0) {
-    const std::string l29 = Label(k::DesignPageBufferBeadOrInertLayerRow);
+    const std::string l29 = labels_.Label(k::DesignPageBufferBeadOrInertLayerRow);
     Step([&] { p.PrintLine({Tab(kCaption), l29, Tab(78), "Pellion 670QB"}); });
-    const std::string l30 = Label(k::DesignPageBufferBeadVolumeRow);
+    const std::string l30 = labels_.Label(k::DesignPageBufferBeadVolumeRow);
     Step([&] { p.Print({Tab(kCaption), l30, Tab(kUnit)}); });
-    const std::string l31 = Label(k::DesignPageMetricUnitOfTheBufferBeadVolume);
+    const std::string l31 = labels_.Label(k::DesignPageMetricUnitOfTheBufferBeadVolume);
     Step([&] {
       p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(prow::VolumePerVessel, pcol::MixedBed)});
     });
   } else {
-    const std::string l29 = Label(k::DesignPageBufferBeadOrInertLayerRow);
+    const std::string l29 = labels_.Label(k::DesignPageBufferBeadOrInertLayerRow);
     if (c.CationRegenSys == core::regen::CondensateStrativ ||
         c.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
       const char* grade = c.CationRegenSys == core::regen::CondensateStrativ ? "(IN-8)" : "(IN-7)";
       row(l29 + " " + grade, length, prow::FilteredLoad,
           [this](const std::string& t) { return FmtText(t, "#,###,###"); });
     }
-    ReadTo(k::DesignPageCylindricalHeightRow);  // the buffer-bead rows are not printed
+    labels_.ReadTo(k::DesignPageCylindricalHeightRow);  // the buffer-bead rows are not printed
   }
-  row(Label(k::DesignPageCylindricalHeightRow), length, prow::CylindricalHeight, magnitude);
-  row(Label(k::DesignPageLinearVelocityRow), metric ? "m/h" : "gpm/ft²", prow::LinearVelocity, magnitude);
-  const std::string l34 = Label(k::DesignPagePressureDropRowTheDesignTemperatureFollows);
+  row(labels_.Label(k::DesignPageCylindricalHeightRow), length, prow::CylindricalHeight, magnitude);
+  row(labels_.Label(k::DesignPageLinearVelocityRow), metric ? "m/h" : "gpm/ft²", prow::LinearVelocity, magnitude);
+  const std::string l34 = labels_.Label(k::DesignPagePressureDropRowTheDesignTemperatureFollows);
   const std::string clause = LastChars(Results().RowCaptions[prow::PressureDrop], 9);
   row(l34 + " " + clause, metric ? "kpa" : "psi", prow::PressureDrop, magnitude);
   Rule();
@@ -340,7 +340,7 @@ void CondensateReport::BedDepthRow() {
   ui::Printer& p = env_.Printer;
   PrintJob& job = env_.Job;
   const std::int16_t layout = env_.State.PlantConfig.PolishLayout;
-  const std::string label = Label(k::DesignPageBedDepthRow);
+  const std::string label = labels_.Label(k::DesignPageBedDepthRow);
   // The volume of one column over the area of another (a mixed bed's layers share its area).
   auto depth = [&](int volumeCol, int areaCol) {
     const double a = Parse(ResultCell(prow::VesselArea, areaCol));
@@ -367,10 +367,10 @@ void CondensateReport::LeakageBlock() {
   ui::Printer& p = env_.Printer;
   const core::PlantInput& plant = env_.State.PlantInput;
   const bool metric = Metric();
-  SavedLabel(k::DesignPageHeadingOfTheInLeakageBlock);
-  const std::string l36 = Label(k::DesignPageCaptionOfTheThreeInLeakageFlows);
-  const std::string l37 = Label(k::DesignPageCaptionOfTheRunTimeLine);
-  const std::string l38 = Label(k::DesignPageUnitOfTheRunTime);
+  labels_.SavedLabel(k::DesignPageHeadingOfTheInLeakageBlock);
+  const std::string l36 = labels_.Label(k::DesignPageCaptionOfTheThreeInLeakageFlows);
+  const std::string l37 = labels_.Label(k::DesignPageCaptionOfTheRunTimeLine);
+  const std::string l38 = labels_.Label(k::DesignPageUnitOfTheRunTime);
   if (!(plant.CondenserLeakTds > 0)) return;
   const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
   // The in-leakage window's rows; while it is not loaded, the design's own case as the window
@@ -424,7 +424,7 @@ void CondensateReport::ClosingLines() {
     p.SetFontSize(7);
     p.Print({env_.Job.CationTrainCode, " ", env_.State.RunState.Version, "   "});
   });
-  Label(k::RegenerationTableTitleReadNotPrintedOnOtherDesigns);  // read, not printed
+  labels_.Label(k::RegenerationTableTitleReadNotPrintedOnOtherDesigns);  // read, not printed
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(false);

@@ -29,34 +29,6 @@ constexpr std::int16_t kSacMixedBed = 7;
 
 // ---- helpers
 
-std::string CondensateReport::Next() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string CondensateReport::NextSaved() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
-  return LabelText(env_.Job.SavedLabel);
-}
-
-void CondensateReport::ReadTo(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-}
-
-std::string CondensateReport::Label(const LabelKey& key) {
-  ReadTo(key);
-  return Next();
-}
-
-std::string CondensateReport::SavedLabel(const LabelKey& key) {
-  ReadTo(key);
-  return NextSaved();
-}
-
-void CondensateReport::ReadSavedTo(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) NextSaved();
-}
-
 void CondensateReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 bool CondensateReport::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
@@ -154,14 +126,14 @@ void CondensateReport::BasisHead() {
     p.Print({Tab(4)});
     Blue();
   });
-  const std::string l1 = Label(k::FirstHeadingLineOfTheReport);
+  const std::string l1 = labels_.Label(k::FirstHeadingLineOfTheReport);
   Step([&] { p.PrintLine({l1}); });
-  env_.Job.ReportTitle = Label(k::ReportTitleKeptForTheHeadingsOfTheLaterPages);
+  env_.Job.ReportTitle = labels_.Label(k::ReportTitleKeptForTheHeadingsOfTheLaterPages);
   Step([&] {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
-  const std::string l3 = Label(k::TitleOfTheFirstPage);
+  const std::string l3 = labels_.Label(k::TitleOfTheFirstPage);
   Step([&] { p.PrintLine({Tab(3), l3}); });
   Step([&] {
     TextColour();
@@ -181,7 +153,7 @@ void CondensateReport::BasisReferences() {
       Blue();
       p.Print({Tab(5), std::string(before, '_')});
     });
-    const std::string title = Label(key);
+    const std::string title = labels_.Label(key);
     Step([&] {
       p.SetFontSize(12);
       p.SetFontBold(true);
@@ -199,7 +171,7 @@ void CondensateReport::BasisReferences() {
   titledRule(k::TitleOfTheAddresseeBlockOnItsRule, 6, 87);
   Step([&] { p.PrintLine(); });
 
-  const std::string l5 = Label(k::CaptionOfTheAddresseeCompany);
+  const std::string l5 = labels_.Label(k::CaptionOfTheAddresseeCompany);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l5, Tab(33)});
@@ -216,29 +188,29 @@ void CondensateReport::BasisReferences() {
     }
     p.SetFontBold(false);
   });
-  const std::string l6 = Label(k::CaptionOfThePersonTheReportGoesTo);
+  const std::string l6 = labels_.Label(k::CaptionOfThePersonTheReportGoesTo);
   Step([&] {
     p.Print({Tab(70), l6, Tab(90)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
   });
-  const std::string l7 = Label(k::CaptionOfTheAddresseesFurtherContactLine);
+  const std::string l7 = labels_.Label(k::CaptionOfTheAddresseesFurtherContactLine);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l7, Tab(33)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[7])});
   });
-  const std::string l8 = Label(k::CaptionOfTheNumberOfPages);
+  const std::string l8 = labels_.Label(k::CaptionOfTheNumberOfPages);
   env_.Job.PageCount = static_cast<std::int16_t>(settings.DesignLayout ? 3 : 2);
-  const std::string l9 = Label(k::WordsAfterTheNumberOfPages);
+  const std::string l9 = labels_.Label(k::WordsAfterTheNumberOfPages);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), l8, Tab(33), static_cast<int>(env_.Job.PageCount), " ", l9, Tab(58)});
     p.SetFontItalic(true);
     p.SetFontSize(8);
   });
-  const std::string l10 = Label(k::NoteBeforeTheTelephoneNumberForABadTransmission);
+  const std::string l10 = labels_.Label(k::NoteBeforeTheTelephoneNumberForABadTransmission);
   Step([&] {
     p.Print({l10, Tab(120)});
     p.SetFontBold(true);
@@ -253,22 +225,22 @@ void CondensateReport::BasisReferences() {
   titledRule(k::TitleOfTheProjectReferenceBlockOnItsRule, 5, 77);
   Step([&] { p.PrintLine(); });
 
-  const std::string l12 = Label(k::CaptionOfTheEngineeringCompanyRow);
+  const std::string l12 = labels_.Label(k::CaptionOfTheEngineeringCompanyRow);
   Step([&] {
     p.Print({Tab(6), l12, Tab(38)});
     p.SetFontBold(true);
     p.Print({core::TrimText(r.Text[1]), " - ", core::TrimText(r.Text[2]), Tab(75), core::TrimText(r.Text[3])});
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l13 = Label(k::CaptionOfThePlantUserRow);
+  const std::string l13 = labels_.Label(k::CaptionOfThePlantUserRow);
   Step([&] {
     p.Print({Tab(6), l13, Tab(38)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
   });
   Step([&] { p.SetFontBold(false); });
-  const std::string l14 = Label(k::CaptionOfTheDate);
-  const std::string l15 = Label(k::CaptionOfThePreparersName);
+  const std::string l14 = labels_.Label(k::CaptionOfTheDate);
+  const std::string l15 = labels_.Label(k::CaptionOfThePreparersName);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy = core::TrimText(r.Text[0]).empty() ? settings.DesignerReference[0] : r.Text[0];
@@ -279,7 +251,7 @@ void CondensateReport::BasisReferences() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  ReadTo(k::ItalicLineBelowTheReferenceBlock);  // the project file's caption is not printed
+  labels_.ReadTo(k::ItalicLineBelowTheReferenceBlock);  // the project file's caption is not printed
   Step([&] {
     p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -291,7 +263,7 @@ void CondensateReport::BasisReferences() {
   Rule();
   Step([&] { p.SetFontItalic(true); });
   Step([&] { p.PrintLine(); });
-  const std::string l17 = Label(k::ItalicLineBelowTheReferenceBlock);
+  const std::string l17 = labels_.Label(k::ItalicLineBelowTheReferenceBlock);
   Step([&] { p.PrintLine({Tab(6), l17}); });
   Step([&] {
     p.SetFontItalic(false);
@@ -309,15 +281,15 @@ void CondensateReport::BasisAnalysis() {
   // The pH in single precision, as the window keeps it.
   const float ph = static_cast<float>(Parse(t[0]));
   Step([&] { p.PrintLine(); });
-  const std::string l18 = Label(k::CondensatePHRow);
-  const std::string l19 = Label(k::CondensateTemperatureRow);
+  const std::string l18 = labels_.Label(k::CondensatePHRow);
+  const std::string l19 = labels_.Label(k::CondensateTemperatureRow);
   Step([&] {
     p.PrintLine({Tab(10), l18, Tab(40), TextByMagnitude(t[0]), Tab(65), l19, Tab(95), FmtText(t[1], "#0"), " ", "°C",
                  "   ", FmtText(t[2], "##0"), " ", "°F"});
   });
-  const std::string l20 = Label(k::ConductivityRowOfACondensateAtPH83OrMore);
-  const std::string l21 = Label(k::ConductivityRowOfACondensateBelowPH83);
-  const std::string l22 = Label(k::TDSRow);
+  const std::string l20 = labels_.Label(k::ConductivityRowOfACondensateAtPH83OrMore);
+  const std::string l21 = labels_.Label(k::ConductivityRowOfACondensateBelowPH83);
+  const std::string l22 = labels_.Label(k::TDSRow);
   Step([&] {
     p.PrintLine({Tab(10), ph >= 8.3f ? l20 : l21, Tab(40), TextByMagnitude(t[3]), Tab(49), "µS/cm", Tab(65), l22,
                  Tab(95), TextByMagnitude(t[4]), Tab(105), conc});
@@ -329,31 +301,31 @@ void CondensateReport::BasisAnalysis() {
       k::PHControlChemicalOfRow5OfTheChemicalList, k::PHControlChemicalOfRow6OfTheChemicalList};
   for (int row = 0; row < 6; ++row) {
     Step([&] { p.Print({Tab(10)}); });
-    const std::string label = Label(chemicals[row]);
+    const std::string label = labels_.Label(chemicals[row]);
     const std::string load = row < static_cast<int>(v.ChemicalLoads.size()) ? v.ChemicalLoads[row] : "";
     if (Parse(load) > 0) Step([&] { p.Print({label, Tab(40), load, Tab(49), conc}); });
   }
-  const std::string l29 = Label(k::HydrazineRow);
+  const std::string l29 = labels_.Label(k::HydrazineRow);
   Step([&] { p.PrintLine({Tab(65), l29, Tab(95), TextByMagnitude(t[10]), Tab(105), conc}); });
-  const std::string l30 = Label(k::SilicaRow);
-  const std::string l31 = Label(k::CrudLoadRow);
+  const std::string l30 = labels_.Label(k::SilicaRow);
+  const std::string l31 = labels_.Label(k::CrudLoadRow);
   Step([&] {
     p.PrintLine({Tab(10), l30, Tab(40), TextByMagnitude(t[6]), Tab(49), conc, Tab(65), l31, Tab(95),
                  TextByMagnitude(t[9]), Tab(105), conc});
   });
-  const std::string l32 = Label(k::TotalCationsRow);
-  const std::string l33 = Label(k::TotalAnionsRow);
+  const std::string l32 = labels_.Label(k::TotalCationsRow);
+  const std::string l33 = labels_.Label(k::TotalAnionsRow);
   Step([&] {
     p.PrintLine({Tab(10), l32, Tab(40), TextByMagnitude(t[11]), Tab(49), eq, Tab(65), l33, Tab(95),
                  TextByMagnitude(t[12]), Tab(105), eq});
   });
-  ReadTo(k::CoolingWaterTDSRow);  // the in-leakage heading is not printed
+  labels_.ReadTo(k::CoolingWaterTDSRow);  // the in-leakage heading is not printed
   Step([&] { p.PrintLine(); });
-  const std::string l35 = Label(k::CoolingWaterTDSRow);
+  const std::string l35 = labels_.Label(k::CoolingWaterTDSRow);
   Step([&] {
     p.PrintLine({Tab(10), l35, Tab(40), FmtText(t[13], "#,###,###"), Tab(49), metric ? "mg/l NaCl" : "ppm NaCl"});
   });
-  ReadTo(k::NetFlowRow);  // nor are the in-leakage rows
+  labels_.ReadTo(k::NetFlowRow);  // nor are the in-leakage rows
 }
 
 void CondensateReport::BasisPlantData() {
@@ -363,15 +335,15 @@ void CondensateReport::BasisPlantData() {
   Step([&] { p.PrintLine(); });
   Rule();
   Step([&] { p.PrintLine(); });
-  const std::string l40 = Label(k::NetFlowRow);
+  const std::string l40 = labels_.Label(k::NetFlowRow);
   Step([&] {
     p.PrintLine({Tab(10), l40, Tab(55), ByMagnitude(s.PlantInput.NetFlow), Tab(65), metric ? "m3/h" : "gpm"});
   });
   Step([&] { p.PrintLine(); });
-  const std::string l41 = Label(k::NumberOfLinesRow);
+  const std::string l41 = labels_.Label(k::NumberOfLinesRow);
   Step([&] { p.PrintLine({Tab(10), l41, Tab(55), Fmt(s.PlantInput.Lines, "#0")}); });
   Step([&] { p.PrintLine(); });
-  const std::string l42 = Label(k::PolishingTrainRow);
+  const std::string l42 = labels_.Label(k::PolishingTrainRow);
   Step([&] {
     const std::int16_t layout = s.PlantConfig.PolishLayout;
     const char* train = layout == kMixedBed ? "[MB]" : layout == kSacMixedBed ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
@@ -384,30 +356,30 @@ void CondensateReport::BasisPlantData() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::string l43 = Label(k::HeadingOfTheTreatedWaterQualityBlock);
+  const std::string l43 = labels_.Label(k::HeadingOfTheTreatedWaterQualityBlock);
   Step([&] { p.PrintLine({Tab(6), l43}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string l44 = Label(k::HeadingOverTheAverageColumn);
-  const std::string l45 = Label(k::HeadingOverTheEndPointColumn);
+  const std::string l44 = labels_.Label(k::HeadingOverTheAverageColumn);
+  const std::string l45 = labels_.Label(k::HeadingOverTheEndPointColumn);
   Step([&] { p.Print({Tab(52), l44, Tab(65), l45}); });
   const core::TreatedWaterSpec& q = s.TreatedWaterSpec;
-  const std::string l46 = Label(k::TreatedWaterConductivityRow);
+  const std::string l46 = labels_.Label(k::TreatedWaterConductivityRow);
   Step([&] {
     p.PrintLine({Tab(6), l46, Tab(54), ByMagnitude(q.AvgConductivity), Tab(67), ByMagnitude(q.EndConductivity), Tab(84),
                  "MicroSiemens/cm"});
   });
   Step([&] { p.PrintLine(); });
-  const std::string l47 = Label(k::TreatedWaterSilicaRow);
+  const std::string l47 = labels_.Label(k::TreatedWaterSilicaRow);
   Step([&] {
     p.PrintLine({Tab(6), l47, Tab(54), ByMagnitude(q.AvgSilica), Tab(67), ByMagnitude(q.EndSilica), Tab(84),
                  metric ? "mg/l" : "ppm"});
   });
   Rule();
   Step([&] { p.PrintLine(); });
-  const std::string l48 = Label(k::RegenerantChemicalsRow);
+  const std::string l48 = labels_.Label(k::RegenerantChemicalsRow);
   Step([&] {
     const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
     const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
@@ -437,23 +409,23 @@ void CondensateReport::BasisClosing() {
     });
   }
   // The disclaimer's lines in the file are read, not printed, into the saved label.
-  Label(k::ReadNotPrintedTheDisclaimerLinesComeFromThePrintSetup);
-  ReadSavedTo(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
+  labels_.Label(k::ReadNotPrintedTheDisclaimerLinesComeFromThePrintSetup);
+  labels_.ReadSavedTo(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(7);
   });
-  job.CationTrainCode = Label(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
+  job.CationTrainCode = labels_.Label(k::FooterBeforeTheProgramVersionAlsoOnTheLaterPages);
   Step([&] { p.Print({job.CationTrainCode, " ", env_.State.RunState.Version}); });
-  job.PolishTrainCode = Label(k::FooterKeptNotPrinted);
+  job.PolishTrainCode = labels_.Label(k::FooterKeptNotPrinted);
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(false);
     p.Print({Tab(145)});
     p.SetFontSize(10);
   });
-  job.AnionTrainCode = Label(k::FooterBeforeThePageNumberAlsoOnTheLaterPages);
+  job.AnionTrainCode = labels_.Label(k::FooterBeforeThePageNumberAlsoOnTheLaterPages);
   Step([&] { p.PrintLine({job.AnionTrainCode, p.Page()}); });
 }
 

@@ -23,7 +23,8 @@ struct CondensateValues {
 // page from where the first page stopped; every statement that fails is skipped.
 class CondensateReport {
  public:
-  explicit CondensateReport(ReportEnv env) : env_(std::move(env)), reader_(env_) {}
+  explicit CondensateReport(ReportEnv env)
+      : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips), reader_(env_) {}
 
   void PrintCondensateBasis();
   void PrintCondensateDesign();
@@ -35,15 +36,6 @@ class CondensateReport {
   CondensateValues ReadCondensate() const;
 
  private:
-  // Label reads: a failing read is skipped and leaves the buffer (and so the label) as it was.
-  std::string Next();
-  std::string NextSaved();
-  // Reads on to just before the key's line; Label reads that line as well, SavedLabel reads it
-  // into the saved label and ReadSavedTo reads the lines before it there.
-  void ReadTo(const LabelKey& key);
-  std::string Label(const LabelKey& key);
-  std::string SavedLabel(const LabelKey& key);
-  void ReadSavedTo(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   bool Metric() const;
   std::string Fmt(double value, std::string_view pattern) const;
@@ -82,6 +74,7 @@ class CondensateReport {
   void ExternalVessels();
 
   ReportEnv env_;
+  LabelReader labels_;
   DesignReport reader_;
 };
 

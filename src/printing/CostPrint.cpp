@@ -60,16 +60,6 @@ bool IsColumn(int column) { return column >= 0 && column < cost::CostColumns; }
 
 // ---- helpers
 
-std::string CostPrint::Next() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string CostPrint::Text(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-  return Next();
-}
-
 void CostPrint::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 bool CostPrint::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
@@ -89,7 +79,7 @@ std::string CostPrint::ChemicalCost(int chemical) const {
 std::string CostPrint::Currency() const { return core::TrimText(input_.Currency); }
 
 std::string CostPrint::ReadUnit(const LabelKey& key, const char* us) {
-  const std::string line = Text(key);
+  const std::string line = labels_.Label(key);
   return us == nullptr || Metric() ? line : us;
 }
 
@@ -102,7 +92,7 @@ void CostPrint::Heading(const LabelKey& key) {
     p.SetFontSize(12);
     p.SetFontItalic(true);
   });
-  const std::string label = Text(key);
+  const std::string label = labels_.Label(key);
   Step([&] { p.Print({label}); });
   Step([&] { p.SetFontItalic(false); });
   Step([&] { p.PrintLine({Rule(p)}); });
@@ -135,7 +125,7 @@ void CostPrint::Cells(const CellText& cell, const std::function<bool(int)>& bold
 }
 
 void CostPrint::Label(const LabelKey& key) {
-  const std::string label = Text(key);
+  const std::string label = labels_.Label(key);
   Step([&] { env_.Printer.Print({Tab(5), label}); });
 }
 
@@ -206,7 +196,7 @@ void CostPrint::Top() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(4)}); });
-  const std::string title = Text(k::CostEvaluationPageTitle20Points);
+  const std::string title = labels_.Label(k::CostEvaluationPageTitle20Points);
   Step([&] { p.SetForeColor(kBlue); });
   Step([&] { p.PrintLine({title}); });
   Step([&] {
@@ -364,7 +354,7 @@ void CostPrint::CostRows() {
     Cells(Row(r));
   }
   // In US units the per-volume regeneration cost has a caption of its own.
-  const std::string perVolume = Text(k::CostEvaluationRegenerationCostPerM3MetricUnitsOnly);
+  const std::string perVolume = labels_.Label(k::CostEvaluationRegenerationCostPerM3MetricUnitsOnly);
   Step([&] { env_.Printer.Print({Tab(5), Metric() ? perVolume : std::string("Cost to 1,000 gals DI (gross)")}); });
   UnitText(symbol);
   Cells(Row(cost::row::RegenCostPerM3));
@@ -380,7 +370,7 @@ void CostPrint::CostRows() {
   UnitText("%");
   Cells(Row(cost::row::RelativeProcessCost));
   // The saving row only where the window shows it; its label line is read all the same.
-  const std::string saving = Text(k::CostEvaluationYearlySavingPrintedWhenTheWindowShowsIt);
+  const std::string saving = labels_.Label(k::CostEvaluationYearlySavingPrintedWhenTheWindowShowsIt);
   if (results_ != nullptr && results_->Saving == cost::SavingRow::Shown) {
     Step([&] { env_.Printer.Print({Tab(5), saving}); });
     UnitText(symbol);
@@ -415,7 +405,7 @@ void CostPrint::Footer() {
   });
 
   // The legend: the project line of each column number, two to a line.
-  const std::string title = Text(k::CostEvaluationTitleOfTheLegend8Points);
+  const std::string title = labels_.Label(k::CostEvaluationTitleOfTheLegend8Points);
   Step([&] { p.Print({title}); });
   auto project = [&](int k) {
     Step([&] {
@@ -460,7 +450,7 @@ void CostPrint::Footer() {
     p.SetFontSize(10);
     p.Print({Tab(105)});
   });
-  const std::string page = Text(k::CostEvaluationBeforeThePageNumber);
+  const std::string page = labels_.Label(k::CostEvaluationBeforeThePageNumber);
   Step([&] { p.PrintLine({page + " " + (p_ == kSecondPage ? "2" : "1")}); });
 }
 

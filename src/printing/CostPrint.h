@@ -34,7 +34,8 @@ struct CostPrintHooks {
 // input window (cost::ShownCost), printed as they show.
 class CostPrint {
  public:
-  CostPrint(ReportEnv env, CostPrintHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+  CostPrint(ReportEnv env, CostPrintHooks hooks)
+      : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips), hooks_(std::move(hooks)) {}
 
   // Opens and closes the language file itself; only a refused page orientation shows message
   // 67 (nothing printed), every other failing statement is skipped.
@@ -44,9 +45,6 @@ class CostPrint {
   // A cell of a row's design column; its text as the window shows it.
   using CellText = std::function<std::string(int column)>;
 
-  // The next line of the language file; Text reads on to the key's line.
-  std::string Next();
-  std::string Text(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   bool Metric() const;
   // A cell, a column head, a chemical cost (0 HCl, 1 H2SO4, 2 NaOH) as shown; empty without
@@ -79,6 +77,7 @@ class CostPrint {
   std::string Pair(const char* metric, const char* us) const { return Metric() ? metric : us; }
 
   ReportEnv env_;
+  LabelReader labels_;
   CostPrintHooks hooks_;
   CostComparisonValues values_;
   const cost::CostResultsSheet* results_ = nullptr;  // none: the results window is not loaded

@@ -98,7 +98,7 @@ void DesignReport::ParameterHeading() {
     p.SetFontItalic(true);
     p.Print({Tab(2)});
   });
-  const std::string l1 = Label(dp::Heading18Points);
+  const std::string l1 = labels_.Label(dp::Heading18Points);
   Step([&] {
     Blue();
     p.PrintLine({l1});
@@ -133,13 +133,13 @@ void DesignReport::ParameterHeading() {
     p.PrintLine({Tab(ShiftedColumn(76)), name(dn::Wba), Tab(ShiftedColumn(93)), name(dn::Sba)});
     p.SetFontBold(false);
   };
-  const std::string l3 = Label(dp::FirstResinNameLine);
+  const std::string l3 = labels_.Label(dp::FirstResinNameLine);
   Step([&] {
     p.Print({Tab(2), l3});
     names(results::design_name::Maker);
   });
   Step([&] { names(results::design_name::Grade); });
-  const std::string l4 = Label(dp::ThirdResinNameLine);
+  const std::string l4 = labels_.Label(dp::ThirdResinNameLine);
   Step([&] {
     p.Print({Tab(2), l4});
     names(results::design_name::Name);
@@ -162,8 +162,8 @@ void DesignReport::VolumeRows() {
   auto volume = [&](int c) { return core::TrimText(DesignText(results::design_row::Volume, c)); };
   // Base volume: without the swelling of the delivered ionic form.
   auto base = [&](int c) { return core::TrimText(BaseVolumeText(c)); };
-  const std::string l5 = Label(dp::BaseVolumeRow);
-  const std::string l6 = Label(dp::BaseVolumeUnitMetricUnits);
+  const std::string l5 = labels_.Label(dp::BaseVolumeRow);
+  const std::string l6 = labels_.Label(dp::BaseVolumeUnitMetricUnits);
   Step([&] {
     p.Print({Tab(2), l5, Tab(34), metric ? l6 : std::string("ft3"), Tab(43)});
     bold(base(col::Wac));
@@ -185,10 +185,10 @@ void DesignReport::VolumeRows() {
   const bool wacText = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
   const bool sbaText = core::layout::HasStrongColumn(c.AnionLayout);
   // Column texts.
-  const std::string l7 = Label(dp::ColumnTextRow);
-  const std::string l8 = Label(dp::ColumnTextRowWAC);
-  const std::string l9 = Label(dp::ColumnTextRowSAC);
-  const std::string l10 = Label(dp::ColumnTextRowWBA);
+  const std::string l7 = labels_.Label(dp::ColumnTextRow);
+  const std::string l8 = labels_.Label(dp::ColumnTextRowWAC);
+  const std::string l9 = labels_.Label(dp::ColumnTextRowSAC);
+  const std::string l10 = labels_.Label(dp::ColumnTextRowWBA);
   Step([&] {
     p.Print({Tab(2), l7});
     if (wacText) p.Print({Tab(43), l8});
@@ -196,7 +196,7 @@ void DesignReport::VolumeRows() {
     if (six) p.Print({Tab(kSecondWbaColumn), l10});
     if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l10});
   });
-  const std::string l11 = Label(dp::ColumnTextRowSBA);
+  const std::string l11 = labels_.Label(dp::ColumnTextRowSBA);
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
     if (sbaText) {
@@ -207,9 +207,9 @@ void DesignReport::VolumeRows() {
   });
   // Delivered volume.
   const bool evaluation = s.RunState.DesignType == core::design_type::Evaluation;
-  const std::string l12 = Label(dp::DeliveredVolumeRow);
-  const std::string l13 = Label(dp::DeliveredVolumeRowPerformanceEvaluation);
-  const std::string l14 = Label(dp::DeliveredVolumeUnitMetricUnits);
+  const std::string l12 = labels_.Label(dp::DeliveredVolumeRow);
+  const std::string l13 = labels_.Label(dp::DeliveredVolumeRowPerformanceEvaluation);
+  const std::string l14 = labels_.Label(dp::DeliveredVolumeUnitMetricUnits);
   Step([&] {
     p.Print({Tab(2), evaluation ? l13 : l12, Tab(34), metric ? l14 : std::string("ft3"), Tab(43)});
     bold(volume(col::Wac));
@@ -226,11 +226,11 @@ void DesignReport::VolumeRows() {
     p.PrintLine();
   });
   // Delivered ionic form.
-  const std::string l15 = Label(dp::DeliveredFormRow);
-  const std::string l16 = Label(dp::DeliveredFormRowPerformanceEvaluation);
-  const std::string l17 = Label(dp::HydrogenFormWACSACInHydrogenForm);
-  const std::string l18 = Label(dp::SodiumFormSAC);
-  const std::string l19 = Label(dp::WBAForm);
+  const std::string l15 = labels_.Label(dp::DeliveredFormRow);
+  const std::string l16 = labels_.Label(dp::DeliveredFormRowPerformanceEvaluation);
+  const std::string l17 = labels_.Label(dp::HydrogenFormWACSACInHydrogenForm);
+  const std::string l18 = labels_.Label(dp::SodiumFormSAC);
+  const std::string l19 = labels_.Label(dp::WBAForm);
   Step([&] {
     p.Print({Tab(2), evaluation ? l16 : l15});
     if (wacText) p.Print({Tab(43), l17});
@@ -238,8 +238,8 @@ void DesignReport::VolumeRows() {
     if (six) p.Print({Tab(kSecondWbaColumn), l19});
     if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l19});
   });
-  const std::string l20 = Label(dp::SBAInChlorideForm);
-  const std::string l21 = Label(dp::SBAInHydroxideForm);
+  const std::string l20 = labels_.Label(dp::SBAInChlorideForm);
+  const std::string l21 = labels_.Label(dp::SBAInHydroxideForm);
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
     if (!sbaText) {
@@ -263,10 +263,10 @@ void DesignReport::FlowRows() {
   auto unit = [&](int row) { return DesignUnit(row); };
   namespace drow = results::design_row;
   namespace col = results::column;
-  CellRow(Label(dp::NetFlowRow), unit(drow::NetFlow), drow::NetFlow);
+  CellRow(labels_.Label(dp::NetFlowRow), unit(drow::NetFlow), drow::NetFlow);
   // The throughputs in thousands when the WAC column holds 100000 or more.
   auto throughput = [&](const LabelKey& key, int row) {
-    const std::string label = Label(key);
+    const std::string label = labels_.Label(key);
     Step([&] {
       ui::Printer& p = env_.Printer;
       const double divisor = Parse(DesignText(row, col::Wac)) >= 100000 ? 1000 : 1;
@@ -282,13 +282,13 @@ void DesignReport::FlowRows() {
     });
   };
   throughput(dp::NetThroughputRow, drow::NetThroughput);
-  CellRow(Label(dp::GrossFlowRow), unit(drow::GrossFlow).substr(0, 8), drow::GrossFlow);
+  CellRow(labels_.Label(dp::GrossFlowRow), unit(drow::GrossFlow).substr(0, 8), drow::GrossFlow);
   throughput(dp::GrossThroughputRow, drow::GrossThroughput);
-  const std::string l26 = Label(dp::RunTimeRow);
-  const std::string l27 = Label(dp::RunTimeUnit);
+  const std::string l26 = labels_.Label(dp::RunTimeRow);
+  const std::string l27 = labels_.Label(dp::RunTimeUnit);
   CellRow(l26, l27, drow::RunTime);
   const std::string suffix = metric ? "" : " as CaCO3";
-  const std::string l28 = Label(dp::CapacityRow) + suffix;
+  const std::string l28 = labels_.Label(dp::CapacityRow) + suffix;
   if (core::IsPlating(Process())) {
     // The pair column of the anion side stays empty for the electro-plating processes.
     Step([&] {
@@ -305,7 +305,7 @@ void DesignReport::FlowRows() {
   } else {
     CellRow(l28, unit(drow::OperatingCapacity), drow::OperatingCapacity);
   }
-  CellRow(Label(dp::IonicLoadRow) + suffix, unit(drow::IonicLoad), drow::IonicLoad);
+  CellRow(labels_.Label(dp::IonicLoadRow) + suffix, unit(drow::IonicLoad), drow::IonicLoad);
 }
 
 void DesignReport::LoadRows() {
@@ -340,7 +340,7 @@ void DesignReport::LoadRows() {
       if (endLine) p.PrintLine();
     });
   };
-  const std::string l30 = Label(dp::OrganicLoadRowMetricUnits);
+  const std::string l30 = labels_.Label(dp::OrganicLoadRowMetricUnits);
   if (!plating) {
     row(Metric() ? l30 : std::string("Organic load as TOC"), "g/l", drow::OrganicLoad, {}, false);
     Step([&] {
@@ -349,7 +349,7 @@ void DesignReport::LoadRows() {
       p.PrintLine();
     });
   }
-  const std::string l31 = Label(dp::SilicaLoadRow);
+  const std::string l31 = labels_.Label(dp::SilicaLoadRow);
   if (!plating) row(l31, "g/l", drow::SilicaLoad, {col::SecondWba}, true);
   Step([&] { p.PrintLine(); });
   auto rule = [&] {
@@ -362,15 +362,15 @@ void DesignReport::LoadRows() {
     });
   };
   rule();
-  row(Label(dp::RegenerantRow), "", drow::Regenerant, {col::CationPair}, true);
-  row(Label(dp::DosageRow), DesignUnit(drow::Dosage), drow::Dosage, {col::SecondWba}, true);
+  row(labels_.Label(dp::RegenerantRow), "", drow::Regenerant, {col::CationPair}, true);
+  row(labels_.Label(dp::DosageRow), DesignUnit(drow::Dosage), drow::Dosage, {col::SecondWba}, true);
   // The SAC's amount only for a lone SAC.
-  row(Label(dp::AmountRow), DesignUnit(drow::ChemicalAmount), drow::ChemicalAmount,
+  row(labels_.Label(dp::AmountRow), DesignUnit(drow::ChemicalAmount), drow::ChemicalAmount,
       c.CationLayout == core::cation_layout::Sac ? std::vector<int>{col::SecondWba}
                                                  : std::vector<int>{col::Sac, col::SecondWba},
       true);
-  row(Label(dp::RatioRow), "%", drow::RegenRatio, {col::SecondWba}, true);
-  const std::string l36 = Label(dp::TemperatureRow);
+  row(labels_.Label(dp::RatioRow), "%", drow::RegenRatio, {col::SecondWba}, true);
+  const std::string l36 = labels_.Label(dp::TemperatureRow);
   Step([&] {
     const std::string t = Fmt(Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, "##0");
     p.Print({Tab(2), l36, Tab(34), Metric() ? "°C" : "°F"});
@@ -383,7 +383,7 @@ void DesignReport::LoadRows() {
     if (c.AnionLayout != core::anion_layout::Wba) p.Print({t});
     p.PrintLine({""});
   });
-  row(Label(dp::RegenerationSystemRow), "", drow::RegenSystem, {col::CationPair, col::AnionPair}, true);
+  row(labels_.Label(dp::RegenerationSystemRow), "", drow::RegenSystem, {col::CationPair, col::AnionPair}, true);
   Step([&] { p.PrintLine(); });
   rule();
 }
@@ -395,15 +395,15 @@ void DesignReport::VesselRows() {
   const bool metric = Metric();
   const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
   auto unit = [&](int r) { return size.Units[r]; };
-  SizeRow(Label(dp::VesselRowsDiameter), unit(row::Diameter), row::Diameter);
-  SizeRow(Label(dp::VesselRowsArea), unit(row::Area), row::Area);
-  const std::string l40 = Label(dp::VesselRowsHeightAsDelivered);
-  const std::string l41 = Label(dp::VesselRowsTheSamePerformanceEvaluation);
+  SizeRow(labels_.Label(dp::VesselRowsDiameter), unit(row::Diameter), row::Diameter);
+  SizeRow(labels_.Label(dp::VesselRowsArea), unit(row::Area), row::Area);
+  const std::string l40 = labels_.Label(dp::VesselRowsHeightAsDelivered);
+  const std::string l41 = labels_.Label(dp::VesselRowsTheSamePerformanceEvaluation);
   SizeRow(s.RunState.DesignType == core::design_type::Evaluation ? l41 : l40, unit(row::HeightDelivered),
           row::HeightDelivered);
-  SizeRow(Label(dp::VesselRowsHeightRegenerated), unit(row::HeightRegenerated), row::HeightRegenerated);
-  SizeRow(Label(dp::VesselRowsHeightExhausted), unit(row::HeightExhausted), row::HeightExhausted);
-  const std::string l44 = Label(dp::VesselRowsInertLayerType);
+  SizeRow(labels_.Label(dp::VesselRowsHeightRegenerated), unit(row::HeightRegenerated), row::HeightRegenerated);
+  SizeRow(labels_.Label(dp::VesselRowsHeightExhausted), unit(row::HeightExhausted), row::HeightExhausted);
+  const std::string l44 = labels_.Label(dp::VesselRowsInertLayerType);
   Step([&] {
     p.Print({Tab(2), l44});
     const bool six = s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
@@ -414,16 +414,16 @@ void DesignReport::VesselRows() {
     }
     p.PrintLine();
   });
-  SizeRow(Label(dp::VesselRowsInertHeight), unit(row::HeightExhausted), row::InertHeight);
-  const std::string l46 = Label(dp::VesselRowsInertVolume) + (TopDistributorMark() ? " **" : "");
-  const std::string l47 = Label(dp::VesselRowsInertVolumeUnitMetricUnits);
+  SizeRow(labels_.Label(dp::VesselRowsInertHeight), unit(row::HeightExhausted), row::InertHeight);
+  const std::string l46 = labels_.Label(dp::VesselRowsInertVolume) + (TopDistributorMark() ? " **" : "");
+  const std::string l47 = labels_.Label(dp::VesselRowsInertVolumeUnitMetricUnits);
   SizeRow(l46, metric ? l47 : std::string("ft3"), row::InertVolume);
-  SizeRow(Label(dp::VesselRowsCylindricalHeight), unit(row::CylindricalHeight), row::CylindricalHeight);
-  SizeRow(Label(dp::VesselRowsLinearVelocity), unit(row::Velocity), row::Velocity);
+  SizeRow(labels_.Label(dp::VesselRowsCylindricalHeight), unit(row::CylindricalHeight), row::CylindricalHeight);
+  SizeRow(labels_.Label(dp::VesselRowsLinearVelocity), unit(row::Velocity), row::Velocity);
   const std::string temperature = metric ? Fmt(s.FeedWater.TempC, "##0") + "°C" : Fmt(s.FeedWater.TempF, "##0") + "°F";
-  SizeRow(Label(dp::VesselRowsPressureDropTheFeedTemperatureFollows) + " " + temperature, unit(row::PressureDrop),
-          row::PressureDrop);
-  const std::string l51 = Label(dp::VesselRowsFilteredMaterialLoad);
+  SizeRow(labels_.Label(dp::VesselRowsPressureDropTheFeedTemperatureFollows) + " " + temperature,
+          unit(row::PressureDrop), row::PressureDrop);
+  const std::string l51 = labels_.Label(dp::VesselRowsFilteredMaterialLoad);
   Step([&] {
     p.PrintLine({Tab(2), l51, Tab(34), unit(row::FilteredLoad), Tab(43),
                  size(row::FilteredLoad, results::size_col::Wac), Tab(59),
@@ -446,22 +446,22 @@ void DesignReport::ParameterNotes() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l52 = Label(dp::NoteOfTheInertVolumeMark);
+  const std::string l52 = labels_.Label(dp::NoteOfTheInertVolumeMark);
   if (TopDistributorMark()) Step([&] { p.PrintLine({Tab(2), l52}); });
-  const std::string l53 = Label(dp::NoteAlwaysPrinted);
+  const std::string l53 = labels_.Label(dp::NoteAlwaysPrinted);
   Step([&] { p.Print({Tab(2), l53}); });
-  const std::string l54 = Label(dp::NoteOfTheOrganicLoadMark);
+  const std::string l54 = labels_.Label(dp::NoteOfTheOrganicLoadMark);
   if (env_.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) {
     Step([&] { p.Print({Tab(2), l54}); });
   }
-  const std::string l55 = Label(dp::NoteOfPackedBedRegeneration);
+  const std::string l55 = labels_.Label(dp::NoteOfPackedBedRegeneration);
   if (c.CationRegenSys == core::regen::PackedBed || c.AnionRegenSys == core::regen::PackedBed)
     Step([&] { p.Print({Tab(2), l55}); });
   Step([&] {
     p.SetFontBold(true);
     p.Print({Tab(2)});
   });
-  const std::string l56 = Label(dp::ClosingNoteBold);
+  const std::string l56 = labels_.Label(dp::ClosingNoteBold);
   Step([&] {
     p.Print({l56});
     p.SetFontBold(false);
@@ -471,14 +471,14 @@ void DesignReport::ParameterNotes() {
     p.Print({Tab(2)});
     p.SetFontSize(7);
   });
-  const std::string l57 = Label(dp::FooterBeforeTheProgramVersion);
+  const std::string l57 = labels_.Label(dp::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({l57, " ", env_.State.RunState.Version, "   "}); });
   Step([&] {
     p.SetFontItalic(false);
     p.SetFontSize(10);
     p.Print({Tab(105)});
   });
-  const std::string l59 = Label(dp::FooterWordBeforeThePageNumber);
+  const std::string l59 = labels_.Label(dp::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({l59, " ", std::to_string(p.Page())}); });
 }
 
@@ -488,11 +488,7 @@ void DesignReport::PrintDesignLayout() {
   ui::Printer& p = env_.Printer;
   PrintJob& job = env_.Job;
   namespace k = labels::layout;
-  auto label = [&](const LabelKey& key) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(job.LineBuffer);
-    env_.File.ReadLabel(job.LineBuffer);
-    return LabelText(job.LineBuffer);
-  };
+  LabelReader unguarded = labels_.Unguarded();
   p.SetScaleMode(ui::scale::Twips);
   env_.File.Seek(job.LineBuffer, k::kMarker);
   p.PrintLine();
@@ -501,7 +497,7 @@ void DesignReport::PrintDesignLayout() {
   p.SetFontBold(true);
   p.SetFontItalic(true);
   p.Print({Tab(4)});
-  const std::string title = label(k::LayoutPageTitle);
+  const std::string title = unguarded.Label(k::LayoutPageTitle);
   Blue();
   p.PrintLine({title});
   TextColour();
@@ -546,7 +542,7 @@ void DesignReport::PrintDesignLayout() {
   TextColour();
   p.PrintLine();
   p.Print({Tab(103)});
-  const std::string page = label(k::LayoutPageWordBeforeThePageNumber);
+  const std::string page = unguarded.Label(k::LayoutPageWordBeforeThePageNumber);
   if (!warningReportFollows_) p.PrintLine({page, " ", std::to_string(p.Page())});
 }
 
@@ -559,25 +555,19 @@ void DesignReport::PrintWarningReport(const std::vector<std::string>& warnings) 
   const PrintSettings settings = env_.Settings();
   if (!settings.WarningReport) return;
   ui::Printer& p = env_.Printer;
+  // Its own opening of the file, read into a label buffer of its own.
   PrintLanguageFile file;
-  std::string buffer(PrintJob::kLabelWidth, ' ');
+  PrintJob own;
+  LabelReader reader(file, own, env_.Skips);
   const auto found = core::FindFileNoCase(env_.State.RunState.StartFolder, settings.Language + ".lge");
   if (!found || !file.Open(*found)) return;
   namespace k = labels::warning;
-  auto next = [&] {
-    core::SkipOnFailure(env_.Skips, [&] { file.ReadLabel(buffer); });
-    return LabelText(buffer);
-  };
-  auto label = [&](const LabelKey& key) {
-    for (int n = file.LinesBefore(key); n > 0; --n) next();
-    return next();
-  };
-  if (!core::SkipOnFailure(env_.Skips, [&] { file.Seek(buffer, k::kMarker); })) return;
+  if (!core::SkipOnFailure(env_.Skips, [&] { file.Seek(own.LineBuffer, k::kMarker); })) return;
   if (!settings.DesignLayout) p.NewPage();
-  const std::string title = label(k::Title14PointsBlue);
-  const std::string intro = label(k::LineAboveTheWarnings);
-  const std::string word = label(k::WordBeforeTheNumberOfEachWarning);
-  const std::string page = label(k::WordBeforeThePageNumber);
+  const std::string title = reader.Label(k::Title14PointsBlue);
+  const std::string intro = reader.Label(k::LineAboveTheWarnings);
+  const std::string word = reader.Label(k::WordBeforeTheNumberOfEachWarning);
+  const std::string page = reader.Label(k::WordBeforeThePageNumber);
   Step([&] {
     p.PrintLine();
     p.PrintLine();

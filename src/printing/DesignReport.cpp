@@ -44,20 +44,6 @@ constexpr ui::Colour kBlue = 0xFF0000;
 
 // ---- helpers
 
-std::string DesignReport::Next() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string DesignReport::Label(const LabelKey& key) {
-  SkipTo(key);
-  return Next();
-}
-
-void DesignReport::SkipTo(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-}
-
 void DesignReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 bool DesignReport::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
@@ -172,7 +158,7 @@ void DesignReport::PrintDesignBasis() {
   FeedWaterBlock();
   if (core::IsUpw(Process())) {
     // The rows of the other processes are read past.
-    SkipTo(k::FooterBeforeTheProgramVersion);
+    labels_.ReadTo(k::FooterBeforeTheProgramVersion);
     ClosingBlock();
     return;
   }
@@ -197,14 +183,14 @@ void DesignReport::TitleBlock() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::array<std::string, 8> lines = {Label(k::PageTitleOfMostProcesses),
-                                            Label(k::PageAndReportTitleElectroPlatingProcesses),
-                                            Label(k::PageTitleDIWaterPolishing),
-                                            Label(k::PageTitleUltraPureWaterWithBoronRemoval),
-                                            Label(k::PageTitleUltraPureWaterFinalLoop),
-                                            Label(k::ReportTitleOfMostProcesses),
-                                            Label(k::ReportTitlePolishingAndUltraPureWater),
-                                            Label(k::MainHeading20Points)};
+  const std::array<std::string, 8> lines = {labels_.Label(k::PageTitleOfMostProcesses),
+                                            labels_.Label(k::PageAndReportTitleElectroPlatingProcesses),
+                                            labels_.Label(k::PageTitleDIWaterPolishing),
+                                            labels_.Label(k::PageTitleUltraPureWaterWithBoronRemoval),
+                                            labels_.Label(k::PageTitleUltraPureWaterFinalLoop),
+                                            labels_.Label(k::ReportTitleOfMostProcesses),
+                                            labels_.Label(k::ReportTitlePolishingAndUltraPureWater),
+                                            labels_.Label(k::MainHeading20Points)};
   Step([&] { Blue(); });
   int title = 0;
   int report = 5;
@@ -271,7 +257,7 @@ void DesignReport::HeaderBlock() {
       p.SetFontSize(12);
       p.Print({left});
     });
-    const std::string label = Label(key);
+    const std::string label = labels_.Label(key);
     Step([&] { p.PrintLine({label, std::string(underscores, '_')}); });
     Step([&] {
       TextColour();
@@ -285,7 +271,7 @@ void DesignReport::HeaderBlock() {
   // The references as saved in the working snapshot; a reference window the engineer has
   // open keeps its unsaved edits.
   const ReferenceValues r = ReadReferences();
-  const std::string l10 = Label(k::AddresseeCompany);
+  const std::string l10 = labels_.Label(k::AddresseeCompany);
   Step([&] {
     p.Print({Tab(6), l10, Tab(33)});
     p.SetFontBold(true);
@@ -296,23 +282,23 @@ void DesignReport::HeaderBlock() {
     }
     p.SetFontBold(false);
   });
-  const std::string l11 = Label(k::ThePersonTheDesignGoesTo);
+  const std::string l11 = labels_.Label(k::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), l11, "   "});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
     p.SetFontBold(false);
   });
-  const std::string l13 = Label(k::BeforeThePageCount);
+  const std::string l13 = labels_.Label(k::BeforeThePageCount);
   env_.Job.PageCount = PageCount();
-  const std::string l14 = Label(k::AfterThePageCount);
+  const std::string l14 = labels_.Label(k::AfterThePageCount);
   Step([&] { p.PrintLine({Tab(6), l13, "   ", static_cast<int>(env_.Job.PageCount), " ", l14}); });
   Step([&] {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l15 = Label(k::BeforeTheDesignersTelephoneNumber8Points);
-  const std::string l16 = Label(k::BeforeTheDesignersEMailAddress);
+  const std::string l15 = labels_.Label(k::BeforeTheDesignersTelephoneNumber8Points);
+  const std::string l16 = labels_.Label(k::BeforeTheDesignersEMailAddress);
   Step([&] {
     p.Print({Tab(6), l15, "   "});
     p.SetFontBold(true);
@@ -331,7 +317,7 @@ void DesignReport::HeaderBlock() {
     for (int i = 0; i < 3; ++i) Step([&] { p.PrintLine(); });
   }
   heading("_____", k::HeadingBarOfTheReferencesBlock, 64);
-  const std::string l18 = Label(k::EngineeringCompanyAddressReferences);
+  const std::string l18 = labels_.Label(k::EngineeringCompanyAddressReferences);
   Step([&] {
     p.Print({Tab(6), l18, Tab(38)});
     p.SetFontBold(true);
@@ -341,15 +327,15 @@ void DesignReport::HeaderBlock() {
                  references.empty() ? std::string() : " - " + references});
     p.SetFontBold(false);
   });
-  const std::string l19 = Label(k::PlantUserAndLocation);
+  const std::string l19 = labels_.Label(k::PlantUserAndLocation);
   Step([&] {
     p.Print({Tab(6), l19, Tab(38)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
     p.SetFontBold(false);
   });
-  const std::string l20 = Label(k::TodaysDate);
-  const std::string l21 = Label(k::WhoPreparedTheProject);
+  const std::string l20 = labels_.Label(k::TodaysDate);
+  const std::string l21 = labels_.Label(k::WhoPreparedTheProject);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy =
@@ -360,7 +346,7 @@ void DesignReport::HeaderBlock() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l22 = Label(k::ProjectFileReferenceAndDesignKind8Points);
+  const std::string l22 = labels_.Label(k::ProjectFileReferenceAndDesignKind8Points);
   Step([&] {
     p.PrintLine({Tab(6), l22, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -388,10 +374,10 @@ void DesignReport::FeedWaterBlock() {
   const core::FeedWater& f = env_.State.FeedWater;
   const int process = Process();
   if (core::IsUpw(process)) {
-    const std::string heading = Label(k::FeedTableHeadingUPWBlockHeading);
-    const std::string silica = Label(k::FeedTableRow1OtherUPWSilica);
-    const std::string boron = Label(k::UPWBlockBoronNotPrintedInTheTable);
-    const std::string temperature = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+    const std::string heading = labels_.Label(k::FeedTableHeadingUPWBlockHeading);
+    const std::string silica = labels_.Label(k::FeedTableRow1OtherUPWSilica);
+    const std::string boron = labels_.Label(k::UPWBlockBoronNotPrintedInTheTable);
+    const std::string temperature = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
     if (process != P::UpwSilicaBoron) return;
     Step([&] { p.PrintLine({Tab(6), heading}); });
     Step([&] {
@@ -408,8 +394,8 @@ void DesignReport::FeedWaterBlock() {
   }
   if (process == P::DiPolishing) {
     // Only the temperature's label is kept, for the quality rows; the table is read past.
-    keptTemperatureLabel_ = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
-    SkipTo(k::FeedTableNoteAtTheEndOfTheTotals);
+    keptTemperatureLabel_ = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+    labels_.ReadTo(k::FeedTableNoteAtTheEndOfTheTotals);
     return;
   }
   const double cf = concentrationFactor_;
@@ -417,9 +403,9 @@ void DesignReport::FeedWaterBlock() {
   const char* mgl = metric ? "mg/l" : "ppm";
   auto conc = [&](double v) { return ByMagnitude(v * cf); };
   auto row = [&](const std::function<void()>& statement) { Step(statement); };
-  const std::string s1 = Label(k::FeedTableHeadingUPWBlockHeading);
+  const std::string s1 = labels_.Label(k::FeedTableHeadingUPWBlockHeading);
   row([&] { p.Print({Tab(6), s1, Tab(40), metric ? "meq/l" : "ppm as CaCO3"}); });
-  const std::string s2 = Label(k::FeedTableWaterIdentification);
+  const std::string s2 = labels_.Label(k::FeedTableWaterIdentification);
   row([&] {
     p.SetFontItalic(false);
     p.SetFontBold(false);
@@ -430,68 +416,68 @@ void DesignReport::FeedWaterBlock() {
     p.PrintLine({WaterName()});
     p.PrintLine();
   });
-  const std::string s3 = Label(k::FeedTableRow1Cations);
-  const std::string s4 = Label(k::FeedTableRow1Anions);
-  const std::string s5 = Label(k::FeedTableRow1OtherUPWSilica);
+  const std::string s3 = labels_.Label(k::FeedTableRow1Cations);
+  const std::string s4 = labels_.Label(k::FeedTableRow1Anions);
+  const std::string s5 = labels_.Label(k::FeedTableRow1OtherUPWSilica);
   row([&] {
     p.PrintLine({Tab(6), s3, Tab(32), conc(f.Calcium), Tab(44), s4, Tab(65), conc(f.Chloride), Tab(75), s5, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.Silica)});
   });
-  const std::string s7 = Label(k::FeedTableRow2Cations);
-  const std::string s8 = Label(k::FeedTableRow2Anions);
-  const std::string s9 = Label(k::FeedTableRow2Other);
+  const std::string s7 = labels_.Label(k::FeedTableRow2Cations);
+  const std::string s8 = labels_.Label(k::FeedTableRow2Anions);
+  const std::string s9 = labels_.Label(k::FeedTableRow2Other);
   row([&] {
     p.PrintLine({Tab(6), s7, Tab(32), conc(f.Magnesium), Tab(44), s8, Tab(65), conc(f.Nitrate), Tab(75), s9, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.FreeCo2)});
   });
-  const std::string s10 = Label(k::FeedTableRow3Anions);
-  const std::string s11 = Label(k::FeedTableRow3Other);
+  const std::string s10 = labels_.Label(k::FeedTableRow3Anions);
+  const std::string s11 = labels_.Label(k::FeedTableRow3Other);
   row([&] { p.PrintLine({Tab(44), s10, Tab(65), conc(f.Sulfate), Tab(75), s11, Tab(110), Fmt(f.Ph, "#0.0")}); });
-  const std::string s12 = Label(k::FeedTableRow4Cations);
-  const std::string s13 = Label(k::FeedTableRow4Anions);
-  const std::string s14 = Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+  const std::string s12 = labels_.Label(k::FeedTableRow4Cations);
+  const std::string s13 = labels_.Label(k::FeedTableRow4Anions);
+  const std::string s14 = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
   row([&] {
     p.PrintLine({Tab(6), s12, Tab(32), conc(f.Sodium), Tab(44), s13, Tab(65), conc(f.OtherAnions), Tab(75), s14,
                  Tab(100), metric ? "°C" : "°F", Tab(110), Fmt(metric ? f.TempC : f.TempF, "##0")});
   });
-  const std::string s15 = Label(k::FeedTableRow5Cations);
-  const std::string s16 = Label(k::FeedTableRow5StrongAcidAnions);
-  const std::string s17 = Label(k::FeedTableRow5OrganicsMetricUnits);
+  const std::string s15 = labels_.Label(k::FeedTableRow5Cations);
+  const std::string s16 = labels_.Label(k::FeedTableRow5StrongAcidAnions);
+  const std::string s17 = labels_.Label(k::FeedTableRow5OrganicsMetricUnits);
   row([&] {
     const double strong = f.Chloride + f.Nitrate + f.Sulfate + f.OtherAnions;
     const double organics = (f.OrganicsPolar + f.OrganicsNonPolar) / env_.State.UnitSystem.Organics;
     p.PrintLine({Tab(6), s15, Tab(32), conc(f.Potassium), Tab(44), s16, Tab(65), conc(strong), Tab(75),
                  metric ? s17 : std::string("Organics as TOC"), Tab(100), mgl, Tab(110), Fmt(organics, "#0.0")});
   });
-  const std::string s18 = Label(k::FeedTableRow6ShareOfNonPolarOrganics);
+  const std::string s18 = labels_.Label(k::FeedTableRow6ShareOfNonPolarOrganics);
   row([&] {
     p.Print({Tab(75), s18, Tab(100), "%", Tab(110)});
     if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
       p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
     }
   });
-  const std::string s19 = Label(k::FeedTableRow7Anions);
-  const std::string s20 = Label(k::FeedTableRow7Other);
+  const std::string s19 = labels_.Label(k::FeedTableRow7Anions);
+  const std::string s20 = labels_.Label(k::FeedTableRow7Other);
   row([&] {
     p.PrintLine(
         {Tab(44), s19, Tab(65), conc(f.PAlkalinity), Tab(75), s20, Tab(100), mgl, Tab(110), Fmt(f.Suspended, "#0.00")});
   });
-  std::string s21 = Label(k::FeedTableRow8CationsAfterIt);
+  std::string s21 = labels_.Label(k::FeedTableRow8CationsAfterIt);
   if (f.OtherCations != 0 && f.TotalCations != 0 &&
       (f.Sodium + f.Potassium + f.OtherCations) * 100 / f.TotalCations == f.SodiumPct) {
     s21 += " (+)";
   }
-  const std::string s22 = Label(k::FeedTableRow8Anions);
-  const std::string s23 = Label(k::FeedTableRow8ResidualCarbonDioxide);
+  const std::string s22 = labels_.Label(k::FeedTableRow8Anions);
+  const std::string s23 = labels_.Label(k::FeedTableRow8ResidualCarbonDioxide);
   row([&] {
     p.Print({Tab(6), s21, Tab(32), conc(f.OtherCations), Tab(44), s22, Tab(65), conc(f.MAlkalinity), Tab(75), s23,
              Tab(100), mgl});
     if (env_.State.PlantInput.DegasifierPos != core::degasifier::None)
       p.PrintLine({Tab(110), ByMagnitude(env_.State.PlantInput.ResidualCo2)});
   });
-  const std::string s24 = Label(k::FeedTableTotalsRow);
-  const std::string s25 = Label(k::FeedTableTotalsRowWithSilicaAndCO2);
-  const std::string s26 = Label(k::FeedTableNoteAtTheEndOfTheTotals);
+  const std::string s24 = labels_.Label(k::FeedTableTotalsRow);
+  const std::string s25 = labels_.Label(k::FeedTableTotalsRowWithSilicaAndCO2);
+  const std::string s26 = labels_.Label(k::FeedTableNoteAtTheEndOfTheTotals);
   row([&] {
     const double anions = metric ? f.TotalAnions + f.Silica / 60 + f.FreeCo2 / 44
                                  : f.TotalAnions * cf + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
@@ -559,7 +545,7 @@ void DesignReport::PlantRows() {
   const char* flowPattern = metric ? "#,##0.0" : "#,##0";
   SectionRule();
   Step([&] { p.PrintLine(); });
-  const std::string l49 = Label(k::FlowRow);
+  const std::string l49 = labels_.Label(k::FlowRow);
   Step([&] {
     p.Print({Tab(6), l49, Tab(50)});
     std::string value;
@@ -586,20 +572,20 @@ void DesignReport::PlantRows() {
     p.PrintLine({value, Tab(57), metric ? "m3/h" : "gpm"});
   });
   if (!di) {
-    const std::string l50 = Label(k::RunTimeRow);
+    const std::string l50 = labels_.Label(k::RunTimeRow);
     const double runTime =
         env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.RunTime : s.PlantInput.RunTime;
-    const std::string l51 = Label(k::RunTimeUnit);
+    const std::string l51 = labels_.Label(k::RunTimeUnit);
     Step([&] { p.PrintLine({Tab(6), l50, Tab(50), Fmt(runTime, "#,##0.0"), Tab(57), l51}); });
-    const std::string l52 = Label(k::LinesRow);
+    const std::string l52 = labels_.Label(k::LinesRow);
     Step([&] { p.PrintLine({Tab(6), l52, Tab(50), Fmt(s.PlantInput.Lines, "#0")}); });
-    const std::string l53 = Label(k::TrainRow);
-    const std::string mixedBed = Label(k::TrainLineOfAMixedBedDesign);
+    const std::string l53 = labels_.Label(k::TrainRow);
+    const std::string mixedBed = labels_.Label(k::TrainLineOfAMixedBedDesign);
     Step([&] { p.PrintLine({Tab(6), l53, Tab(50), TrainText(mixedBed)}); });
   }
-  const std::string l55 = Label(k::PolishingRow);
+  const std::string l55 = labels_.Label(k::PolishingRow);
   Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
-  const std::string l56 = Label(k::PolishingRowWithoutAPolishingStage);
+  const std::string l56 = labels_.Label(k::PolishingRowWithoutAPolishingStage);
   const bool polishing = c.PolishLayout != core::polish_layout::None || di;
   if (polishing) {
     BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -607,7 +593,7 @@ void DesignReport::PlantRows() {
   } else {
     Step([&] { p.Print({l56}); });
   }
-  const std::string l58 = Label(k::NumberOfPolishingUnits);
+  const std::string l58 = labels_.Label(k::NumberOfPolishingUnits);
   // The number of units only where a polishing stage is.
   Step([&] {
     if (polishing) {
@@ -639,24 +625,24 @@ void DesignReport::QualityRows() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::string l59 = Label(k::QualityHeadingWithEstimatesOrPrediction);
-  const std::string l60 = Label(k::QualityHeadingRequirementsOnly);
-  const std::string l61 = Label(k::QualityColumnsHeadingLine1Column50);
-  const std::string l62 = Label(k::QualityColumnsHeadingLine1Column80);
+  const std::string l59 = labels_.Label(k::QualityHeadingWithEstimatesOrPrediction);
+  const std::string l60 = labels_.Label(k::QualityHeadingRequirementsOnly);
+  const std::string l61 = labels_.Label(k::QualityColumnsHeadingLine1Column50);
+  const std::string l62 = labels_.Label(k::QualityColumnsHeadingLine1Column80);
   Step([&] { p.Print({Tab(6), E ? l59 : l60, Tab(50), l61, Tab(80), l62}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string l63 = Label(k::QualityColumnsHeadingLine2Column47);
-  const std::string l64 = Label(k::QualityColumnsHeadingLine2Column72);
+  const std::string l63 = labels_.Label(k::QualityColumnsHeadingLine2Column47);
+  const std::string l64 = labels_.Label(k::QualityColumnsHeadingLine2Column72);
   Step([&] {
     p.Print({Tab(P9 ? 50 : 47), l63});
     if (N9) p.Print({Tab(72), l64});
   });
-  const std::array<std::string, 4> l65 = {Label(k::HeadingLine3RequiredAverage), Label(k::HeadingLine3EstimatedAverage),
-                                          Label(k::HeadingLine3RequiredEndPoint),
-                                          Label(k::HeadingLine3EstimatedEndPoint)};
+  const std::array<std::string, 4> l65 = {
+      labels_.Label(k::HeadingLine3RequiredAverage), labels_.Label(k::HeadingLine3EstimatedAverage),
+      labels_.Label(k::HeadingLine3RequiredEndPoint), labels_.Label(k::HeadingLine3EstimatedEndPoint)};
   int shift = 8;
   if (Pset && N9) {
     shift = 0;
@@ -670,7 +656,7 @@ void DesignReport::QualityRows() {
   const int required = P9 ? 50 : 40 + shift;
   const char* mgl = Metric() ? "mg/l" : "ppm";
   // Conductivity.
-  const std::string l69 = Label(k::QualityRowConductivity);
+  const std::string l69 = labels_.Label(k::QualityRowConductivity);
   Step([&] {
     p.Print({Tab(6), l69});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[0])});
@@ -690,7 +676,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), "MicroSiemens/cm"});
   });
   // Sodium.
-  const std::string l70 = Label(k::QualityRowSodium);
+  const std::string l70 = labels_.Label(k::QualityRowSodium);
   Step([&] {
     auto perMille = [&](double v) { return ByMagnitude(v / 1000); };
     p.Print({Tab(6), l70});
@@ -704,7 +690,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), mgl});
   });
   // Silica.
-  const std::string l71 = Label(k::QualityRowSilica);
+  const std::string l71 = labels_.Label(k::QualityRowSilica);
   Step([&] {
     p.Print({Tab(6), l71});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[2])});
@@ -723,7 +709,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), mgl});
   });
   if (Pset || P9) {
-    const std::string l72 = Label(k::QualityRowPH);
+    const std::string l72 = labels_.Label(k::QualityRowPH);
     Step([&] {
       p.Print({Tab(6), l72});
       if (N9) {
@@ -734,8 +720,8 @@ void DesignReport::QualityRows() {
       if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba)
         p.PrintLine({Tab(92), Fmt(7, "#0.0")});
     });
-    std::string label = Label(k::QualityRowOrganicsMetricUnits);
-    const std::string l74 = Label(k::QualityRowOrganicsUSUnits);
+    std::string label = labels_.Label(k::QualityRowOrganicsMetricUnits);
+    const std::string l74 = labels_.Label(k::QualityRowOrganicsUSUnits);
     if (!Metric()) label = l74;
     Step([&] {
       const float divisor = s.UnitSystem.Organics;
@@ -770,8 +756,8 @@ void DesignReport::RegenerantRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
-  const std::string l75 = Label(k::RegenerantRow);
-  const std::string l76 = Label(k::RegenerantRowOfReadyToUseResins);
+  const std::string l75 = labels_.Label(k::RegenerantRow);
+  const std::string l76 = labels_.Label(k::RegenerantRowOfReadyToUseResins);
   Step([&] { p.Print({Tab(6), l75}); });
   if (core::IsSet(s.PlantConfig.ReadyToUse)) {
     Step([&] { p.PrintLine({"     ", l76}); });
@@ -782,9 +768,9 @@ void DesignReport::RegenerantRows() {
                    core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
                    "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
     });
-    const std::string l77 = Label(k::NeutralisationRow);
-    const std::string l78 = Label(k::NeutralisationRequired);
-    const std::string l79 = Label(k::NeutralisationNotRequired);
+    const std::string l77 = labels_.Label(k::NeutralisationRow);
+    const std::string l78 = labels_.Label(k::NeutralisationRequired);
+    const std::string l79 = labels_.Label(k::NeutralisationNotRequired);
     Step([&] { p.PrintLine({Tab(6), l77, "   ", s.RegenInput.Neutralisation != 0 ? l79 : l78}); });
   }
   Step([&] { p.SetFontSize(10); });
@@ -808,7 +794,7 @@ void DesignReport::ClosingBlock() {
       p.PrintLine({settings.Disclaimer[i]});
     });
   }
-  SkipTo(k::FooterBeforeTheProgramVersion);
+  labels_.ReadTo(k::FooterBeforeTheProgramVersion);
   Step([&] { p.PrintLine(); });
 }
 
@@ -820,7 +806,7 @@ void DesignReport::Footer() {
     p.Print({Tab(6)});
     p.SetFontSize(7);
   });
-  const std::string l85 = Label(k::FooterBeforeTheProgramVersion);
+  const std::string l85 = labels_.Label(k::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
   const bool workingMb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const std::int16_t records[] = {
@@ -837,7 +823,7 @@ void DesignReport::Footer() {
     p.Print({Tab(145)});
     p.SetFontSize(10);
   });
-  const std::string l87 = Label(k::FooterWordBeforeThePageNumber);
+  const std::string l87 = labels_.Label(k::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({l87, p.Page()}); });
 }
 
@@ -857,21 +843,14 @@ void DesignReport::PrintPlatingData() {
   const char* flowUnit = metric ? "m3/h" : "gpm";
   namespace pk = labels::plating;
   // Unguarded reads: the page ends at the first that fails.
-  auto skipTo = [&](const LabelKey& key) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(env_.Job.LineBuffer);
-  };
-  auto label = [&](const LabelKey& key) {
-    skipTo(key);
-    env_.File.ReadLabel(env_.Job.LineBuffer);
-    return LabelText(env_.Job.LineBuffer);
-  };
+  LabelReader unguarded = labels_.Unguarded();
   env_.File.Seek(env_.Job.LineBuffer, pk::kMarker);
   // The inputs of the last calculation from the working snapshot; a plating window the
   // engineer has open is left as it is.
   const PlatingValues v = ReadPlating();
-  const std::string l1 = label(pk::Heading);
-  const std::string l2 = label(pk::HeadingForTheSecondCase);
-  const std::string l3 = label(pk::HeadingForTheFirstCase);
+  const std::string l1 = unguarded.Label(pk::Heading);
+  const std::string l2 = unguarded.Label(pk::HeadingForTheSecondCase);
+  const std::string l3 = unguarded.Label(pk::HeadingForTheFirstCase);
   p.PrintLine({Tab(5), l1, "     ", Process() == P::PlatingRinse2 ? l2 : l3});
   p.SetFontItalic(false);
   p.SetFontBold(false);
@@ -880,16 +859,16 @@ void DesignReport::PrintPlatingData() {
   const bool direct = v.EntryMode == 2;
   p.Print({Tab(10)});
   p.SetFontBold(true);
-  p.Print({label(pk::LoadTableItemColumnBold)});
+  p.Print({unguarded.Label(pk::LoadTableItemColumnBold)});
   p.SetFontBold(false);
   if (species) {
     p.Print({Tab(35), metric ? "g/h" : "lbs/h"});
   } else {
     p.Print({Tab(32), metric ? "* meq/l" : "* ppm CaCO3"});
   }
-  const std::string l5 = label(pk::LoadTableCationColumn);
-  const std::string l6 = label(pk::LoadTableWeakAnionColumn);
-  const std::string l7 = label(pk::LoadTableStrongAnionColumn);
+  const std::string l5 = unguarded.Label(pk::LoadTableCationColumn);
+  const std::string l6 = unguarded.Label(pk::LoadTableWeakAnionColumn);
+  const std::string l7 = unguarded.Label(pk::LoadTableStrongAnionColumn);
   p.PrintLine({Tab(50), l5, Tab(65), l6, Tab(85), l7, "        ", species ? "(* eq/h)" : "  "});
   if (!direct) {
     const int count = static_cast<int>(v.Items.size());
@@ -900,14 +879,14 @@ void DesignReport::PrintPlatingData() {
   }
   p.Print({Tab(10)});
   p.SetFontBold(true);
-  p.Print({label(pk::LoadTableTotalsBold)});
+  p.Print({unguarded.Label(pk::LoadTableTotalsBold)});
   p.SetFontBold(false);
   p.Print({Tab(50), TextByMagnitude(v.EquivalentLoad[1]), Tab(65), TextByMagnitude(v.EquivalentLoad[2]), Tab(85),
            TextByMagnitude(v.EquivalentLoad[3])});
-  const std::string l9 = label(pk::WasteWaterFlowRow);
+  const std::string l9 = unguarded.Label(pk::WasteWaterFlowRow);
   p.PrintLine({Tab(6), l9, "  ", v.PlantData[0], "  ", flowUnit});
-  const std::string l10 = label(pk::MakeUpWaterFlowRow);
-  const std::string l11 = label(pk::AfterTheMakeUpFlow);
+  const std::string l10 = unguarded.Label(pk::MakeUpWaterFlowRow);
+  const std::string l11 = unguarded.Label(pk::AfterTheMakeUpFlow);
   // The plating window keeps the cations it works out apart from the feed analysis, which a
   // plating design never fills.
   const double cations = metric ? core::CationsToTreat(s) : core::CationsToTreat(s) * 17.12;
@@ -924,17 +903,17 @@ void DesignReport::PrintPlatingData() {
     p.PrintLine();
   };
   rule();
-  p.PrintLine(
-      {Tab(6), label(pk::FlowRow), Tab(50), Fmt(s.PlantInput.NetFlow, metric ? "###0.0" : "#,##0"), Tab(57), flowUnit});
+  p.PrintLine({Tab(6), unguarded.Label(pk::FlowRow), Tab(50), Fmt(s.PlantInput.NetFlow, metric ? "###0.0" : "#,##0"),
+               Tab(57), flowUnit});
   p.PrintLine();
-  const std::string l13 = label(pk::RunTimeRow);
-  const std::string l14 = label(pk::RunTimeUnit);
+  const std::string l13 = unguarded.Label(pk::RunTimeRow);
+  const std::string l14 = unguarded.Label(pk::RunTimeUnit);
   p.PrintLine({Tab(6), l13, Tab(50), Fmt(s.PlantInput.RunTime, "#,##0.0"), Tab(57), l14});
   p.PrintLine();
-  p.PrintLine({Tab(6), label(pk::LinesRow), Tab(50), Fmt(s.PlantInput.Lines, "#0")});
+  p.PrintLine({Tab(6), unguarded.Label(pk::LinesRow), Tab(50), Fmt(s.PlantInput.Lines, "#0")});
   p.PrintLine();
   const core::PlantConfig& c = s.PlantConfig;
-  const std::string l16 = label(pk::TrainRow);
+  const std::string l16 = unguarded.Label(pk::TrainRow);
   BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
   std::string train;
   const std::string& C = env_.Job.CationTrainCode;
@@ -955,7 +934,7 @@ void DesignReport::PrintPlatingData() {
   rule();
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
   const bool hcl = c.AcidType == core::acid::Hcl;
-  p.PrintLine({Tab(6), label(pk::RegenerantRow), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
+  p.PrintLine({Tab(6), unguarded.Label(pk::RegenerantRow), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
                core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ", "NaOH",
                "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
   p.PrintLine();
@@ -968,18 +947,18 @@ void DesignReport::PrintPlatingData() {
     if (i > 0) p.Print({Tab(6)});
     p.PrintLine({settings.Disclaimer[i]});
   }
-  skipTo(pk::BeforeTheProgramVersion);
+  unguarded.ReadTo(pk::BeforeTheProgramVersion);
   p.PrintLine();
   p.Print({Tab(6)});
   p.SetFontSize(7);
-  p.PrintLine({label(pk::BeforeTheProgramVersion), " ", s.RunState.Version});
-  skipTo(pk::WordBeforeThePageNumber);
+  p.PrintLine({unguarded.Label(pk::BeforeTheProgramVersion), " ", s.RunState.Version});
+  unguarded.ReadTo(pk::WordBeforeThePageNumber);
   p.SetFontItalic(false);
   p.PrintLine();
   p.PrintLine();
   p.Print({Tab(145)});
   p.SetFontSize(10);
-  p.PrintLine({label(pk::WordBeforeThePageNumber), p.Page()});
+  p.PrintLine({unguarded.Label(pk::WordBeforeThePageNumber), p.Page()});
 }
 
 }  // namespace plz::printing

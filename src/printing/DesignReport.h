@@ -100,7 +100,7 @@ struct PlatingValues {
 // language file; failing statements are skipped unless a page says otherwise.
 class DesignReport {
  public:
-  explicit DesignReport(ReportEnv env) : env_(std::move(env)) {}
+  explicit DesignReport(ReportEnv env) : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips) {}
 
   void PrintDesignBasis();
   void PrintPlatingData();
@@ -132,11 +132,6 @@ class DesignReport {
 
  private:
   bool warningReportFollows_ = false;
-  std::string Next();
-  // The key's line, read on to past the lines before it as Next reads them.
-  std::string Label(const LabelKey& key);
-  // Reads on to just before the key's line.
-  void SkipTo(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   std::string Fmt(double value, std::string_view pattern) const;
   std::string ByMagnitude(double value) const;
@@ -184,6 +179,7 @@ class DesignReport {
   void SizeRow(const std::string& label, const std::string& unit, int row);
 
   ReportEnv env_;
+  LabelReader labels_;
   float silicaLeakFloor_ = 0.01f;
   double concentrationFactor_ = 1;
   std::string keptTemperatureLabel_;

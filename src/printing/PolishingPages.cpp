@@ -50,32 +50,8 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 
 // ---- labels and statements
 
-std::string PolishingPages::Next() {
-  Step([&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string PolishingPages::NextSaved() {
-  Step([&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
-  return LabelText(env_.Job.SavedLabel);
-}
-
-void PolishingPages::ReadTo(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-}
-
-std::string PolishingPages::Label(const LabelKey& key) {
-  ReadTo(key);
-  return Next();
-}
-
-std::string PolishingPages::SavedLabel(const LabelKey& key) {
-  ReadTo(key);
-  return NextSaved();
-}
-
 std::function<std::string()> PolishingPages::LabelOf(const LabelKey& key) {
-  return [this, key] { return Label(key); };
+  return [this, key] { return labels_.Label(key); };
 }
 
 void PolishingPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -219,9 +195,9 @@ void PolishingPages::PolishHeading() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string title = Label(c.PolishLayout == core::polish_layout::MixedBed ? mk::SectionTitleAMixedBed
-                                  : LayoutNine()                                  ? mk::SectionTitleAWorkingMixedBed
-                                                 : mk::SectionTitleTheOtherPolishingLayouts);
+  const std::string title = labels_.Label(c.PolishLayout == core::polish_layout::MixedBed ? mk::SectionTitleAMixedBed
+                                          : LayoutNine() ? mk::SectionTitleAWorkingMixedBed
+                                                         : mk::SectionTitleTheOtherPolishingLayouts);
   Blue();
   Step([&] { p.PrintLine({title}); });
   TextColour();
@@ -258,7 +234,7 @@ void PolishingPages::PolishHeading() {
   }
   Bold(false);
   Tab(6);
-  Put(Label(mk::ResinNameLine));
+  Put(labels_.Label(mk::ResinNameLine));
   if (ReadyToUse()) {
     Tab(70);
     Bold(true);
@@ -292,8 +268,8 @@ void PolishingPages::ServiceRows() {
   };
 
   // Volume per vessel, its values in bold.
-  caption(Label(mk::VolumeRow));
-  const std::string litres = Label(mk::VolumeUnitMetricUnits);
+  caption(labels_.Label(mk::VolumeRow));
+  const std::string litres = labels_.Label(mk::VolumeUnitMetricUnits);
   unit(Metric() ? litres : "ft3");
   if (rtu) {
     Tab(75);
@@ -312,22 +288,22 @@ void PolishingPages::ServiceRows() {
   Bold(false);
 
   // Ionic form as delivered.
-  caption(Label(mk::IonicFormRow));
+  caption(labels_.Label(mk::IonicFormRow));
   if (rtu) {
     endWith(75, [] { return "H/OH"; });
   } else {
     Tab(60);
-    Put(Label(c.PolishHForm == core::FlagTrue ? mk::CationResinDeliveredInHydrogenForm
-                                              : mk::CationResinDeliveredInSodiumForm));
+    Put(labels_.Label(c.PolishHForm == core::FlagTrue ? mk::CationResinDeliveredInHydrogenForm
+                                                      : mk::CationResinDeliveredInSodiumForm));
     Tab(91);
     if (!single) {
-      Put(Label(c.PolishOhForm == core::FlagTrue ? mk::AnionResinDeliveredInHydroxideForm
-                                                 : mk::AnionResinDeliveredInChlorideForm));
+      Put(labels_.Label(c.PolishOhForm == core::FlagTrue ? mk::AnionResinDeliveredInHydroxideForm
+                                                         : mk::AnionResinDeliveredInChlorideForm));
     }
   }
 
   // Flow per vessel.
-  caption(Label(mk::FlowRow));
+  caption(labels_.Label(mk::FlowRow));
   unit(Unit("m3/h", "gpm"));
   if (single) {
     endWith(60, [&] { return Mb(prow::FlowRate, pcol::Left); });
@@ -336,8 +312,8 @@ void PolishingPages::ServiceRows() {
   }
 
   // Time between regenerations (the estimated autonomy of ready-to-use resins).
-  caption(Label(rtu ? mk::RunTimeRowReadyToUseResins : mk::RunTimeRow));
-  unit(Label(mk::RunTimeUnit));
+  caption(labels_.Label(rtu ? mk::RunTimeRowReadyToUseResins : mk::RunTimeRow));
+  unit(labels_.Label(mk::RunTimeUnit));
   if (process != P::UpwFinalLoop) {
     if (single) {
       endWith(60, [&] { return Mb(prow::RunTime, pcol::Left); });
@@ -354,30 +330,30 @@ void PolishingPages::ServiceRows() {
       endWith(75, [&] { return Fmt(Parse(Mb(row, pcol::MixedBed)), "#,###,##0"); });
     }
   };
-  caption(Label(mk::NetThroughputRow));
+  caption(labels_.Label(mk::NetThroughputRow));
   if (process != P::UpwFinalLoop) {
     unit(Unit("m3", "gals"));
     throughput(prow::NetThroughput);
   }
 
   if (!core::IsUpw(process)) {
-    caption(Label(mk::GrossThroughputRow));
+    caption(labels_.Label(mk::GrossThroughputRow));
     unit(Unit("m3", "gals"));
     throughput(prow::GrossThroughput);
 
-    const std::string capacity = Label(mk::CapacityRowUSUnitsAddAsCaCO3);
+    const std::string capacity = labels_.Label(mk::CapacityRowUSUnitsAddAsCaCO3);
     caption(Metric() ? capacity : capacity + " as CaCO3");
     unit(Unit("meq/l", "kgr./ft3"));
     PutAt(60, [&] { return Mb(prow::OperatingCapacity, pcol::Left); });
     endWith(91, [&] { return Mb(prow::OperatingCapacity, pcol::Right); });
 
-    const std::string silica = Label(mk::SilicaLoadRowTheTemperatureFollows);
+    const std::string silica = labels_.Label(mk::SilicaLoadRowTheTemperatureFollows);
     Tab(6);
     Step([&] { p.Print({silica + " " + PressureTemperature()}); });
     unit("g/l");
     endWith(91, [&] { return Mb(prow::SilicaLoad, pcol::Right); });
 
-    const std::string organic = Label(mk::OrganicLoadRowMetricUnits);
+    const std::string organic = labels_.Label(mk::OrganicLoadRowMetricUnits);
     caption(Metric() ? organic : "Organic load as TOC");
     unit("g/l");
     endWith(91, [&] { return Mb(prow::OrganicLoad, pcol::Right); });
@@ -386,21 +362,21 @@ void PolishingPages::ServiceRows() {
   End();
 
   // Regenerant chemical.
-  caption(Label(mk::RegenerantChemicalRow));
+  caption(labels_.Label(mk::RegenerantChemicalRow));
   if (rtu) {
-    const std::string none = Label(mk::RegenerantChemicalRowReadyToUseResins);
+    const std::string none = labels_.Label(mk::RegenerantChemicalRowReadyToUseResins);
     endWith(75, [&] { return none; });
     return;
   }
   PutAt(60, [&] { return Mb(prow::RegenerantChemical, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantChemical, pcol::Right); });
 
-  caption(Label(mk::DosageRow));
+  caption(labels_.Label(mk::DosageRow));
   unit(Unit("g/l", "lbs/ft3"));
   PutAt(60, [&] { return Mb(prow::RegenerantDosage, pcol::Left); });
   endWith(91, [&] { return Mb(prow::RegenerantDosage, pcol::Right); });
 
-  caption(Label(mk::ConcentrationRow));
+  caption(labels_.Label(mk::ConcentrationRow));
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
@@ -418,14 +394,14 @@ void PolishingPages::ChemicalRows() {
   const core::DesignState& s = env_.State;
   ui::Printer& p = env_.Printer;
   if (ReadyToUse()) return;
-  PutAt(6, [&] { return Label(mk::AmountRow); });
+  PutAt(6, [&] { return labels_.Label(mk::AmountRow); });
   PutAt(45, [&] { return Unit("kg", "lbs"); });
   PutAt(60, [&] { return Mb(prow::RegenerantAmount, pcol::Left); });
   Tab(91);
   Step([&] { p.PrintLine({Mb(prow::RegenerantAmount, pcol::Right)}); });
 
   if (AnyMixedBed() || Separate()) {
-    const std::string temperature = Label(mk::RegenerantTemperatureRow);
+    const std::string temperature = labels_.Label(mk::RegenerantTemperatureRow);
     PutAt(6, [&] { return temperature; });
     PutAt(45, [&] { return Unit("°C", "°F"); });
     Tab(91);
@@ -466,12 +442,12 @@ void PolishingPages::VesselRows() {
   };
   Rule();
   End();
-  VesselRow(Label(mk::DiameterRow), length, prow::VesselDiameter, byMagnitude);
-  VesselRow(Label(mk::AreaRow), Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
+  VesselRow(labels_.Label(mk::DiameterRow), length, prow::VesselDiameter, byMagnitude);
+  VesselRow(labels_.Label(mk::AreaRow), Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
 
   // The bed depths, volume over area. A depth that cannot be worked out this time prints
   // nothing, and the depths of an earlier print are not shown for it.
-  PutAt(6, [&] { return Label(mk::BedDepthRowVolumeOverArea); });
+  PutAt(6, [&] { return labels_.Label(mk::BedDepthRowVolumeOverArea); });
   PutAt(45, [&] { return length; });
   std::optional<double> cationDepth, anionDepth;
   if (!rtu) {
@@ -510,7 +486,7 @@ void PolishingPages::VesselRows() {
   }
 
   // Resin height regenerated.
-  PutAt(6, [&] { return Label(mk::RegeneratedHeightRow); });
+  PutAt(6, [&] { return labels_.Label(mk::RegeneratedHeightRow); });
   PutAt(45, [&] { return length; });
   if (!rtu) {
     Tab(60);
@@ -535,7 +511,7 @@ void PolishingPages::VesselRows() {
 
   // Resin height exhausted: the swollen bed of the WAC polisher.
   if (c.PolishLayout == core::polish_layout::Wac) {
-    const std::string exhausted = Label(mk::ExhaustedHeightRowWACPolisher);
+    const std::string exhausted = labels_.Label(mk::ExhaustedHeightRowWACPolisher);
     PutAt(6, [&] { return exhausted; });
     PutAt(45, [&] { return length; });
     Tab(60);
@@ -549,9 +525,9 @@ void PolishingPages::VesselRows() {
     });
   }
 
-  VesselRow(Label(mk::CylindricalHeightRow), length, prow::CylindricalHeight, byMagnitude);
-  VesselRow(Label(mk::VelocityRow), Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
-  const std::string pressure = Label(mk::PressureDropRowTheTemperatureFollows);
+  VesselRow(labels_.Label(mk::CylindricalHeightRow), length, prow::CylindricalHeight, byMagnitude);
+  VesselRow(labels_.Label(mk::VelocityRow), Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
+  const std::string pressure = labels_.Label(mk::PressureDropRowTheTemperatureFollows);
   VesselRow(pressure + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
   Rule();
   End();
@@ -562,7 +538,7 @@ void PolishingPages::RegenHeading() {
   Bold(true);
   Italic(true);
   Tab(6);
-  const std::string heading = Label(mk::RegenerationHeadingBoldItalic);
+  const std::string heading = labels_.Label(mk::RegenerationHeadingBoldItalic);
   Step([&] {
     p.PrintLine({heading + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
   });
@@ -573,19 +549,19 @@ void PolishingPages::RegenHeading() {
     // The note in place of the regeneration table; the labels of the table and of the summary
     // are passed over, from the separate vessels' marker on, so that the page's last lines are
     // found by their keys.
-    Put(Label(mk::InPlaceOfTheRegenerationTableReadyToUseResins));
+    Put(labels_.Label(mk::InPlaceOfTheRegenerationTableReadyToUseResins));
     Step([&] { env_.File.Seek(env_.Job.LineBuffer, nk::kMarker); });
     return;
   }
-  Put(Label(mk::StepTableHeadingFlow));
-  PutAt(67, [&] { return Label(mk::StepTableHeadingVelocity); });
-  PutAt(81, [&] { return Label(mk::StepTableHeadingDuration); });
-  PutAt(91, [&] { return Label(mk::StepTableHeadingWater); });
-  PutAt(108, [&] { return Label(mk::StepTableHeadingVolume); });
+  Put(labels_.Label(mk::StepTableHeadingFlow));
+  PutAt(67, [&] { return labels_.Label(mk::StepTableHeadingVelocity); });
+  PutAt(81, [&] { return labels_.Label(mk::StepTableHeadingDuration); });
+  PutAt(91, [&] { return labels_.Label(mk::StepTableHeadingWater); });
+  PutAt(108, [&] { return labels_.Label(mk::StepTableHeadingVolume); });
   PutAt(55, [&] { return Unit("m3/h", "gpm"); });
   PutAt(67, [&] { return Unit("m/h", "gpm/ft²"); });
-  PutAt(81, [&] { return Label(mk::StepTableUnitDuration); });
-  PutAt(91, [&] { return Label(mk::StepTableUnitWater); });
+  PutAt(81, [&] { return labels_.Label(mk::StepTableUnitDuration); });
+  PutAt(91, [&] { return labels_.Label(mk::StepTableUnitWater); });
   Tab(108);
   Step([&] { p.PrintLine({Unit("m3", "gals")}); });
 }
@@ -619,36 +595,36 @@ void PolishingPages::MixedBedSteps() {
   const bool separate = mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow;
   // The acid steps are named for the way the acid flows; a mode of neither way names none.
   auto modeName = [&](const LabelKey& down, const LabelKey& up) {
-    if (mode == core::mb_regen::SeparateDownflow) return Label(down);
-    if (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) return Label(up);
+    if (mode == core::mb_regen::SeparateDownflow) return labels_.Label(down);
+    if (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) return labels_.Label(up);
     return std::string();
   };
 
-  StepRow(Label(mk::MixedBedStep0), pstep::Backwash,
+  StepRow(labels_.Label(mk::MixedBedStep0), pstep::Backwash,
           LabelOf(c.PolishLayout == core::polish_layout::MixedBed ? mk::WaterOfStep0AMixedBed
                                                                   : mk::WaterOfStep0AWorkingMixedBed),
           true);
   StepRow(
-      Label(mk::MixedBedStep1), pstep::Settling, [] { return std::string(); }, true);
-  StepRow(Label(mk::MixedBedStep2), pstep::CausticInjection, LabelOf(mk::WaterOfStep2), true);
-  StepRow(Label(mk::MixedBedStep3), pstep::CausticDisplacement, LabelOf(mk::WaterOfStep3), true);
-  if (separate) StepRow(Label(mk::MixedBedStep4), pstep::SacWater, LabelOf(mk::WaterOfStep4), true);
+      labels_.Label(mk::MixedBedStep1), pstep::Settling, [] { return std::string(); }, true);
+  StepRow(labels_.Label(mk::MixedBedStep2), pstep::CausticInjection, LabelOf(mk::WaterOfStep2), true);
+  StepRow(labels_.Label(mk::MixedBedStep3), pstep::CausticDisplacement, LabelOf(mk::WaterOfStep3), true);
+  if (separate) StepRow(labels_.Label(mk::MixedBedStep4), pstep::SacWater, LabelOf(mk::WaterOfStep4), true);
   StepRow(modeName(mk::MixedBedStep5AcidDownflow, mk::MixedBedStep5AcidUpflow), pstep::AcidInjection,
           LabelOf(mk::WaterOfStep5), true);
   StepRow(modeName(mk::MixedBedStep6AcidDownflow, mk::MixedBedStep6AcidUpflow), pstep::AcidDisplacement,
           LabelOf(mk::WaterOfStep6), true);
-  if (separate) StepRow(Label(mk::MixedBedStep7), pstep::SbaWater, LabelOf(mk::WaterOfStep7), true);
+  if (separate) StepRow(labels_.Label(mk::MixedBedStep7), pstep::SbaWater, LabelOf(mk::WaterOfStep7), true);
   // Water draining to the resin level: name and minutes only, the line left open.
-  PutAt(6, [&] { return Label(mk::MixedBedStep8); });
+  PutAt(6, [&] { return labels_.Label(mk::MixedBedStep8); });
   PutAt(81, [&] { return RegRow(pstep::Draining).Duration; });
-  StepRow(Label(mk::MixedBedStep9), pstep::AirMixing, LabelOf(mk::WaterColumnOfStep9), true);
-  StepRow(Label(mk::MixedBedStep10), pstep::FillingLow,
+  StepRow(labels_.Label(mk::MixedBedStep9), pstep::AirMixing, LabelOf(mk::WaterColumnOfStep9), true);
+  StepRow(labels_.Label(mk::MixedBedStep10), pstep::FillingLow,
           LabelOf(belowNine ? mk::WaterOfStep10APolishingMixedBed : mk::WaterOfStep10AWorkingMixedBed), true);
-  StepRow(Label(mk::MixedBedStep11), pstep::FillingHigh,
+  StepRow(labels_.Label(mk::MixedBedStep11), pstep::FillingHigh,
           LabelOf(belowNine ? mk::WaterOfStep11APolishingMixedBed : mk::WaterOfStep11AWorkingMixedBed), true);
-  StepRow(Label(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine()
-                    ? mk::MixedBedStep12RinseRecyclingOfAWorkingMixedBed
-                    : mk::MixedBedStep12),
+  StepRow(labels_.Label(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine()
+                            ? mk::MixedBedStep12RinseRecyclingOfAWorkingMixedBed
+                            : mk::MixedBedStep12),
           pstep::FinalRinse,
           LabelOf(belowNine ? mk::WaterOfStep12APolishingMixedBed : mk::WaterOfStep12AWorkingMixedBed), true);
 
@@ -660,7 +636,7 @@ void PolishingPages::MixedBedSteps() {
   constexpr LabelKey notes[] = {mk::FootnoteRegenerationMode0, mk::FootnoteRegenerationMode1,
                                 mk::FootnoteRegenerationMode2};
   for (int m = 0; m <= 2; ++m) {
-    const std::string note = SavedLabel(notes[m]);
+    const std::string note = labels_.SavedLabel(notes[m]);
     if (mode == m) Step([&] { p.PrintLine({note}); });
   }
   Size(10);
@@ -688,20 +664,21 @@ bool PolishingPages::SeparateBedSteps() {
   const int displacement = pair ? pstep::FirstDisplacement : pstep::LowerDisplacement;
   const int rinse = pair ? pstep::FirstRinse : pstep::LowerRinse;
 
-  StepRow(Label(wac ? nk::SeparateBedStepAWACPolisher : nk::SeparateBedStepASAC), backwash, LabelOf(nk::WaterOfStepA),
-          true);
-  StepRow(Label(wac ? (hcl ? nk::SeparateBedStepBWACWithHydrochloricAcid : nk::SeparateBedStepBWACWithSulfuricAcid)
-                    : (hcl ? nk::SeparateBedStepBSACWithHydrochloricAcid : nk::SeparateBedStepBSACWithSulfuricAcid)),
+  StepRow(labels_.Label(wac ? nk::SeparateBedStepAWACPolisher : nk::SeparateBedStepASAC), backwash,
+          LabelOf(nk::WaterOfStepA), true);
+  StepRow(labels_.Label(
+              wac ? (hcl ? nk::SeparateBedStepBWACWithHydrochloricAcid : nk::SeparateBedStepBWACWithSulfuricAcid)
+                  : (hcl ? nk::SeparateBedStepBSACWithHydrochloricAcid : nk::SeparateBedStepBSACWithSulfuricAcid)),
           injection, LabelOf(nk::WaterOfStepB), false);
-  StepRow(Label(wac ? nk::SeparateBedStepCWACPolisher : nk::SeparateBedStepCSAC), displacement,
+  StepRow(labels_.Label(wac ? nk::SeparateBedStepCWACPolisher : nk::SeparateBedStepCSAC), displacement,
           LabelOf(nk::WaterOfStepC), false);
-  StepRow(Label(wac ? nk::SeparateBedStepDWACPolisher : nk::SeparateBedStepDSAC), rinse, LabelOf(nk::WaterOfStepD),
-          false);
+  StepRow(labels_.Label(wac ? nk::SeparateBedStepDWACPolisher : nk::SeparateBedStepDSAC), rinse,
+          LabelOf(nk::WaterOfStepD), false);
   if (pair) {
-    StepRow(Label(nk::SeparateBedStepE), pstep::PolisherSbaBackwash, LabelOf(nk::WaterOfStepE), true);
-    StepRow(Label(nk::SeparateBedStepF), pstep::PolisherSbaInjection, LabelOf(nk::WaterOfStepF), true);
-    StepRow(Label(nk::SeparateBedStepG), pstep::PolisherSbaDisplacement, LabelOf(nk::WaterOfStepG), true);
-    StepRow(Label(nk::SeparateBedStepH), pstep::PolisherSbaRinse, LabelOf(nk::WaterOfStepH), true);
+    StepRow(labels_.Label(nk::SeparateBedStepE), pstep::PolisherSbaBackwash, LabelOf(nk::WaterOfStepE), true);
+    StepRow(labels_.Label(nk::SeparateBedStepF), pstep::PolisherSbaInjection, LabelOf(nk::WaterOfStepF), true);
+    StepRow(labels_.Label(nk::SeparateBedStepG), pstep::PolisherSbaDisplacement, LabelOf(nk::WaterOfStepG), true);
+    StepRow(labels_.Label(nk::SeparateBedStepH), pstep::PolisherSbaRinse, LabelOf(nk::WaterOfStepH), true);
   }
   return true;
 }
@@ -715,27 +692,27 @@ void PolishingPages::RegenSummary() {
   Bold(true);
   Italic(true);
   Tab(6);
-  Put(Label(nk::SummaryRegenerationTimeBoldItalic));
+  Put(labels_.Label(nk::SummaryRegenerationTimeBoldItalic));
   Put("  ");
   Italic(false);
   Put(sheet ? RegSheet().Summary[rsum::TotalTime] : RegSheet().TotalHours);
   Put(" ");
-  Put(Label(nk::SummaryUnitOfTheTime));
+  Put(labels_.Label(nk::SummaryUnitOfTheTime));
   Bold(false);
   Tab(75);
   if (sheet) {
-    Put(Label(nk::SummaryDemineralizedWaterVolume));
+    Put(labels_.Label(nk::SummaryDemineralizedWaterVolume));
     PutAt(110, [&] { return RegSheet().Summary[rsum::DeminWater]; });
     Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Label(nk::SummaryExcessToWaste); });
+    PutAt(6, [&] { return labels_.Label(nk::SummaryExcessToWaste); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::Excess], " ", Unit("eq", "kgr.CaCO3"), " "}); });
-    Put(Label(ContainsNoCase(RegSheet().ExcessUnit, "OH") ? nk::SummaryTheExcessInOHIons
-                                                          : nk::SummaryTheExcessInHIons));
-    PutAt(75, [&] { return Label(nk::SummaryFilteredRawWaterVolume); });
+    Put(labels_.Label(ContainsNoCase(RegSheet().ExcessUnit, "OH") ? nk::SummaryTheExcessInOHIons
+                                                                  : nk::SummaryTheExcessInHIons));
+    PutAt(75, [&] { return labels_.Label(nk::SummaryFilteredRawWaterVolume); });
     const std::string raw = RegSheet().Summary[rsum::RawWater];
     PutAt(110, [&] { return raw; });
     if (!raw.empty()) Step([&] { p.PrintLine({" ", unit}); });
-    PutAt(6, [&] { return Label(nk::SummaryChemicalAmountToNeutralise); });
+    PutAt(6, [&] { return labels_.Label(nk::SummaryChemicalAmountToNeutralise); });
     Step([&] { p.Print({" ", RegSheet().Summary[rsum::ChemicalAmount], " ", RegSheet().ChemicalUnit}); });
   }
   Tab(75);
@@ -743,7 +720,7 @@ void PolishingPages::RegenSummary() {
     Bold(true);
     Italic(true);
   }
-  Put(Label(nk::SummaryTotalWaterVolume));
+  Put(labels_.Label(nk::SummaryTotalWaterVolume));
   if (total) {
     Put(" ");
   } else {
@@ -755,7 +732,7 @@ void PolishingPages::RegenSummary() {
   const bool summaryTotal = sheet || LayoutNine();
   Step([&] { p.PrintLine({summaryTotal ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
   Bold(false);
-  SavedLabel(nk::HeadingOfTheWasteWaterTable);
+  labels_.SavedLabel(nk::HeadingOfTheWasteWaterTable);
 
   // The estimated waste-water composition of a working mixed bed, headed by the label kept. Its
   // lines are passed over when it is not printed, and so is the rest of a table that fails part way.
@@ -766,7 +743,7 @@ void PolishingPages::RegenSummary() {
            nk::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, nk::WasteTableNoteOnFraction2});
     });
   }
-  ReadTo(nk::AddedCondensateDIWaterFlow);
+  labels_.ReadTo(nk::AddedCondensateDIWaterFlow);
 }
 
 void PolishingPages::CondensateFlow() {
@@ -782,52 +759,52 @@ void PolishingPages::CondensateFlow() {
     const std::string flow = Unit("m3/h", "gpm");
     const std::string conc = Unit("mg/l", "ppm");
     Tab(6);
-    Step([&] { p.Print({Label(nk::AddedCondensateDIWaterFlow), " ", box[0], " ", flow, " "}); });
-    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheDIWaterFlow)}); });
+    Step([&] { p.Print({labels_.Label(nk::AddedCondensateDIWaterFlow), " ", box[0], " ", flow, " "}); });
+    Step([&] { p.PrintLine({labels_.Label(nk::AddedCondensateAfterTheDIWaterFlow)}); });
     Tab(6);
-    Put(Label(nk::AddedCondensateCondensateFlow) + " ");
+    Put(labels_.Label(nk::AddedCondensateCondensateFlow) + " ");
     if (Parse(box[9]) > 0) {
       Put(box[9] + " ");
     } else {
       Step([&] { p.Print({"0", ui::Comma(), " "}); });
     }
     Put(flow + " ");
-    Step([&] { p.PrintLine({Label(nk::AddedCondensateAfterTheCondensateFlow)}); });
+    Step([&] { p.PrintLine({labels_.Label(nk::AddedCondensateAfterTheCondensateFlow)}); });
 
     Tab(6);
     Bold(true);
     Italic(true);
-    Put(Label(nk::AddedCondensateHeadingBoldItalic));
+    Put(labels_.Label(nk::AddedCondensateHeadingBoldItalic));
     Bold(false);
     Italic(false);
-    PutAt(30, [&] { return Label(nk::AddedCondensateTemperature); });
+    PutAt(30, [&] { return labels_.Label(nk::AddedCondensateTemperature); });
     PutAt(55, [&] { return Unit("°C", "°F"); });
     PutAt(63, [&] { return FmtText(Metric() ? box[11] : box[12], "##0"); });
-    PutAt(85, [&] { return Label(nk::AddedCondensateIron); });
+    PutAt(85, [&] { return labels_.Label(nk::AddedCondensateIron); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[15]); });
 
     Tab(30);
     bool basic = true;
     Step([&] { basic = Parse(box[10]) >= 8.3; });
-    Put(Label(basic ? nk::AddedCondensateConductivityPH83OrMore : nk::AddedCondensateConductivityPHBelow83));
+    Put(labels_.Label(basic ? nk::AddedCondensateConductivityPH83OrMore : nk::AddedCondensateConductivityPHBelow83));
     PutAt(55, [&] { return Unit("µS/cm", "µmho/cm"); });
     PutAt(63, [&] { return TextByMagnitude(box[13]); });
-    PutAt(85, [&] { return Label(nk::AddedCondensateSilica); });
+    PutAt(85, [&] { return labels_.Label(nk::AddedCondensateSilica); });
     PutAt(102, [&] { return conc; });
     PutAt(108, [&] { return TextByMagnitude(box[16]); });
 
-    PutAt(30, [&] { return Label(nk::AddedCondensateAmmonia); });
+    PutAt(30, [&] { return labels_.Label(nk::AddedCondensateAmmonia); });
     PutAt(55, [&] { return conc; });
     PutAt(63, [&] { return TextByMagnitude(box[14]); });
-    PutAt(85, [&] { return Label(nk::AddedCondensatePH); });
+    PutAt(85, [&] { return labels_.Label(nk::AddedCondensatePH); });
     PutAt(108, [&] { return FmtText(box[10], "#0.0"); });
     Rule();
     End();
   }
   Size(7);
   Italic(true);
-  const std::string note = SavedLabel(nk::NoteMixedBedRegeneratedSeparately);
+  const std::string note = labels_.SavedLabel(nk::NoteMixedBedRegeneratedSeparately);
   const core::PlantConfig& c = env_.State.PlantConfig;
   if ((c.MbRegenMode == core::mb_regen::SeparateDownflow || c.MbRegenMode == core::mb_regen::SeparateCationUpflow) &&
       c.PolishLayout == core::polish_layout::MixedBed) {
@@ -838,7 +815,7 @@ void PolishingPages::CondensateFlow() {
 
 void PolishingPages::PageEnd() {
   ui::Printer& p = env_.Printer;
-  const std::string note = SavedLabel(nk::NoteWorkingMixedBed);
+  const std::string note = labels_.SavedLabel(nk::NoteWorkingMixedBed);
   if (LayoutNine()) {
     Bold(false);
     Tab(7);
@@ -850,7 +827,7 @@ void PolishingPages::PageEnd() {
   }
   Tab(7);
   Size(7);
-  const std::string version = Label(nk::FooterVersionCaption);
+  const std::string version = labels_.Label(nk::FooterVersionCaption);
   Step([&] { p.Print({version, " ", env_.State.RunState.Version, "   "}); });
   if (ReadyToUse()) {
     for (env_.Job.Index = 1; env_.Job.Index <= 5; ++env_.Job.Index) Step([&] { p.PrintLine({""}); });
@@ -858,7 +835,7 @@ void PolishingPages::PageEnd() {
   Size(10);
   Italic(false);
   Tab(103);
-  const std::string page = Label(nk::FooterPageCaption);
+  const std::string page = labels_.Label(nk::FooterPageCaption);
   Step([&] { p.PrintLine({page, p.Page()}); });
 }
 
@@ -889,7 +866,7 @@ void PolishingPages::PrintScavengerStage() {
   Bold(true);
   Italic(true);
   Tab(4);
-  const std::string title = Label(sk::SectionTitle);
+  const std::string title = labels_.Label(sk::SectionTitle);
   Blue();
   Step([&] { p.PrintLine({title}); });
   TextColour();
@@ -897,7 +874,7 @@ void PolishingPages::PrintScavengerStage() {
   Size(8);
   End();
   Step([&] { p.Print({ui::Tab(6), env_.Job.ReportTitle, " - "}); });
-  const std::string project = Label(sk::HeadingBeforeTheProjectFile);
+  const std::string project = labels_.Label(sk::HeadingBeforeTheProjectFile);
   Step([&] {
     p.PrintLine({project, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
@@ -927,13 +904,13 @@ void PolishingPages::PrintScavengerStage() {
     Step([&] { p.PrintLine({second}); });
   };
 
-  PutAt(10, [&] { return Label(sk::ResinBrandRow); });
+  PutAt(10, [&] { return labels_.Label(sk::ResinBrandRow); });
   Tab(75);
   Bold(true);
   Put("Tarvon");
   Bold(false);
   row(
-      Label(sk::ResinNameRow), "",
+      labels_.Label(sk::ResinNameRow), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
                   : results::ShownResults(env_.Book)
@@ -945,83 +922,85 @@ void PolishingPages::PrintScavengerStage() {
                             .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
       true);
-  const std::string volumeCaption = Label(sk::VolumeRow);
-  const std::string litres = Label(sk::VolumeUnitMetricUnits);
+  const std::string volumeCaption = labels_.Label(sk::VolumeRow);
+  const std::string litres = labels_.Label(sk::VolumeUnitMetricUnits);
   row(
       volumeCaption, metric ? litres : "ft3",
       [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(scav(drow::Volume), "#,###,##0"); }, true);
-  const std::string ionicCaption = Label(sk::IonicFormRow);
-  const std::string ionicForm = Label(sk::IonicFormOfTheScavenger);
+  const std::string ionicCaption = labels_.Label(sk::IonicFormRow);
+  const std::string ionicForm = labels_.Label(sk::IonicFormOfTheScavenger);
   row(ionicCaption, "", [&] { return ionicForm; });
   const std::string flow = Unit("m3/h", "gpm");
   const std::string volume = Unit("m3", "gals");
-  row(Label(sk::NetFlowRow), flow,
+  row(labels_.Label(sk::NetFlowRow), flow,
       [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
-  row(Label(sk::NetThroughputRow), volume, [&] {
+  row(labels_.Label(sk::NetThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::NetThroughput), "#,###,##0");
   });
-  row(Label(sk::GrossFlowRow), flow,
+  row(labels_.Label(sk::GrossFlowRow), flow,
       [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
-  row(Label(sk::GrossThroughputRow), volume, [&] {
+  row(labels_.Label(sk::GrossThroughputRow), volume, [&] {
     return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0")
               : FmtText(scav(drow::GrossThroughput), "#,###,##0");
   });
-  const std::string runTime = Label(sk::RunTimeRow);
-  const std::string hours = Label(sk::RunTimeUnit);
+  const std::string runTime = labels_.Label(sk::RunTimeRow);
+  const std::string hours = labels_.Label(sk::RunTimeUnit);
   row(runTime, hours, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
-  row(Label(metric ? sk::OrganicLoadRowMetricUnits : sk::OrganicLoadRowUSUnits), "g/l",
+  row(labels_.Label(metric ? sk::OrganicLoadRowMetricUnits : sk::OrganicLoadRowUSUnits), "g/l",
       [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : scav(drow::OrganicLoad), "#0.0"); });
-  const std::string regenerant = Label(sk::RegenerantChemicalRow);
+  const std::string regenerant = labels_.Label(sk::RegenerantChemicalRow);
   if (mb) {
     row(regenerant, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
   } else {
     twoValues(regenerant, "", "NaCl", naoh(drow::Regenerant));
   }
-  const std::string dosage = Label(sk::DosageRow);
+  const std::string dosage = labels_.Label(sk::DosageRow);
   if (mb) {
     row(dosage, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
   } else {
     twoValues(dosage, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
   }
-  const std::string amount = Label(sk::AmountRow);
+  const std::string amount = labels_.Label(sk::AmountRow);
   if (mb) {
     row(amount, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
   } else {
     twoValues(amount, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
   }
-  const std::string system = Label(sk::RegenerationSystemRow);
-  const std::string coCurrent = Label(sk::RegenerationSystemOfTheScavenger);
+  const std::string system = labels_.Label(sk::RegenerationSystemRow);
+  const std::string coCurrent = labels_.Label(sk::RegenerationSystemOfTheScavenger);
   row(system, "", [&] { return coCurrent; });
   Rule();
   End();
 
   const std::string length = Unit("mm", "feet");
-  row(Label(sk::DiameterRow), length,
+  row(labels_.Label(sk::DiameterRow), length,
       [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(size_row::Diameter)); });
-  row(Label(sk::AreaRow), Unit("m²", "ft²"),
+  row(labels_.Label(sk::AreaRow), Unit("m²", "ft²"),
       [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(size_row::Area), "#0.0"); });
-  row(Label(sk::ResinHeightRow), length, [&] {
+  row(labels_.Label(sk::ResinHeightRow), length, [&] {
     return mb ? ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::First), Mb(prow::VesselArea, pcol::First)))
               : TextByMagnitude(mech(size_row::HeightDelivered));
   });
   if (!mb) {
-    row(Label(sk::RegeneratedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
-    row(Label(sk::ExhaustedHeightRow), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
+    row(labels_.Label(sk::RegeneratedHeightRow), length,
+        [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
+    row(labels_.Label(sk::ExhaustedHeightRow), length,
+        [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
   }
-  row(Label(sk::CylindricalHeightRow), length, [&] {
+  row(labels_.Label(sk::CylindricalHeightRow), length, [&] {
     return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(size_row::CylindricalHeight));
   });
-  row(Label(sk::VelocityRow), Unit("m/h", "gpm/ft²"),
+  row(labels_.Label(sk::VelocityRow), Unit("m/h", "gpm/ft²"),
       [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(size_row::Velocity), "#0.0"); });
   const core::FeedWater& f = env_.State.FeedWater;
   const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
-  const std::string pressure = Label(sk::PressureDropRowTheFeedTemperatureFollows);
+  const std::string pressure = labels_.Label(sk::PressureDropRowTheFeedTemperatureFollows);
   const std::string temperature =
       metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
   row(pressure + " " + temperature, Unit("kPa", "psi"),
       [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(size_row::PressureDrop)); });
-  row(Label(sk::FilteredLoadRow), Unit("kg/m²", "lbs/ft²"), [&] {
+  row(labels_.Label(sk::FilteredLoadRow), Unit("kg/m²", "lbs/ft²"), [&] {
     return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(size_row::FilteredLoad), "#0.00");
   });
   Rule();
@@ -1035,11 +1014,7 @@ void PolishingPages::PrintScavengerRegen() {
   ui::Printer& p = env_.Printer;
   const bool mb = LayoutNine();
   // A failing read ends the block too.
-  auto label = [&](const LabelKey& key) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(env_.Job.LineBuffer);
-    env_.File.ReadLabel(env_.Job.LineBuffer);
-    return LabelText(env_.Job.LineBuffer);
-  };
+  LabelReader unguarded = labels_.Unguarded();
   auto rule = [&] {
     p.Print({ui::Tab(5)});
     p.SetForeColor(kBlue);
@@ -1053,17 +1028,17 @@ void PolishingPages::PrintScavengerRegen() {
 
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({ui::Tab(10), label(sk::RegenerationHeadingBoldItalic)});
+  p.Print({ui::Tab(10), unguarded.Label(sk::RegenerationHeadingBoldItalic)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
-  p.Print({ui::Tab(61), label(sk::StepTableHeadingFlow)});
-  p.Print({ui::Tab(72), label(sk::StepTableHeadingVelocity)});
-  p.Print({ui::Tab(86), label(sk::StepTableHeadingDuration)});
-  p.Print({ui::Tab(96), label(sk::StepTableHeadingVolume)});
-  p.Print({ui::Tab(108), label(sk::StepTableHeadingWater)});
-  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), label(sk::StepTableUnitDuration)});
+  p.Print({ui::Tab(61), unguarded.Label(sk::StepTableHeadingFlow)});
+  p.Print({ui::Tab(72), unguarded.Label(sk::StepTableHeadingVelocity)});
+  p.Print({ui::Tab(86), unguarded.Label(sk::StepTableHeadingDuration)});
+  p.Print({ui::Tab(96), unguarded.Label(sk::StepTableHeadingVolume)});
+  p.Print({ui::Tab(108), unguarded.Label(sk::StepTableHeadingWater)});
+  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), unguarded.Label(sk::StepTableUnitDuration)});
   p.Print({ui::Tab(96), volume, ui::Tab(108)});
-  p.PrintLine({label(sk::StepTableUnitWater)});
+  p.PrintLine({unguarded.Label(sk::StepTableUnitWater)});
   p.PrintLine({""});
 
   auto step = [&](const std::string& caption, int s, const LabelKey& water) {
@@ -1080,12 +1055,12 @@ void PolishingPages::PrintScavengerRegen() {
                sheet(row, col::Duration), ui::Tab(96), sheet(row, col::Volume)});
     }
     p.Print({ui::Tab(108)});
-    p.PrintLine({label(water)});
+    p.PrintLine({unguarded.Label(water)});
   };
-  step(label(sk::Step1), 1, sk::WaterOfStep1);
+  step(unguarded.Label(sk::Step1), 1, sk::WaterOfStep1);
   {
-    const std::string withCaustic = label(sk::Step2WithCaustic);
-    const std::string brine = label(sk::Step2BrineAlone);
+    const std::string withCaustic = unguarded.Label(sk::Step2WithCaustic);
+    const std::string brine = unguarded.Label(sk::Step2BrineAlone);
     // Behind a working mixed bed the scavenger's regenerant stands in the polishing results (the
     // performance results are not filled), as the section above prints it.
     const bool caustic = mb ? Mb(prow::RegenerantChemical, pcol::First).find("NaOH") != std::string::npos
@@ -1095,12 +1070,12 @@ void PolishingPages::PrintScavengerRegen() {
                                    .empty();
     step((caustic ? withCaustic : brine) + " (*)", 2, sk::WaterOfStep2);
   }
-  step(label(sk::Step3), 3, sk::WaterOfStep3);
-  step(label(sk::Step4), 4, sk::WaterOfStep4);
+  step(unguarded.Label(sk::Step3), 3, sk::WaterOfStep3);
+  step(unguarded.Label(sk::Step4), 4, sk::WaterOfStep4);
 
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
-  p.Print({label(sk::TotalsRowBold)});
+  p.Print({unguarded.Label(sk::TotalsRowBold)});
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
@@ -1126,7 +1101,7 @@ void PolishingPages::PrintScavengerRegen() {
   p.Print({ui::Tab(10)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({label(sk::HeadingOfTheWasteWaterTable)});
+  p.Print({unguarded.Label(sk::HeadingOfTheWasteWaterTable)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.PrintLine({""});
@@ -1143,21 +1118,21 @@ void PolishingPages::PrintScavengerRegen() {
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
     p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };
-  waste(label(sk::WasteWaterVolumeRow), volume, row::ScavengerVolume);
+  waste(unguarded.Label(sk::WasteWaterVolumeRow), volume, row::ScavengerVolume);
   waste("NaCl", conc, row::ScavengerNacl);
   waste("Na2SO4", conc, row::ScavengerNa2so4);
   {
     // Both captions are read, as every label of the block: a file that ends before the one not
     // printed ends the block here.
-    const std::string metricCaption = label(sk::WasteWaterOrganicLoadMetricUnits);
-    const std::string usCaption = label(sk::WasteWaterOrganicLoadUSUnits);
+    const std::string metricCaption = unguarded.Label(sk::WasteWaterOrganicLoadMetricUnits);
+    const std::string usCaption = unguarded.Label(sk::WasteWaterOrganicLoadUSUnits);
     waste(Metric() ? metricCaption : usCaption, conc, row::ScavengerOrganics);
   }
   rule();
   p.PrintLine();
   p.PrintLine();
   p.Print({ui::Tab(103)});
-  p.PrintLine({label(sk::FooterPageCaption), p.Page()});
+  p.PrintLine({unguarded.Label(sk::FooterPageCaption), p.Page()});
 }
 
 }  // namespace plz::printing

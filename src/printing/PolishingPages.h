@@ -28,7 +28,8 @@ struct PolishingHooks {
 // scavenger's regeneration block alone ends at its first failure).
 class PolishingPages {
  public:
-  PolishingPages(ReportEnv env, PolishingHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+  PolishingPages(ReportEnv env, PolishingHooks hooks)
+      : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips), hooks_(std::move(hooks)) {}
 
   // The "!!MIXBED" section (with "!!NEWPOLISH" for the separate vessels): heading, design table,
   // regeneration steps and summary, the added condensate flow, the notes and the page footer.
@@ -39,14 +40,6 @@ class PolishingPages {
 
  private:
   // Labels and statements.
-  // The next line into the label buffer, or into the kept label; a failing read leaves the
-  // buffer (and so the label) as it was.
-  std::string Next();
-  std::string NextSaved();
-  // Reads on to just before the key's line; Label and SavedLabel read that line as well.
-  void ReadTo(const LabelKey& key);
-  std::string Label(const LabelKey& key);
-  std::string SavedLabel(const LabelKey& key);
   // Reads the key's line when called: the water of a step row.
   std::function<std::string()> LabelOf(const LabelKey& key);
   void Step(const std::function<void()>& statement);
@@ -106,6 +99,7 @@ class PolishingPages {
   void PrintScavengerRegen();
 
   ReportEnv env_;
+  LabelReader labels_;
   PolishingHooks hooks_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/Text.h"
 
 namespace plz::printing {
@@ -61,6 +62,50 @@ int PrintLanguageFile::LinesBefore(const LabelKey& key) const {
                            "\" asked for out of order");
   }
   return before;
+}
+
+LabelReader LabelReader::Unguarded() const {
+  LabelReader unguarded = *this;
+  unguarded.skips_ = nullptr;
+  return unguarded;
+}
+
+void LabelReader::Read(std::string& buffer, std::size_t width) {
+  if (skips_ == nullptr) {
+    file_->ReadLabel(buffer, width);
+  } else {
+    core::SkipOnFailure(*skips_, [&] { file_->ReadLabel(buffer, width); });
+  }
+}
+
+std::string LabelReader::Next() {
+  Read(job_->LineBuffer, PrintJob::kLabelWidth);
+  return LabelText(job_->LineBuffer);
+}
+
+std::string LabelReader::NextSaved() {
+  Read(job_->SavedLabel, PrintJob::kSavedLabelWidth);
+  return LabelText(job_->SavedLabel);
+}
+
+void LabelReader::Skip(int lines) {
+  for (int n = lines; n > 0; --n) Next();
+}
+
+void LabelReader::ReadTo(const LabelKey& key) { Skip(file_->LinesBefore(key)); }
+
+void LabelReader::ReadSavedTo(const LabelKey& key) {
+  for (int n = file_->LinesBefore(key); n > 0; --n) NextSaved();
+}
+
+std::string LabelReader::Label(const LabelKey& key) {
+  ReadTo(key);
+  return Next();
+}
+
+std::string LabelReader::SavedLabel(const LabelKey& key) {
+  ReadTo(key);
+  return NextSaved();
 }
 
 std::string FitLabel(std::string_view utf8, std::size_t width) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SkipLog.h"
 #include "core/TextFile.h"
 #include "printing/LabelKey.h"
+#include "printing/PrintJob.h"
 
 namespace plz::printing {
 
@@ -46,6 +48,38 @@ class PrintLanguageFile {
   int reads_ = 0;
   std::string section_;
   int sectionStart_ = 0;
+};
+
+// A page's reads of the open language file: each line into the print job's label buffer (the
+// saved reads into its saved label, 185 wide), and its text. A read that fails is skipped, kept in
+// the log, and leaves the buffer, and so the text, as it was; an unguarded reader's failing read
+// raises its FileError instead. A key of another section, or one read already, raises
+// std::logic_error (LinesBefore).
+class LabelReader {
+ public:
+  LabelReader(PrintLanguageFile& file, PrintJob& job, core::SkipLog& skips)
+      : file_(&file), job_(&job), skips_(&skips) {}
+
+  // The same reads of the same file and buffers, unguarded.
+  LabelReader Unguarded() const;
+
+  std::string Next();
+  std::string NextSaved();
+  // Reads that many lines as Next reads them.
+  void Skip(int lines);
+  // Reads on to just before the key's line, each line as Next (ReadSavedTo: NextSaved) reads it.
+  void ReadTo(const LabelKey& key);
+  void ReadSavedTo(const LabelKey& key);
+  // ReadTo, then the key's line as Next (SavedLabel: NextSaved) reads it.
+  std::string Label(const LabelKey& key);
+  std::string SavedLabel(const LabelKey& key);
+
+ private:
+  void Read(std::string& buffer, std::size_t width);
+
+  PrintLanguageFile* file_;
+  PrintJob* job_;
+  core::SkipLog* skips_;  // none: unguarded
 };
 
 // A line as the label buffer holds it: its first 55 characters, padded with blanks.

@@ -65,30 +65,6 @@ constexpr FirstPageKeys kRetrofitFirstPage{
 
 }  // namespace
 
-std::string Questionnaires::Next() {
-  env_.File.ReadLabel(env_.Job.LineBuffer);
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string Questionnaires::NextOrLast() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string Questionnaires::Label(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrLast();
-  return NextOrLast();
-}
-
-std::string Questionnaires::LabelOrFail(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-  return Next();
-}
-
-void Questionnaires::Skip(int lines) {
-  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) NextOrLast();
-}
-
 void Questionnaires::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 void Questionnaires::Box(const char* box) {
@@ -113,7 +89,7 @@ void Questionnaires::Start(bool blankLineFirst, const LabelKey& firstTitle, cons
   env_.OpenLanguageFile();
   env_.ShowNotice();
   env_.File.Seek(env_.Job.LineBuffer, labels::print_form::kMarker);
-  for (int n = env_.File.LinesBefore(firstTitle); n > 0; --n) Next();
+  labels_.Unguarded().ReadTo(firstTitle);
   p.SetPrintQuality(ui::kHighPrintQuality);
   if (blankLineFirst) p.PrintLine();
   p.SetScaleMode(ui::scale::Centimetres);
@@ -127,18 +103,18 @@ void Questionnaires::Start(bool blankLineFirst, const LabelKey& firstTitle, cons
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  Step([&] { p.PrintLine({Tab(4), Label(firstTitle)}); });
+  Step([&] { p.PrintLine({Tab(4), labels_.Label(firstTitle)}); });
   Step([&] {
     p.SetFontSize(14);
     p.SetFontBold(true);
   });
-  Step([&] { p.PrintLine({Tab(4), Label(secondTitle)}); });
+  Step([&] { p.PrintLine({Tab(4), labels_.Label(secondTitle)}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
   });
-  Skip(env_.File.LinesBefore(labels::print_form::CommonPartHeaderLeftOfTheFirstRow));
+  labels_.ReadTo(labels::print_form::CommonPartHeaderLeftOfTheFirstRow);
   Step([&] { PrintFormCommonPart(); });
 }
 
@@ -154,12 +130,12 @@ void Questionnaires::PrintFormCommonPart() {
   namespace k = labels::print_form;
   ui::Printer& p = env_.Printer;
   auto bold = [&](bool on) { p.SetFontBold(on); };
-  auto label = [&](const LabelKey& key) { return LabelOrFail(key); };
+  LabelReader unguarded = labels_.Unguarded();
   auto choice = [&](std::initializer_list<LabelKey> answers) {
     // The answers, each with its check box; the last starred, with the specify field.
     std::size_t i = 0;
     for (const LabelKey& key : answers) {
-      const std::string text = label(key);
+      const std::string text = unguarded.Label(key);
       if (++i < answers.size()) {
         p.Print({text, "  "});
         Box();
@@ -180,8 +156,8 @@ void Questionnaires::PrintFormCommonPart() {
                                      {k::CommonPartHeaderLeftOfTheThirdRow, k::CommonPartHeaderRightOfTheThirdRow}};
   for (const auto& row : header) {
     bold(true);
-    p.Print({Tab(6), label(row[0])});
-    p.PrintLine({Tab(70), label(row[1])});
+    p.Print({Tab(6), unguarded.Label(row[0])});
+    p.PrintLine({Tab(70), unguarded.Label(row[1])});
     bold(false);
   }
   p.PrintLine({Tab(5), kRule});
@@ -189,56 +165,57 @@ void Questionnaires::PrintFormCommonPart() {
   p.SetFontSize(9);
 
   bold(true);
-  p.PrintLine({Tab(6), label(k::CommonPartQuestionHeadingOfTheRawWaterSourceBold)});
+  p.PrintLine({Tab(6), unguarded.Label(k::CommonPartQuestionHeadingOfTheRawWaterSourceBold)});
   bold(false);
   // The first answers; the starred one is kept for the questionnaire's own rows.
   p.Print({Tab(9)});
   for (const LabelKey& key : {k::CommonPartSourceAnswer1WellWater, k::CommonPartSourceAnswer2RiverOrLakeWater,
                               k::CommonPartSourceAnswer3TownWater, k::CommonPartSourceAnswer4SeaOrBrackishWater}) {
-    p.Print({label(key), "  "});
+    p.Print({unguarded.Label(key), "  "});
     Box();
     p.Print({"   "});
   }
-  env_.Job.CationTrainCode = label(k::CommonPartSourceAnswer5StarredPrintedAgainWithAFieldByEachQuestionnaire);
+  env_.Job.CationTrainCode =
+      unguarded.Label(k::CommonPartSourceAnswer5StarredPrintedAgainWithAFieldByEachQuestionnaire);
   p.Print({env_.Job.CationTrainCode + "*", "  "});
   Box();
   p.PrintLine({kSpecify});
   p.PrintLine();
 
   bold(true);
-  p.Print({Tab(6), label(k::CommonPartQuestionHeadingOfTheWaterUseBold), "    "});
+  p.Print({Tab(6), unguarded.Label(k::CommonPartQuestionHeadingOfTheWaterUseBold), "    "});
   bold(false);
   choice({k::CommonPartUseAnswer1, k::CommonPartUseAnswer2, k::CommonPartUseAnswer3, k::CommonPartUseAnswer4,
           k::CommonPartUseAnswer5Starred});
   p.PrintLine();
 
   bold(true);
-  p.Print({Tab(6), label(k::CommonPartQuestionHeadingOfThePretreatmentBold), "   "});
-  p.PrintLine({label(k::CommonPartBesideTheHeadingBold)});
+  p.Print({Tab(6), unguarded.Label(k::CommonPartQuestionHeadingOfThePretreatmentBold), "   "});
+  p.PrintLine({unguarded.Label(k::CommonPartBesideTheHeadingBold)});
   bold(false);
   p.PrintLine();
   p.Print({Tab(35)});
   choice({k::CommonPartPretreatmentAnswer1, k::CommonPartPretreatmentAnswer2,
           k::CommonPartPretreatmentAnswer3ActivatedCarbon, k::CommonPartPretreatmentAnswer4Starred});
   p.PrintLine();
-  p.PrintLine({Tab(8), "* " + label(k::CommonPartFootnoteToTheStarredAnswers)});
+  p.PrintLine({Tab(8), "* " + unguarded.Label(k::CommonPartFootnoteToTheStarredAnswers)});
   p.PrintLine();
   bold(true);
-  p.Print({Tab(6), label(k::CommonPartAnalysisHeadingBold), " "});
-  p.PrintLine({label(k::CommonPartBesideTheAnalysisHeadingBold), " "});
+  p.Print({Tab(6), unguarded.Label(k::CommonPartAnalysisHeadingBold), " "});
+  p.PrintLine({unguarded.Label(k::CommonPartBesideTheAnalysisHeadingBold), " "});
   bold(false);
   p.PrintLine();
 
   // The concentration unit of the analysis: meq/l and five units of the file.
   bold(true);
-  p.Print({Tab(8), label(k::CommonPartUnitChoiceBoldMeqLComesFirst), "   "});
+  p.Print({Tab(8), unguarded.Label(k::CommonPartUnitChoiceBoldMeqLComesFirst), "   "});
   bold(false);
   p.Print({"meq/l", " "});
   Box("[_]");
   constexpr LabelKey units[] = {k::CommonPartUnitChoice2, k::CommonPartUnitChoice3, k::CommonPartUnitChoice4,
                                 k::CommonPartUnitChoice5, k::CommonPartUnitChoice6FrenchDegrees};
   for (int i = 0; i < 5; ++i) {
-    p.Print({" ", label(units[i]), i < 4 ? "  " : " "});
+    p.Print({" ", unguarded.Label(units[i]), i < 4 ? "  " : " "});
     Box("[_]");
   }
   p.PrintLine();
@@ -246,66 +223,67 @@ void Questionnaires::PrintFormCommonPart() {
 
   // The water analysis.
   bold(true);
-  p.Print({Tab(20), label(k::CommonPartColumnHeadingOfTheCationsBold)});
-  p.PrintLine({Tab(50), label(k::CommonPartColumnHeadingOfTheAnionsBold)});
+  p.Print({Tab(20), unguarded.Label(k::CommonPartColumnHeadingOfTheCationsBold)});
+  p.PrintLine({Tab(50), unguarded.Label(k::CommonPartColumnHeadingOfTheAnionsBold)});
   bold(false);
-  p.Print({Tab(14), label(k::CommonPartAnalysisRow1Cation), Tab(35), kValue});
-  p.PrintLine({Tab(45), label(k::CommonPartAnalysisRow1AnionBicarbonate), Tab(66), kValue});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisRow1Cation), Tab(35), kValue});
+  p.PrintLine({Tab(45), unguarded.Label(k::CommonPartAnalysisRow1AnionBicarbonate), Tab(66), kValue});
   p.PrintLine();
-  p.Print({Tab(14), label(k::CommonPartAnalysisRow2Cation), Tab(35), kValue});
-  p.PrintLine({Tab(45), label(k::CommonPartAnalysisRow2Anion), Tab(66), kValue});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisRow2Cation), Tab(35), kValue});
+  p.PrintLine({Tab(45), unguarded.Label(k::CommonPartAnalysisRow2Anion), Tab(66), kValue});
   p.PrintLine();
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow3Anion), Tab(66), kValue});
-  p.Print({Tab(76), label(k::CommonPartAnalysisRow3ThirdPair), Tab(103), kValue});
-  p.PrintLine({Tab(114), label(k::CommonPartAnalysisRow3FourthPairTemperature), Tab(124), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow3Anion), Tab(66), kValue});
+  p.Print({Tab(76), unguarded.Label(k::CommonPartAnalysisRow3ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(114), unguarded.Label(k::CommonPartAnalysisRow3FourthPairTemperature), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(14), label(k::CommonPartAnalysisRow4Cation), Tab(35), kValue});
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow4Anion), Tab(66), kValue});
-  p.Print({Tab(76), label(k::CommonPartAnalysisRow4ThirdPair), Tab(103), kValue});
-  p.PrintLine({Tab(114), label(k::CommonPartAnalysisRow4FourthPairTurbidity), Tab(124), kValue});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisRow4Cation), Tab(35), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow4Anion), Tab(66), kValue});
+  p.Print({Tab(76), unguarded.Label(k::CommonPartAnalysisRow4ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(114), unguarded.Label(k::CommonPartAnalysisRow4FourthPairTurbidity), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(14), label(k::CommonPartAnalysisRow5Cation), Tab(35), kValue});
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow5Anion), Tab(66), kValue});
-  p.PrintLine({Tab(76), label(k::CommonPartAnalysisRow5ThirdPair), Tab(103), kValue});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisRow5Cation), Tab(35), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow5Anion), Tab(66), kValue});
+  p.PrintLine({Tab(76), unguarded.Label(k::CommonPartAnalysisRow5ThirdPair), Tab(103), kValue});
   p.PrintLine();
-  p.Print({Tab(14), label(k::CommonPartAnalysisRow6Cation), Tab(35), kValue});
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow6Anion), Tab(66), kValue});
-  p.Print({Tab(76), label(k::CommonPartAnalysisRow6ThirdPair), Tab(103), kValue});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisRow6Cation), Tab(35), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow6Anion), Tab(66), kValue});
+  p.Print({Tab(76), unguarded.Label(k::CommonPartAnalysisRow6ThirdPair), Tab(103), kValue});
   // Read in both unit systems.
-  const std::string organics = label(k::CommonPartAnalysisRow6FourthPairMetricUnitsUSUnitsPrintOrTOC);
+  const std::string organics = unguarded.Label(k::CommonPartAnalysisRow6FourthPairMetricUnitsUSUnitsPrintOrTOC);
   p.PrintLine({Tab(114), Metric() ? organics : std::string("or TOC"), Tab(124), kValue});
   p.PrintLine();
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow7Anion), Tab(66), kValue});
-  p.PrintLine({Tab(76), label(k::CommonPartAnalysisRow7ThirdPair), Tab(103), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow7Anion), Tab(66), kValue});
+  p.PrintLine({Tab(76), unguarded.Label(k::CommonPartAnalysisRow7ThirdPair), Tab(103), kValue});
   p.PrintLine();
-  p.Print({Tab(45), label(k::CommonPartAnalysisRow8Anion), Tab(66), kValue});
-  p.Print({Tab(76), label(k::CommonPartAnalysisRow8ThirdPair), Tab(103), kValue});
-  p.PrintLine({Tab(116), label(k::CommonPartAnalysisRow8FourthPairFreeChlorine), Tab(124), kValue});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisRow8Anion), Tab(66), kValue});
+  p.Print({Tab(76), unguarded.Label(k::CommonPartAnalysisRow8ThirdPair), Tab(103), kValue});
+  p.PrintLine({Tab(116), unguarded.Label(k::CommonPartAnalysisRow8FourthPairFreeChlorine), Tab(124), kValue});
   p.PrintLine();
   bold(true);
-  p.Print({Tab(14), label(k::CommonPartAnalysisTotalsOfTheCationsBold)});
+  p.Print({Tab(14), unguarded.Label(k::CommonPartAnalysisTotalsOfTheCationsBold)});
   bold(false);
   p.Print({Tab(35), kValue});
   bold(true);
-  p.Print({Tab(45), label(k::CommonPartAnalysisTotalsOfTheAnionsBold)});
+  p.Print({Tab(45), unguarded.Label(k::CommonPartAnalysisTotalsOfTheAnionsBold)});
   bold(false);
   p.Print({Tab(66), kValue, Tab(76)});
   p.SetFontSize(8);
-  p.Print({label(k::CommonPartNoteBesideTheTotalsFirstLineSmallPrint), " "});
-  p.PrintLine({label(k::CommonPartNoteBesideTheTotalsSecondLineSmallPrint)});
+  p.Print({unguarded.Label(k::CommonPartNoteBesideTheTotalsFirstLineSmallPrint), " "});
+  p.PrintLine({unguarded.Label(k::CommonPartNoteBesideTheTotalsSecondLineSmallPrint)});
   p.SetFontSize(9);
   p.PrintLine();
 
   // The flows.
   bold(true);
-  p.PrintLine({Tab(6), label(k::CommonPartFlowHeadingBold)});
+  p.PrintLine({Tab(6), unguarded.Label(k::CommonPartFlowHeadingBold)});
   bold(false);
   p.PrintLine();
-  p.Print({Tab(10), label(k::CommonPartFlowRow1WithTheFlowUnit), " ", Metric() ? "m3/h : " : "gpm : ", " ", kFlow});
-  p.PrintLine({Tab(63), label(k::CommonPartFlowRow1Right), " ", kFlow});
+  p.Print({Tab(10), unguarded.Label(k::CommonPartFlowRow1WithTheFlowUnit), " ", Metric() ? "m3/h : " : "gpm : ", " ",
+           kFlow});
+  p.PrintLine({Tab(63), unguarded.Label(k::CommonPartFlowRow1Right), " ", kFlow});
   p.PrintLine();
-  p.Print({Tab(20), label(k::CommonPartFlowRow2Left), " ", kFlow});
-  p.PrintLine({Tab(60), label(k::CommonPartFlowRow2Right), " ", kFlow});
+  p.Print({Tab(20), unguarded.Label(k::CommonPartFlowRow2Left), " ", kFlow});
+  p.PrintLine({Tab(60), unguarded.Label(k::CommonPartFlowRow2Right), " ", kFlow});
 }
 
 // ---- new plant
@@ -325,12 +303,12 @@ void Questionnaires::PrintNewPlantForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::NewPlantQuestionBold), "  "});
+    p.Print({Tab(6), labels_.Label(k::NewPlantQuestionBold), "  "});
     bold(false);
     constexpr LabelKey answers[] = {k::NewPlantRegenerationAnswer1, k::NewPlantRegenerationAnswer2,
                                     k::NewPlantRegenerationAnswer3, k::NewPlantRegenerationAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({Label(answers[i]), "  "});
+      p.Print({labels_.Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"  "});
     }
@@ -339,50 +317,50 @@ void Questionnaires::PrintNewPlantForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::NewPlantBeforeTheAcidAndCausticFieldsBold)});
+    p.Print({Tab(6), labels_.Label(k::NewPlantBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(60), kConcentrations});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::NewPlantHeadingOfTheQualityRowsBold)});
+    p.Print({Tab(6), labels_.Label(k::NewPlantHeadingOfTheQualityRowsBold)});
     bold(false);
-    p.Print({Tab(45), Label(k::NewPlantQualityRow1ConductivityBeforeTheUnitAndTheFieldAfterTheWBA), " ", "µS/cm", "  ",
-             "After WBA : ", " ", kBlank});
-    p.Print({Tab(90), Label(k::NewPlantQualityRow1FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(113), Label(k::NewPlantQualityRow1FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(45), labels_.Label(k::NewPlantQualityRow1ConductivityBeforeTheUnitAndTheFieldAfterTheWBA), " ",
+             "µS/cm", "  ", "After WBA : ", " ", kBlank});
+    p.Print({Tab(90), labels_.Label(k::NewPlantQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(113), labels_.Label(k::NewPlantQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(45), Label(k::NewPlantQualityRow2)});
-    p.Print({Tab(90), Label(k::NewPlantQualityRow2FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(113), Label(k::NewPlantQualityRow2FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(45), labels_.Label(k::NewPlantQualityRow2)});
+    p.Print({Tab(90), labels_.Label(k::NewPlantQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(113), labels_.Label(k::NewPlantQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(45), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::NewPlantTwoWayQuestionBold)});
+    p.Print({Tab(6), labels_.Label(k::NewPlantTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(60), Label(k::NewPlantTwoWayAnswer1), Tab(65)});
+    p.Print({Tab(60), labels_.Label(k::NewPlantTwoWayAnswer1), Tab(65)});
     Box();
-    p.Print({Tab(81), Label(k::NewPlantTwoWayAnswer2), Tab(89)});
+    p.Print({Tab(81), labels_.Label(k::NewPlantTwoWayAnswer2), Tab(89)});
     Box();
     p.PrintLine();
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::NewPlantClosingHeadingBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::NewPlantClosingHeadingBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(8);
-    p.PrintLine({Label(k::NewPlantNoteInSmallPrint)});
+    p.PrintLine({labels_.Label(k::NewPlantNoteInSmallPrint)});
   });
   Finish();
 }
@@ -398,14 +376,14 @@ void Questionnaires::ExistingPlantFirstPage(bool retrofit) {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(keys.Question)});
+    p.Print({Tab(6), labels_.Label(keys.Question)});
     bold(false);
-    p.PrintLine({Tab(42), Label(keys.Beside), " ", Label(keys.Field), " ", Label(keys.After)});
+    p.PrintLine({Tab(42), labels_.Label(keys.Beside), " ", labels_.Label(keys.Field), " ", labels_.Label(keys.After)});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontItalic(true);
-    p.Print({Tab(8), Label(keys.Arrangement)});
+    p.Print({Tab(8), labels_.Label(keys.Arrangement)});
     p.SetFontItalic(false);
     p.Print({Tab(44)});
     p.SetFontName("Arial");
@@ -415,27 +393,29 @@ void Questionnaires::ExistingPlantFirstPage(bool retrofit) {
     p.SetFontName(reportFont_);
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(keys.Names), Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), labels_.Label(keys.Names), Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(keys.Diameter), "     ", length, Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), labels_.Label(keys.Diameter), "     ", length, Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(keys.Depth), "   ", length, Tab(42), kVesselBlanks}); });
+  Step([&] { p.PrintLine({Tab(8), labels_.Label(keys.Depth), "   ", length, Tab(42), kVesselBlanks}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    const std::string volume = Label(keys.Volume);
-    const std::string unit = Label(keys.VolumeUnit);  // read in both unit systems
+    const std::string volume = labels_.Label(keys.Volume);
+    const std::string unit = labels_.Label(keys.VolumeUnit);  // read in both unit systems
     p.PrintLine({Tab(8), volume, "  ", metric ? unit : std::string(retrofit ? " ft3" : "ft3"), Tab(42), kVesselBlanks});
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(keys.Year), " ", Label(keys.Filling), Tab(42), kVesselBlanks}); });
+  Step([&] {
+    p.PrintLine({Tab(8), labels_.Label(keys.Year), " ", labels_.Label(keys.Filling), Tab(42), kVesselBlanks});
+  });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.SetFontSize(8);
     p.SetFontItalic(true);
-    p.Print({Tab(8), Label(keys.Note)});
+    p.Print({Tab(8), labels_.Label(keys.Note)});
     p.SetFontSize(9);
     p.SetFontItalic(false);
-    p.PrintLine({Tab(130), Label(keys.Page), p.Page()});
+    p.PrintLine({Tab(130), labels_.Label(keys.Page), p.Page()});
   });
   Step([&] { p.NewPage(); });
 }
@@ -464,12 +444,12 @@ void Questionnaires::PrintPlantEvaluationForm() {
     p.SetFontSize(14);
     p.SetFontBold(true);
     p.SetFontItalic(true);
-    p.PrintLine({Tab(4), Label(k::EvaluationSecondPageFirstTitleLine)});
+    p.PrintLine({Tab(4), labels_.Label(k::EvaluationSecondPageFirstTitleLine)});
   });
   Step([&] {
     p.SetFontSize(14);
     bold(true);
-    p.PrintLine({Tab(4), Label(k::EvaluationSecondPageSecondTitleLine)});
+    p.PrintLine({Tab(4), labels_.Label(k::EvaluationSecondPageSecondTitleLine)});
     bold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -484,7 +464,7 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::EvaluationRegenerationQuestionBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::EvaluationRegenerationQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
@@ -493,7 +473,7 @@ void Questionnaires::PrintPlantEvaluationForm() {
     const LabelKey answers[] = {k::EvaluationRegenerationAnswer1, k::EvaluationRegenerationAnswer2,
                                 k::EvaluationRegenerationAnswer3, k::EvaluationRegenerationAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({Label(answers[i]), "  "});
+      p.Print({labels_.Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"   "});
     }
@@ -502,54 +482,54 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::EvaluationBeforeTheAcidAndCausticFieldsBold)});
+    p.Print({Tab(6), labels_.Label(k::EvaluationBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(58), kConcentrations});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.PrintLine({Tab(8), Label(k::EvaluationAmountRow1WithTheMassUnit), "  ", metric ? "kg 100%" : "Lbs 100%", Tab(50),
-                 kAmounts});
+    p.PrintLine({Tab(8), labels_.Label(k::EvaluationAmountRow1WithTheMassUnit), "  ", metric ? "kg 100%" : "Lbs 100%",
+                 Tab(50), kAmounts});
   });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(k::EvaluationAmountRow2), Tab(50), kAmounts}); });
+  Step([&] { p.PrintLine({Tab(8), labels_.Label(k::EvaluationAmountRow2), Tab(50), kAmounts}); });
   Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(8), Label(k::EvaluationAmountRow3), Tab(50), kAmounts}); });
+  Step([&] { p.PrintLine({Tab(8), labels_.Label(k::EvaluationAmountRow3), Tab(50), kAmounts}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.PrintLine(
-        {Tab(8), Label(k::EvaluationAmountRow4WithTheTemperatureUnit), "  ", metric ? "°C" : "°F", Tab(50), kAmounts});
+    p.PrintLine({Tab(8), labels_.Label(k::EvaluationAmountRow4WithTheTemperatureUnit), "  ", metric ? "°C" : "°F",
+                 Tab(50), kAmounts});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::EvaluationHeadingOfTheQualityRowsBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::EvaluationHeadingOfTheQualityRowsBold)});
     p.PrintLine();
     bold(false);
   });
   Step([&] {
-    p.Print({Tab(20), Label(k::EvaluationQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
+    p.Print({Tab(20), labels_.Label(k::EvaluationQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
              metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
-    p.Print({Tab(70), Label(k::EvaluationQualityRow1FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(97), Label(k::EvaluationQualityRow1FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(70), labels_.Label(k::EvaluationQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), labels_.Label(k::EvaluationQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), Label(k::EvaluationQualityRow2)});
-    p.Print({Tab(70), Label(k::EvaluationQualityRow2FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(97), Label(k::EvaluationQualityRow2FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(20), labels_.Label(k::EvaluationQualityRow2)});
+    p.Print({Tab(70), labels_.Label(k::EvaluationQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), labels_.Label(k::EvaluationQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(20), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::EvaluationTwoWayQuestionBold)});
+    p.Print({Tab(6), labels_.Label(k::EvaluationTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(56), Label(k::EvaluationTwoWayAnswer1), Tab(61)});
+    p.Print({Tab(56), labels_.Label(k::EvaluationTwoWayAnswer1), Tab(61)});
     Box();
-    p.Print({Tab(73), Label(k::EvaluationTwoWayAnswer2), Tab(80)});
+    p.Print({Tab(73), labels_.Label(k::EvaluationTwoWayAnswer2), Tab(80)});
     Box();
     p.PrintLine();
   });
@@ -557,11 +537,11 @@ void Questionnaires::PrintPlantEvaluationForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::EvaluationClosingHeadingBoldRoomForAnswersFollows)});
+    p.PrintLine({Tab(6), labels_.Label(k::EvaluationClosingHeadingBoldRoomForAnswersFollows)});
     bold(false);
   });
   for (env_.Job.Index = 1; env_.Job.Index <= kRemarkLines; ++env_.Job.Index) Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(130), Label(k::EvaluationWordBeforeThePageNumberSecondPage), p.Page()}); });
+  Step([&] { p.PrintLine({Tab(130), labels_.Label(k::EvaluationWordBeforeThePageNumberSecondPage), p.Page()}); });
   Finish();
 }
 
@@ -589,12 +569,12 @@ void Questionnaires::PrintPlantRetrofitForm() {
     p.SetFontSize(14);
     p.SetFontBold(true);
     p.SetFontItalic(true);
-    p.PrintLine({Tab(4), Label(k::RetrofitSecondPageFirstTitleLine)});
+    p.PrintLine({Tab(4), labels_.Label(k::RetrofitSecondPageFirstTitleLine)});
   });
   Step([&] {
     p.SetFontSize(14);
     bold(true);
-    p.PrintLine({Tab(4), Label(k::RetrofitSecondPageSecondTitleLine)});
+    p.PrintLine({Tab(4), labels_.Label(k::RetrofitSecondPageSecondTitleLine)});
     bold(false);
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -609,7 +589,7 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::RetrofitAimQuestionBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::RetrofitAimQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
@@ -618,7 +598,7 @@ void Questionnaires::PrintPlantRetrofitForm() {
     const LabelKey answers[] = {k::RetrofitAimAnswer1, k::RetrofitAimAnswer2, k::RetrofitAimAnswer3,
                                 k::RetrofitAimAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({Label(answers[i]), "  "});
+      p.Print({labels_.Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"   "});
     }
@@ -627,7 +607,7 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::RetrofitBeforeTheAcidAndCausticFieldsBold)});
+    p.Print({Tab(6), labels_.Label(k::RetrofitBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(56), kConcentrations});
   });
@@ -635,21 +615,21 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::RetrofitHeadingOfTheQualityRowsBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::RetrofitHeadingOfTheQualityRowsBold)});
     p.PrintLine();
     bold(false);
   });
   Step([&] {
-    p.Print({Tab(20), Label(k::RetrofitQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
+    p.Print({Tab(20), labels_.Label(k::RetrofitQualityRow1BeforeTheUnitAndTheFieldAfterTheWBA), " ",
              metric ? "µS/cm" : "µmho/cm", "  ", "After WBA : ", " ", kBlank});
-    p.Print({Tab(70), Label(k::RetrofitQualityRow1FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(97), Label(k::RetrofitQualityRow1FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(70), labels_.Label(k::RetrofitQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), labels_.Label(k::RetrofitQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), Label(k::RetrofitQualityRow2)});
-    p.Print({Tab(70), Label(k::RetrofitQualityRow2FieldAfterTheSBA), " ", kBlank});
-    p.PrintLine({Tab(97), Label(k::RetrofitQualityRow2FieldAfterTheMixedBed), " ", kBlank});
+    p.Print({Tab(20), labels_.Label(k::RetrofitQualityRow2)});
+    p.Print({Tab(70), labels_.Label(k::RetrofitQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(97), labels_.Label(k::RetrofitQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(20), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
@@ -657,11 +637,11 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), Label(k::RetrofitTwoWayQuestionBold)});
+    p.Print({Tab(6), labels_.Label(k::RetrofitTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(56), Label(k::RetrofitTwoWayAnswer1), Tab(61)});
+    p.Print({Tab(56), labels_.Label(k::RetrofitTwoWayAnswer1), Tab(61)});
     Box();
-    p.Print({Tab(76), Label(k::RetrofitTwoWayAnswer2), Tab(82)});
+    p.Print({Tab(76), labels_.Label(k::RetrofitTwoWayAnswer2), Tab(82)});
     Box();
     p.PrintLine();
   });
@@ -669,16 +649,16 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::RetrofitThreeWayQuestionBold)});
+    p.PrintLine({Tab(6), labels_.Label(k::RetrofitThreeWayQuestionBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(20), Label(k::RetrofitThreeWayAnswer1), Tab(43)});
+    p.Print({Tab(20), labels_.Label(k::RetrofitThreeWayAnswer1), Tab(43)});
     Box();
-    p.Print({Tab(53), Label(k::RetrofitThreeWayAnswer2), Tab(75)});
+    p.Print({Tab(53), labels_.Label(k::RetrofitThreeWayAnswer2), Tab(75)});
     Box();
-    p.Print({Tab(84), Label(k::RetrofitThreeWayAnswer3), Tab(115)});
+    p.Print({Tab(84), labels_.Label(k::RetrofitThreeWayAnswer3), Tab(115)});
     Box();
     p.PrintLine();
   });
@@ -686,11 +666,11 @@ void Questionnaires::PrintPlantRetrofitForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), Label(k::RetrofitClosingHeadingBoldRoomForAnswersFollows)});
+    p.PrintLine({Tab(6), labels_.Label(k::RetrofitClosingHeadingBoldRoomForAnswersFollows)});
     bold(false);
   });
   for (env_.Job.Index = 1; env_.Job.Index <= kRemarkLines; ++env_.Job.Index) Step([&] { p.PrintLine(); });
-  Step([&] { p.PrintLine({Tab(130), Label(k::RetrofitWordBeforeThePageNumberSecondPage), p.Page()}); });
+  Step([&] { p.PrintLine({Tab(130), labels_.Label(k::RetrofitWordBeforeThePageNumberSecondPage), p.Page()}); });
   Finish();
 }
 

@@ -31,7 +31,7 @@ struct QuestionnaireEnv {
 // section marker, leaves it as a FileError or UiError.
 class Questionnaires {
  public:
-  explicit Questionnaires(QuestionnaireEnv env) : env_(std::move(env)) {}
+  explicit Questionnaires(QuestionnaireEnv env) : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips) {}
 
   void PrintFormCommonPart();
   void PrintNewPlantForm();
@@ -39,15 +39,6 @@ class Questionnaires {
   void PrintPlantRetrofitForm();
 
  private:
-  // The next label, trimmed; a read past the end fails.
-  std::string Next();
-  // The next label; a read that fails leaves the previous one in the buffer.
-  std::string NextOrLast();
-  // The key's line, read on to past the lines before it as NextOrLast reads them.
-  std::string Label(const LabelKey& key);
-  // The key's line, read on to past the lines before it as Next reads them: a read that fails raises.
-  std::string LabelOrFail(const LabelKey& key);
-  void Skip(int lines);
   void Step(const std::function<void()>& statement);
   void Box(const char* box = "[__]");
   void Logo(double top);
@@ -57,6 +48,7 @@ class Questionnaires {
   bool Metric() const { return env_.Metric ? env_.Metric() : true; }
 
   QuestionnaireEnv env_;
+  LabelReader labels_;
   std::string reportFont_ = "Arial";
 };
 

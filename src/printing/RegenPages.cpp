@@ -47,30 +47,6 @@ std::string StrText(double value) {
 
 // ---- helpers
 
-std::string RegenPages::Next() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string RegenPages::NextSaved() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
-  return LabelText(env_.Job.SavedLabel);
-}
-
-void RegenPages::ReadTo(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-}
-
-std::string RegenPages::Label(const LabelKey& key) {
-  ReadTo(key);
-  return Next();
-}
-
-std::string RegenPages::SavedLabel(const LabelKey& key) {
-  ReadTo(key);
-  return NextSaved();
-}
-
 void RegenPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 bool RegenPages::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
@@ -117,8 +93,8 @@ void RegenPages::Rule() {
 std::string RegenPages::WaterWord(int row, const char* other, const LabelKey& deminKey, const LabelKey& otherKey) {
   ui::Printer& p = env_.Printer;
   const std::string water = Trimmed(kWater, row);
-  const std::string demin = Label(deminKey);
-  const std::string second = Label(otherKey);
+  const std::string demin = labels_.Label(deminKey);
+  const std::string second = labels_.Label(otherKey);
   std::string word;
   if (water == "Demin") word = demin;
   if (water == other) word = second;
@@ -127,7 +103,7 @@ std::string RegenPages::WaterWord(int row, const char* other, const LabelKey& de
 }
 
 void RegenPages::RawWord(int row, const LabelKey& key) {
-  const std::string raw = Label(key);
+  const std::string raw = labels_.Label(key);
   const std::string word = Trimmed(kWater, row) == "Raw" ? raw : "";
   Step([&] { env_.Printer.Print({Tab(95), word}); });
 }
@@ -165,7 +141,7 @@ void RegenPages::PageFrame() {
   Step([&] { p.SetFontSize(18); });
   Step([&] { p.SetFontBold(true); });
   Step([&] { p.SetFontItalic(true); });
-  const std::string title = Label(k::PageTitle18Points);
+  const std::string title = labels_.Label(k::PageTitle18Points);
   Step([&] { Blue(); });
   Step([&] { p.PrintLine({title}); });
   Step([&] { TextColour(); });
@@ -198,7 +174,7 @@ void RegenPages::PageFrame() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(6)}); });
-  const std::string step = Label(k::HeadingOfTheStepNameColumnBoldItalic);
+  const std::string step = labels_.Label(k::HeadingOfTheStepNameColumnBoldItalic);
   Step([&] { p.Print({step}); });
   Step([&] {
     p.SetFontBold(false);
@@ -210,15 +186,15 @@ void RegenPages::PageFrame() {
                                                {95, k::HeadingOfTheWaterColumn},
                                                {108, k::HeadingOfTheVolumeColumn}};
   for (const auto& [column, key] : headings) {
-    const std::string heading = Label(key);
+    const std::string heading = labels_.Label(key);
     Step([&] { p.Print({Tab(column), heading}); });
   }
   const bool metric = Metric();
   Step([&] { p.Print({Tab(55), metric ? "m3/h" : "gpm"}); });
   Step([&] { p.Print({Tab(67), metric ? "m/h" : "gpm/ft²"}); });
-  const std::string minutes = Label(k::SecondHeadingLineDurationUnit);
+  const std::string minutes = labels_.Label(k::SecondHeadingLineDurationUnit);
   Step([&] { p.Print({Tab(84), minutes}); });
-  const std::string used = Label(k::SecondHeadingLineUnderTheWaterHeading);
+  const std::string used = labels_.Label(k::SecondHeadingLineUnderTheWaterHeading);
   Step([&] { p.Print({Tab(95), used}); });
   Step([&] { p.PrintLine({Tab(108), metric ? "m3" : "gals"}); });
   Step([&] { p.PrintLine(); });
@@ -229,7 +205,7 @@ void RegenPages::CationRows() {
   const core::PlantConfig& c = env_.State.PlantConfig;
 
   // Row 0: the WAC backwash or compaction, named only for a backwash.
-  const std::string wac = Label(k::Row0WACBackwash);
+  const std::string wac = labels_.Label(k::Row0WACBackwash);
   if (Trimmed(kName, 0) == "WAC backwash") Step([&] { p.Print({Tab(6), wac}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
   FlowColumns(rrow::WacBackwash);
@@ -237,9 +213,9 @@ void RegenPages::CationRows() {
   Volume(rrow::WacBackwash);
 
   // Row 1: the SAC or the layered cation bed.
-  const std::array<std::string, 4> names = {Label(k::Row1SACCompaction), Label(k::Row1SACBackwash),
-                                            Label(k::Row1LayeredCationBedCompaction),
-                                            Label(k::Row1LayeredCationBedBackwash)};
+  const std::array<std::string, 4> names = {labels_.Label(k::Row1SACCompaction), labels_.Label(k::Row1SACBackwash),
+                                            labels_.Label(k::Row1LayeredCationBedCompaction),
+                                            labels_.Label(k::Row1LayeredCationBedBackwash)};
   const std::string step1 = Trimmed(kName, 1);
   const bool holdDown = c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock;
   std::string name;
@@ -262,12 +238,12 @@ void RegenPages::AcidInjection() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool hcl = c.AcidType == core::acid::Hcl;
 
-  const std::string hclName = Label(k::Row3HydrochloricAcidInjection);
+  const std::string hclName = labels_.Label(k::Row3HydrochloricAcidInjection);
   std::string name = hclName;
   if (hcl) {
     Step([&] { p.Print({Tab(6), hclName}); });
   } else {
-    name = Label(k::Row3SulphuricAcidInjectionPrintedWith1);
+    name = labels_.Label(k::Row3SulphuricAcidInjectionPrintedWith1);
     Step([&] { p.Print({Tab(6), name + " (1)"}); });
   }
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 3)}); });
@@ -286,7 +262,7 @@ void RegenPages::AcidInjection() {
 
   // The second and third steps of sulphuric acid in steps.
   const bool stepwise = c.AcidType == core::acid::SulfuricStepwise;
-  const std::string second = Label(k::Row4SecondSulphuricAcidStepPrintedWith2);
+  const std::string second = labels_.Label(k::Row4SecondSulphuricAcidStepPrintedWith2);
   if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep2Concentration) > 0) {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
@@ -296,7 +272,7 @@ void RegenPages::AcidInjection() {
     Volume(rrow::AcidStep2);
     AcidLine(rrow::AcidStep2, 2);
   }
-  const std::string third = Label(k::Row5ThirdSulphuricAcidStepPrintedWith3);
+  const std::string third = labels_.Label(k::Row5ThirdSulphuricAcidStepPrintedWith3);
   if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep3Concentration) > 0) {
     const bool velocity = !Trimmed(kVelocity, 5).empty();
     Step([&] { p.Print({Tab(6), third + " (3)"}); });
@@ -341,7 +317,7 @@ void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool wacAhead = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
-  const std::string name = Label(k::Row6AcidFromTheSACThroughTheWAC);
+  const std::string name = labels_.Label(k::Row6AcidFromTheSACThroughTheWAC);
   if (wacAhead && c.AcidType != core::acid::SulfuricStepwise) {
     Step([&] { p.Print({Tab(6), name}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
@@ -352,12 +328,12 @@ void RegenPages::AcidThroughWac() {
   }
   if (!wacAhead) return;
   // Sulphuric acid in steps: one line per step, all with the same water word.
-  const std::string water = Label(k::Row6RawWaterWordWaterWordOfTheWACSteps);
+  const std::string water = labels_.Label(k::Row6RawWaterWordWaterWordOfTheWACSteps);
   const std::array<std::int16_t, 3> concentration = {0, R::AcidStep2Concentration, R::AcidStep3Concentration};
   constexpr LabelKey kSteps[3] = {k::Row18AcidOfTheFirstStepThroughTheWAC, k::Row19AcidOfTheSecondStepThroughTheWAC,
                                   k::Row20AcidOfTheThirdStepThroughTheWAC};
   for (int i = 0; i < 3; ++i) {
-    const std::string stepName = Label(kSteps[i]);
+    const std::string stepName = labels_.Label(kSteps[i]);
     if (i > 0 && !(env_.Stores.ReadRegenValue(concentration[i]) > 0)) continue;
     const int row = 18 + i;
     Step([&] { p.Print({Tab(6), stepName}); });
@@ -375,17 +351,17 @@ void RegenPages::CationTail() {
   const bool metric = Metric();
 
   // Row 7: the displacement.
-  const std::string displacement = Label(k::Row7CationDisplacement);
+  const std::string displacement = labels_.Label(k::Row7CationDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 7)}); });
-  const std::string bv = Label(k::Row7SpecificVolumeUnitMetricUnits);
+  const std::string bv = labels_.Label(k::Row7SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::AcidDisplacement);
   WaterWord(rrow::AcidDisplacement, "Raw", k::Row7DemineralisedWaterWord, k::Row7RawWaterWord);
   Volume(rrow::AcidDisplacement);
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
-  const std::string throughWac = Label(k::DisplacementThroughTheWACWACAndSACInTwoVessels);
+  const std::string throughWac = labels_.Label(k::DisplacementThroughTheWACWACAndSACInTwoVessels);
   if (c.CationLayout == core::cation_layout::WacSac) {
     Step([&] { p.Print({Tab(6), throughWac}); });
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
@@ -397,18 +373,18 @@ void RegenPages::CationTail() {
   }
 
   // Row 8: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = Label(k::Row8CationResinSettling);
+  const std::string settling = labels_.Label(k::Row8CationResinSettling);
   if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
   }
 
   // Row 9: the cation rinse, when the rinse goes to waste.
-  const std::string rinse = Label(k::Row9CationRinseToWaste);
+  const std::string rinse = labels_.Label(k::Row9CationRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
-    const std::string unit = Label(k::Row9SpecificVolumeUnitMetricUnits);
+    const std::string unit = labels_.Label(k::Row9SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::CationRinse);
     RawWord(rrow::CationRinse, k::Row9RawWaterWord);
@@ -424,7 +400,7 @@ void RegenPages::AnionRows() {
   Step([&] { p.PrintLine({""}); });
 
   // Row 10: the WBA backwash or compaction, named only for a backwash.
-  const std::string wba = Label(k::Row10WBABackwash);
+  const std::string wba = labels_.Label(k::Row10WBABackwash);
   if (Trimmed(kName, 10) == "WBA backwash") Step([&] { p.Print({Tab(6), wba}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
   Step([&] { p.Print({Tab(46), "      "}); });
@@ -433,9 +409,9 @@ void RegenPages::AnionRows() {
   Volume(rrow::WbaBackwash);
 
   // Row 11: the SBA or the layered anion bed.
-  const std::array<std::string, 4> names = {Label(k::Row11SBACompaction), Label(k::Row11SBABackwash),
-                                            Label(k::Row11LayeredAnionBedCompaction),
-                                            Label(k::Row11LayeredAnionBedBackwash)};
+  const std::array<std::string, 4> names = {labels_.Label(k::Row11SBACompaction), labels_.Label(k::Row11SBABackwash),
+                                            labels_.Label(k::Row11LayeredAnionBedCompaction),
+                                            labels_.Label(k::Row11LayeredAnionBedBackwash)};
   const std::string step11 = Trimmed(kName, 11);
   const bool holdDown = c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock;
   std::string name;
@@ -450,7 +426,7 @@ void RegenPages::AnionRows() {
 
   // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
   const bool twoSteps = SilicaRisk(core::silica_risk::TwoSteps);
-  causticName_ = Label(k::Row13CausticInjectionAlsoTheSecondCausticStep);
+  causticName_ = labels_.Label(k::Row13CausticInjectionAlsoTheSecondCausticStep);
   Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
@@ -491,7 +467,7 @@ void RegenPages::AnionTail() {
   const bool metric = Metric();
 
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
-  const std::string throughWba = Label(k::Row14CausticFromTheSBAThroughTheWBA);
+  const std::string throughWba = labels_.Label(k::Row14CausticFromTheSBAThroughTheWBA);
   if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(core::silica_risk::AskStepwise) ? "(*)" : "")}); });
     Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
@@ -504,17 +480,17 @@ void RegenPages::AnionTail() {
   }
 
   // Row 15: the caustic displacement.
-  const std::string displacement = Label(k::Row15AnionDisplacement);
+  const std::string displacement = labels_.Label(k::Row15AnionDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 15)}); });
-  const std::string bv = Label(k::Row15SpecificVolumeUnitMetricUnits);
+  const std::string bv = labels_.Label(k::Row15SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::CausticDisplacement);
   WaterWord(rrow::CausticDisplacement, "Decat", k::Row15DemineralisedWaterWord, k::Row15DecationisedWaterWord);
   Volume(rrow::CausticDisplacement);
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
-  const std::string throughWbaLine = Label(k::DisplacementThroughTheWBAWBAAndSBAInTwoVessels);
+  const std::string throughWbaLine = labels_.Label(k::DisplacementThroughTheWBAWBAAndSBAInTwoVessels);
   if (c.AnionLayout == core::anion_layout::WbaSba) {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
@@ -529,25 +505,25 @@ void RegenPages::AnionTail() {
   }
 
   // Row 16: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = Label(k::Row16AnionResinSettling);
+  const std::string settling = labels_.Label(k::Row16AnionResinSettling);
   if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
   }
 
   // Row 17, the anion rinse to waste, or the rinse-recycling line.
-  const std::string rinse = Label(k::Row17AnionRinseToWaste);
+  const std::string rinse = labels_.Label(k::Row17AnionRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
-    const std::string unit = Label(k::Row17SpecificVolumeUnitMetricUnits);
+    const std::string unit = labels_.Label(k::Row17SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::AnionRinse);
     WaterWord(rrow::AnionRinse, "Decat", k::Row17DemineralisedWaterWord, k::Row17DecationisedWaterWord);
     Volume(rrow::AnionRinse);
   } else {
     Step([&] { p.PrintLine({""}); });
-    const std::string recycling = Label(k::RinseRecyclingLineWithTheSACGrossFlow);
+    const std::string recycling = labels_.Label(k::RinseRecyclingLineWithTheSACGrossFlow);
     Step([&] { p.Print({Tab(6), recycling}); });
     Step([&] {
       p.Print(
@@ -564,7 +540,7 @@ void RegenPages::Notes() {
   auto holdDown = [](int system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; };
 
   // The note of the " (+)" mark stays open; the next tab starts a new line.
-  const std::string plus = Label(k::NoteOfTheMark);
+  const std::string plus = labels_.Label(k::NoteOfTheMark);
   if (holdDown(c.CationRegenSys) || holdDown(c.AnionRegenSys)) {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(8); });
@@ -577,26 +553,26 @@ void RegenPages::Notes() {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string first = SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
+    const std::string first = labels_.SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({first}); });
     Step([&] { p.SetFontSize(10); });
     Step([&] { p.SetFontItalic(false); });
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string before = Label(k::SilicaNoteBeforeTheAmount);
+    const std::string before = labels_.Label(k::SilicaNoteBeforeTheAmount);
     Step([&] { p.Print({before, " "}); });
     Step([&] {
       const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().ThoroughfareNaoh : std::nullopt;
       p.Print({Fmt(saved ? *saved : env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "});
     });
     Step([&] { p.Print({Metric() ? "kg NaOH 100%" : "lbs NaOH 100%", " "}); });
-    const std::string after = SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
+    const std::string after = labels_.SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({after}); });
   } else {
     // Read all the same: the waste table of a mixed bed prints the saved label this leaves.
-    SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
-    SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
+    labels_.SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
+    labels_.SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
   }
   Step([&] { p.SetFontSize(10); });
   Step([&] { p.SetFontItalic(false); });
@@ -612,7 +588,7 @@ void RegenPages::Consumption() {
   const bool metric = Metric();
 
   Step([&] { p.Print({Tab(10)}); });
-  const std::string heading = Label(k::ConsumptionLineHeadingBoldItalic);
+  const std::string heading = labels_.Label(k::ConsumptionLineHeadingBoldItalic);
   Step([&] {
     p.SetFontBold(true);
     p.SetFontItalic(true);
@@ -622,7 +598,7 @@ void RegenPages::Consumption() {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string litres = Label(k::ConsumptionVolumeUnitMetricUnits);
+  const std::string litres = labels_.Label(k::ConsumptionVolumeUnitMetricUnits);
   const std::string unit = metric ? litres : "gals";
   Step([&] {
     const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
@@ -661,15 +637,15 @@ void RegenPages::PrintRegenTiming() {
   };
   Step([&] { p.Print({Tab(10)}); });
   boldItalic(true);
-  const std::string total = Label(k::TimesRow1TotalTimeBoldItalic);
+  const std::string total = labels_.Label(k::TimesRow1TotalTimeBoldItalic);
   Step([&] { p.Print({total}); });
   boldItalic(false);
   Step([&] { p.Print({Tab(45), Time(tcell::TotalTime)}); });
-  const std::string hours = Label(k::TimesRow1UnitOfTheTotalTime);
+  const std::string hours = labels_.Label(k::TimesRow1UnitOfTheTotalTime);
   Step([&] { p.Print({Tab(50), hours}); });
   Step([&] { p.Print({Tab(69)}); });
   boldItalic(true);
-  const std::string totalWater = Label(k::TimesRow1TotalWaterBoldItalic);
+  const std::string totalWater = labels_.Label(k::TimesRow1TotalWaterBoldItalic);
   Step([&] { p.Print({totalWater}); });
   boldItalic(false);
   Step([&] { p.Print({Tab(95), Time(tcell::TotalWater)}); });
@@ -680,11 +656,11 @@ void RegenPages::PrintRegenTiming() {
                                      {k::TimesRow3AnionTime, k::TimesRow3DecationisedWater},
                                      {k::TimesRow4RinseRecyclingTime, k::TimesRow4FilteredRawWater}};
   for (int i = 0; i < 3; ++i) {
-    const std::string time = Label(kTimes[i][0]);
+    const std::string time = labels_.Label(kTimes[i][0]);
     Step([&] { p.Print({Tab(10), time}); });
     Step([&] { p.Print({Tab(45), Time(tcell::CationTime + i)}); });
     Step([&] { p.Print({Tab(50), "min"}); });
-    const std::string water = Label(kTimes[i][1]);
+    const std::string water = labels_.Label(kTimes[i][1]);
     Step([&] { p.Print({Tab(69), water}); });
     Step([&] { p.Print({Tab(95), Time(tcell::DeminWater + i)}); });
     Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
@@ -695,7 +671,7 @@ void RegenPages::PrintRegenTiming() {
   // The H/OH balance.
   Step([&] { p.Print({Tab(6)}); });
   boldItalic(true);
-  const std::string balance = Label(k::BalanceHeadingBoldItalic);
+  const std::string balance = labels_.Label(k::BalanceHeadingBoldItalic);
   Step([&] { p.Print({balance, "     "}); });
   Step([&] { p.SetFontBold(false); });
   if (!metric) Step([&] { p.Print({"(kgr. as CaCO3)"}); });
@@ -706,11 +682,11 @@ void RegenPages::PrintRegenTiming() {
   const std::string unit = metric ? "eq" : "kgr.";
   auto row = [&](const LabelKey& leftKey, const std::string& cation, const LabelKey& rightKey,
                  const std::string& anion) {
-    const std::string left = Label(leftKey);
+    const std::string left = labels_.Label(leftKey);
     Step([&] { p.Print({Tab(6), left}); });
     Step([&] { p.Print({Tab(47), cation}); });
     Step([&] { p.Print({Tab(55), unit}); });
-    const std::string right = Label(rightKey);
+    const std::string right = labels_.Label(rightKey);
     Step([&] { p.Print({Tab(64), right}); });
     Step([&] { p.Print({Tab(105), anion}); });
     Step([&] { p.PrintLine({Tab(113), unit}); });
@@ -727,8 +703,8 @@ void RegenPages::PrintRegenTiming() {
 
   // The chemical that neutralises the waste: caustic when no acid is needed.
   if (process != core::process::PlatingRinse2) {
-    const std::string label = Label(k::NeutralisationLineBoldItalic);
-    const std::string litres = Label(k::NeutralisationLineSolutionVolumeUnitMetricUnits);
+    const std::string label = labels_.Label(k::NeutralisationLineBoldItalic);
+    const std::string litres = labels_.Label(k::NeutralisationLineSolutionVolumeUnitMetricUnits);
     Step([&] {
       std::string amount, mass, volume;
       double conc = 0;
@@ -776,11 +752,11 @@ void RegenPages::PrintRegenTiming() {
   Step([&] { p.Print({Tab(6)}); });
   Step([&] { p.SetFontSize(7); });
   Step([&] { p.SetFontItalic(true); });
-  const std::string program = Label(k::FooterBeforeTheProgramVersion);
+  const std::string program = labels_.Label(k::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({program, " ", s.RunState.Version, "   "}); });
   Step([&] { p.SetFontSize(10); });
   Step([&] { p.SetFontItalic(false); });
-  const std::string page = Label(k::FooterWordBeforeThePageNumber);
+  const std::string page = labels_.Label(k::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({Tab(103), page, p.Page()}); });
 }
 
@@ -793,11 +769,7 @@ void RegenPages::PrintWasteComposition(const WasteLabels& labels) {
   const bool toWaste = s.RegenInput.RinseMode == core::rinse::ToWaste;
   PrintJob& job = env_.Job;
   // The table's reads do not skip: the first that fails ends it.
-  auto read = [&](const LabelKey& key, std::string& buffer, std::size_t width = PrintJob::kLabelWidth) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(job.LineBuffer);
-    env_.File.ReadLabel(buffer, width);
-    return LabelText(buffer);
-  };
+  LabelReader unguarded = labels_.Unguarded();
 
   // Results still being worked on: the composition of the current design, the window hidden.
   if (!(env_.SavedResultsShown && env_.SavedResultsShown())) {
@@ -813,7 +785,7 @@ void RegenPages::PrintWasteComposition(const WasteLabels& labels) {
   TextColour();
   p.PrintLine();
 
-  if (labels.Title) read(*labels.Title, job.SavedLabel, PrintJob::kSavedLabelWidth);
+  if (labels.Title) unguarded.SavedLabel(*labels.Title);
   const std::string unit = metric ? "m3" : "gals";
   p.Print({Tab(6)});
   p.SetFontItalic(true);
@@ -826,8 +798,8 @@ void RegenPages::PrintWasteComposition(const WasteLabels& labels) {
   p.PrintLine();
 
   p.Print({Tab(10), "Ca", Tab(18), "Mg", Tab(26), "Na", Tab(34), "K", Tab(42), "Cl", Tab(50), "NO3", Tab(58), "SO4"});
-  p.Print({Tab(75), read(labels.FreeAcid, job.LineBuffer)});
-  p.Print({Tab(90), read(labels.FreeAlkalinity, job.LineBuffer)});
+  p.Print({Tab(75), unguarded.Label(labels.FreeAcid)});
+  p.Print({Tab(90), unguarded.Label(labels.FreeAlkalinity)});
 
   // One row per fraction; the first tab of a row starts its line.
   const std::string grouped = "#,###,##0";
@@ -845,12 +817,12 @@ void RegenPages::PrintWasteComposition(const WasteLabels& labels) {
   fraction("(1)", sheet.Low);
   if (toWaste) fraction("(2)", sheet.High);
 
-  const std::string lowNote = read(labels.LowNote, job.SavedLabel, PrintJob::kSavedLabelWidth);
+  const std::string lowNote = unguarded.SavedLabel(labels.LowNote);
   p.Print({Tab(6)});
   p.SetFontSize(7);
   p.SetFontItalic(true);
   p.Print({lowNote});
-  const std::string highNote = read(labels.HighNote, job.LineBuffer);
+  const std::string highNote = unguarded.Label(labels.HighNote);
   if (toWaste) p.PrintLine({"     ", highNote});
   p.SetFontSize(10);
   p.SetFontItalic(false);

@@ -34,7 +34,8 @@ struct RegenPageHooks {
 // failing statements; every path reads the same label lines.
 class RegenPages {
  public:
-  RegenPages(ReportEnv env, RegenPageHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+  RegenPages(ReportEnv env, RegenPageHooks hooks)
+      : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips), hooks_(std::move(hooks)) {}
 
   // The flow-sheet lines, the notes and the consumption, from the 74 label lines after the
   // design parameters.
@@ -46,13 +47,6 @@ class RegenPages {
   void PrintWasteComposition(const WasteLabels& labels);
 
  private:
-  // Label reads: a failing read leaves the buffer (and so the label) as it was.
-  std::string Next();
-  std::string NextSaved();
-  // Reads on to just before the key's line; Label reads that line as well.
-  void ReadTo(const LabelKey& key);
-  std::string Label(const LabelKey& key);
-  std::string SavedLabel(const LabelKey& key);
   void Step(const std::function<void()>& statement);
 
   bool Metric() const;
@@ -97,6 +91,7 @@ class RegenPages {
   double CausticFlow(int row) const;
 
   ReportEnv env_;
+  LabelReader labels_;
   RegenPageHooks hooks_;
   std::string causticName_;
   std::string causticWater_;

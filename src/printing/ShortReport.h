@@ -38,9 +38,6 @@ class ShortReport {
   // WBA+SBA, SBA.
   using Row = std::array<Source, 8>;
 
-  // The next line of the language file; Label reads on to the key's line.
-  std::string Next();
-  std::string Label(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   std::string Fmt(double value, std::string_view pattern) const;
   std::string ByMagnitude(double value) const;
@@ -82,6 +79,7 @@ class ShortReport {
   void VesselRows();
 
   ReportEnv env_;
+  LabelReader labels_;
   const design::ResinSlots& slots_;
   DesignReport references_;
   double feedFactor_ = 1;

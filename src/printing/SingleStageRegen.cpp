@@ -35,14 +35,8 @@ void SingleStageReport::RegenerationSteps() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool metric = Metric();
   const int process = Process();
-  // Reads on to just before the key's line; label reads that line as well.
-  auto readTo = [&](const LabelKey& key) { Skip(env_.File.LinesBefore(key)); };
-  auto label = [&](const LabelKey& key) {
-    readTo(key);
-    return Next();
-  };
 
-  const std::string title = label(k::TitleOfTheRegenerationTable);
+  const std::string title = labels_.Label(k::TitleOfTheRegenerationTable);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -51,8 +45,8 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.SetFontSize(10);
   });
-  const std::string minutes = label(k::TitleOfTheTimeColumn),
-                    water = label(k::TitleOfTheWaterColumnBehindItForBoronRemoval);
+  const std::string minutes = labels_.Label(k::TitleOfTheTimeColumn),
+                    water = labels_.Label(k::TitleOfTheWaterColumnBehindItForBoronRemoval);
   Step([&] {
     p.PrintLine({Tab(55), metric ? "m3/h" : "gpm", Tab(65), metric ? "m/h" : "gpm/ft²", Tab(80), minutes, Tab(95),
                  metric ? "m3" : "gals", Tab(108), process == P::BoronRemoval ? water + "(+)" : water});
@@ -83,17 +77,17 @@ void SingleStageReport::RegenerationSteps() {
   // The first step: compaction, backwash or, for a packed bed, nothing.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string compaction = label(k::FirstStepOfTheStratifiedBeds);
+    const std::string compaction = labels_.Label(k::FirstStepOfTheStratifiedBeds);
     const bool anionStratified =
         (process == P::NitrateRemoval || process == P::DealkalisationSba) && Stratified(c.AnionRegenSys);
     if ((process != P::OrganicScavenger && Stratified(c.CationRegenSys)) || anionStratified) {
       Step([&] { p.Print({compaction}); });
-      readTo(k::WaterOfTheFirstStep);
+      labels_.ReadTo(k::WaterOfTheFirstStep);
     } else if (c.CationRegenSys == sys::PackedBed) {
-      readTo(k::WaterOfTheFirstStep);
+      labels_.ReadTo(k::WaterOfTheFirstStep);
     } else {
-      const std::string backwash = label(k::FirstStepOfTheOtherBeds);
-      const std::string remark = label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheBackwash);
+      const std::string backwash = labels_.Label(k::FirstStepOfTheOtherBeds);
+      const std::string remark = labels_.Label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheBackwash);
       Step([&] {
         p.Print({backwash});
         if (c.CationRegenSys == sys::WaterBlock || (c.CationRegenSys == sys::AirBlock && process == P::Softening)) {
@@ -102,7 +96,7 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (c.CationRegenSys == sys::PackedBed) {
-      readTo(k::BrineInjection);
+      labels_.ReadTo(k::BrineInjection);
     } else {
       Step([&] {
         // The text of the flow and the numbers of the others.
@@ -111,7 +105,8 @@ void SingleStageReport::RegenerationSteps() {
                  NumberCell(results::DsnRegenCell(first, regen_col::Minutes), "##0"), Tab(95),
                  NumberCell(results::DsnRegenCell(first, regen_col::Volume), "")});
       });
-      const std::string raw = label(k::WaterOfTheFirstStep), boronWater = label(k::WaterOfTheFirstStepOfBoronRemoval);
+      const std::string raw = labels_.Label(k::WaterOfTheFirstStep),
+                        boronWater = labels_.Label(k::WaterOfTheFirstStepOfBoronRemoval);
       Step([&] {
         p.Print({Tab(108)});
         if (process == P::BoronRemoval) {
@@ -128,8 +123,9 @@ void SingleStageReport::RegenerationSteps() {
   // The regenerant injection.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string brine = label(k::BrineInjection), brineCaustic = label(k::BrineInjectionWithNaOHAdded),
-                      acid = label(k::AcidInjection);
+    const std::string brine = labels_.Label(k::BrineInjection),
+                      brineCaustic = labels_.Label(k::BrineInjectionWithNaOHAdded),
+                      acid = labels_.Label(k::AcidInjection);
     const bool caustic = CausticInBrine();
     Step([&] {
       std::string label = acid;
@@ -152,8 +148,9 @@ void SingleStageReport::RegenerationSteps() {
       p.Print({label + " " + concentration});
     });
     Step([&] { cells(injection, "", "##0.0", "#,##0", "", true); });
-    keptWater_ = label(k::WaterOfTheLaterStepsOfTheScavengerAndBoronRemoval);
-    const std::string raw = label(k::WaterOfTheInjection), soft = label(k::SoftenedDilutionWaterOfTheInjection);
+    keptWater_ = labels_.Label(k::WaterOfTheLaterStepsOfTheScavengerAndBoronRemoval);
+    const std::string raw = labels_.Label(k::WaterOfTheInjection),
+                      soft = labels_.Label(k::SoftenedDilutionWaterOfTheInjection);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -168,10 +165,11 @@ void SingleStageReport::RegenerationSteps() {
 
   // The displacement.
   {
-    const std::string caption = label(k::Displacement);
+    const std::string caption = labels_.Label(k::Displacement);
     Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(displacement, "", "##0.0", "#,##0", "", false); });
-    const std::string raw = label(k::WaterOfTheDisplacement), soft = label(k::SoftenedWaterOfTheDisplacement);
+    const std::string raw = labels_.Label(k::WaterOfTheDisplacement),
+                      soft = labels_.Label(k::SoftenedWaterOfTheDisplacement);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -186,7 +184,7 @@ void SingleStageReport::RegenerationSteps() {
 
   // The resin settling of the stratified beds: its time alone.
   {
-    const std::string settling = label(k::ResinSettlingItsTimeAlone);
+    const std::string settling = labels_.Label(k::ResinSettlingItsTimeAlone);
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
     // The settling's step row, before the rinse of a lone WAC or of a SAC.
@@ -210,33 +208,33 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (!second) {
-      readTo(k::Rinse);
+      labels_.ReadTo(k::Rinse);
     } else {
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       Step([&] { p.Print({Tab(6)}); });
-      const std::string soda = label(k::SecondRegenerantOfBrackishWaterSofteningOrBoronRemoval),
-                        naoh = label(k::CausticSodaNeutralisationOfBoronRemoval);
+      const std::string soda = labels_.Label(k::SecondRegenerantOfBrackishWaterSofteningOrBoronRemoval),
+                        naoh = labels_.Label(k::CausticSodaNeutralisationOfBoronRemoval);
       Step([&] {
         p.Print({(carbonate ? soda : naoh) + " " +
                  core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%"});
       });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
-      const std::string injectionWater = label(k::WaterOfTheSecondRegenerant);
+      const std::string injectionWater = labels_.Label(k::WaterOfTheSecondRegenerant);
       Step([&] { p.PrintLine({Tab(108), brackish ? injectionWater : keptWater_}); });
-      const std::string caption = label(k::DisplacementAfterTheSecondRegenerant);
+      const std::string caption = labels_.Label(k::DisplacementAfterTheSecondRegenerant);
       Step([&] { p.Print({Tab(6), caption}); });
       Step([&] { cells(5, "", "", "#,##0", "", false); });
-      const std::string displacementWater = label(k::WaterOfThatDisplacement);
+      const std::string displacementWater = labels_.Label(k::WaterOfThatDisplacement);
       Step([&] { p.PrintLine({Tab(108), brackish ? displacementWater : keptWater_}); });
     }
   }
 
   // The rinse.
   {
-    const std::string caption = label(k::Rinse);
+    const std::string caption = labels_.Label(k::Rinse);
     Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(rinse, "", "", "#,##0", "", false); });
-    const std::string raw = label(k::WaterOfTheRinse);
+    const std::string raw = labels_.Label(k::WaterOfTheRinse);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -249,7 +247,7 @@ void SingleStageReport::RegenerationSteps() {
     });
   }
 
-  const std::string total = label(k::TotalTimeAndVolumeBold);
+  const std::string total = labels_.Label(k::TotalTimeAndVolumeBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -268,12 +266,12 @@ void SingleStageReport::RegenerationSteps() {
     p.Print({Tab(6)});
     p.SetFontSize(8);
   });
-  const std::string note = label(k::NoteOfBoronRemoval8Points);
+  const std::string note = labels_.Label(k::NoteOfBoronRemoval8Points);
   if (process == P::BoronRemoval) Step([&] { p.PrintLine({note}); });
   Step([&] { p.SetFontSize(10); });
   // The rows of the WAC and SAC table are not printed here; the page reads on into them as far as
   // the softened water of the SAC displacement, where it has always stopped.
-  readTo(k::WaterOfTheSACDisplacementSoftenedWater);
+  labels_.ReadTo(k::WaterOfTheSACDisplacementSoftenedWater);
 }
 
 // ---- the regeneration table of the WAC and the SAC
@@ -290,25 +288,21 @@ void SingleStageReport::PrintSingleStageRegen() {
                  Regen()(r, regen_col::Minutes), Tab(95), Regen()(r, regen_col::Volume), Tab(108), water});
   };
   auto tab6 = [&] { Step([&] { p.Print({Tab(6)}); }); };
-  // The key's line, read on past the lines before it (the other processes' step rows first).
-  auto label = [&](const LabelKey& key) {
-    Skip(env_.File.LinesBefore(key));
-    return Next();
-  };
 
   {
     tab6();
-    const std::string backwash = label(k::WACBackwash), backwashS = label(k::WACBackwashOfTheStratifiedSystems),
-                      water = label(k::WaterOfTheWACBackwash);
+    const std::string backwash = labels_.Label(k::WACBackwash),
+                      backwashS = labels_.Label(k::WACBackwashOfTheStratifiedSystems),
+                      water = labels_.Label(k::WaterOfTheWACBackwash);
     Step([&] { row(stratified ? backwashS : backwash, 0, water); });
   }
   {
     tab6();
-    const std::string backwash = label(k::SACBackwash);
+    const std::string backwash = labels_.Label(k::SACBackwash);
     // The line after the SAC backwash is never printed.
-    const std::string compaction = label(k::SACCompactionOfTheStratifiedSystems),
-                      remark = label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheSACCompaction),
-                      water = label(k::WaterOfTheSACBackwash);
+    const std::string compaction = labels_.Label(k::SACCompactionOfTheStratifiedSystems),
+                      remark = labels_.Label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheSACCompaction),
+                      water = labels_.Label(k::WaterOfTheSACBackwash);
     if (c.CationRegenSys != sys::PackedBed) {
       Step([&] {
         std::string label = backwash;
@@ -323,8 +317,9 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string acid = label(k::AcidInjectionWithItsConcentration),
-                      acidS = label(k::AcidInjectionOfTheStratifiedSystems), water = label(k::WaterOfTheAcid);
+    const std::string acid = labels_.Label(k::AcidInjectionWithItsConcentration),
+                      acidS = labels_.Label(k::AcidInjectionOfTheStratifiedSystems),
+                      water = labels_.Label(k::WaterOfTheAcid);
     Step([&] {
       const double concentration = Concentration(results::dsn_concentration::Acid, R::AcidThroughWacConcentration);
       const std::string text = Fmt(concentration, c.AcidType == core::acid::Hcl ? "0.0" : "0.00") + "%";
@@ -333,16 +328,17 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacement = label(k::WACDisplacement),
-                      displacementS = label(k::WACDisplacementOfTheStratifiedSystems),
-                      water = label(k::WaterOfTheWACDisplacement);
+    const std::string displacement = labels_.Label(k::WACDisplacement),
+                      displacementS = labels_.Label(k::WACDisplacementOfTheStratifiedSystems),
+                      water = labels_.Label(k::WaterOfTheWACDisplacement);
     Step([&] { row(stratified ? displacementS : displacement, 3, water); });
   }
   {
     tab6();
-    const std::string brineC = label(k::BrineInjectionOfTheCoCurrentSACWithItsConcentration),
-                      brine = label(k::BrineInjectionWithItsConcentration),
-                      raw = label(k::WaterOfTheBrineFilteredRawWater), soft = label(k::WaterOfTheBrineSoftenedWater);
+    const std::string brineC = labels_.Label(k::BrineInjectionOfTheCoCurrentSACWithItsConcentration),
+                      brine = labels_.Label(k::BrineInjectionWithItsConcentration),
+                      raw = labels_.Label(k::WaterOfTheBrineFilteredRawWater),
+                      soft = labels_.Label(k::WaterOfTheBrineSoftenedWater);
     Step([&] {
       const std::string text =
           Fmt(Concentration(results::dsn_concentration::Chemical, R::DsnChemicalConcentration), "0.0") + "%";
@@ -351,16 +347,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacementC = label(k::SACDisplacementOfTheCoCurrentSAC),
-                      displacement = label(k::SACDisplacement),
-                      raw = label(k::WaterOfTheSACDisplacementFilteredRawWater),
-                      soft = label(k::WaterOfTheSACDisplacementSoftenedWater);
+    const std::string displacementC = labels_.Label(k::SACDisplacementOfTheCoCurrentSAC),
+                      displacement = labels_.Label(k::SACDisplacement),
+                      raw = labels_.Label(k::WaterOfTheSACDisplacementFilteredRawWater),
+                      soft = labels_.Label(k::WaterOfTheSACDisplacementSoftenedWater);
     Step([&] { row(coCurrent ? displacementC : displacement, 5, softened ? soft : raw); });
   }
   {
     tab6();
-    const std::string settling = label(k::ResinSettling),
-                      settlingCoCurrentWac = label(k::ResinSettlingBesideACoCurrentWAC);
+    const std::string settling = labels_.Label(k::ResinSettling),
+                      settlingCoCurrentWac = labels_.Label(k::ResinSettlingBesideACoCurrentWAC);
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
         p.PrintLine(
@@ -370,16 +366,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string rinse = label(k::WACRinse), water = label(k::WaterOfTheWACRinse);
+    const std::string rinse = labels_.Label(k::WACRinse), water = labels_.Label(k::WaterOfTheWACRinse);
     if (c.CationLayout == core::cation_layout::WacSac) Step([&] { row(rinse, 6, water); });
   }
   {
     tab6();
-    const std::string rinse = label(k::SACRinse), rinseLayered = label(k::RinseOfTheLayeredBed),
-                      water = label(k::WaterOfTheLastRinseOfTheWACAndSAC);
+    const std::string rinse = labels_.Label(k::SACRinse), rinseLayered = labels_.Label(k::RinseOfTheLayeredBed),
+                      water = labels_.Label(k::WaterOfTheLastRinseOfTheWACAndSAC);
     Step([&] { row(c.CationLayout == core::cation_layout::WacSac ? rinse : rinseLayered, 7, water); });
   }
-  const std::string total = label(k::TotalTimeAndVolumeOfTheWACAndSACBold);
+  const std::string total = labels_.Label(k::TotalTimeAndVolumeOfTheWACAndSACBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -402,13 +398,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   ui::Printer& p = env_.Printer;
   const int process = Process();
   // Nothing here is skipped: a failure ends the block and reaches the print job.
-  auto readTo = [&](const LabelKey& key) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrFail();
-  };
-  auto label = [&](const LabelKey& key) {
-    readTo(key);
-    return NextOrFail();
-  };
+  LabelReader unguarded = labels_.Unguarded();
   env_.File.ReadLabel(env_.Job.LineBuffer);
   env_.File.Seek(env_.Job.LineBuffer, out::kMarker);
   const bool waste = process == P::Softening || process == P::DealkalisationWac || process == P::DealkalisationSba ||
@@ -423,7 +413,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
     PrintSingleStageWaste();
   } else {
     // The waste block's six lines, read, not printed, where the waste block reads them.
-    for (int i = 0; i < 6; ++i) NextOrFail();
+    unguarded.Skip(6);
   }
   p.Print({Tab(5)});
   p.SetForeColor(kBlue);
@@ -432,7 +422,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   p.SetFontSize(8);
   p.Print({Tab(7)});
   p.SetFontItalic(true);
-  readTo(out::FirstFooterLineBold);
+  unguarded.ReadTo(out::FirstFooterLineBold);
   const PrintSettings settings = env_.Settings();
   p.PrintLine({settings.Disclaimer[0]});
   for (int k = 1; k < 4; ++k) p.PrintLine({Tab(7), settings.Disclaimer[k]});
@@ -441,10 +431,10 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   }
   p.Print({Tab(7)});
   p.SetFontBold(true);
-  p.Print({label(out::FirstFooterLineBold)});
+  p.Print({unguarded.Label(out::FirstFooterLineBold)});
   p.SetFontBold(false);
-  p.Print({Tab(7), label(out::VersionLabel), " ", env_.State.RunState.Version});
-  p.Print({Tab(50), label(out::LabelBeforeTheSafetyCoefficients), "      "});
+  p.Print({Tab(7), unguarded.Label(out::VersionLabel), " ", env_.State.RunState.Version});
+  p.Print({Tab(50), unguarded.Label(out::LabelBeforeTheSafetyCoefficients), "      "});
   if (process == P::DealkalisationSba || process == P::NitrateRemoval) {
     p.Print({Fmt(RegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
   } else {
@@ -458,16 +448,13 @@ void SingleStageReport::PrintSingleStageRegenOut() {
 
 void SingleStageReport::PrintSingleStageWaste() {
   ui::Printer& p = env_.Printer;
-  auto label = [&](const LabelKey& key) {
-    for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrFail();
-    return NextOrFail();
-  };
+  LabelReader unguarded = labels_.Unguarded();
   p.SetFontSize(10);
   p.PrintLine();
   p.Print({Tab(6)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
-  p.Print({label(out::HeadingOfTheWasteWaterBlock)});
+  p.Print({unguarded.Label(out::HeadingOfTheWasteWaterBlock)});
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.Print({Tab(65)});
@@ -481,12 +468,11 @@ void SingleStageReport::PrintSingleStageWaste() {
   p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[waste::Volume]});
   // The block's other lines are read, not printed, where they always were: a file that ends
   // among them ends the block at the same row.
-  NextOrFail();
-  NextOrFail();
+  unguarded.Skip(2);
   for (int k = waste::FirstSalt; k < results::kDsnWasteRows; ++k) {
     p.PrintLine({Tab(15), Regen().Salts[k], Tab(65), Regen().High[k], Tab(85), Regen().Low[k], Tab(108),
                  Regen().WasteUnits[k]});
-    if (k > waste::FirstSalt) NextOrFail();
+    if (k > waste::FirstSalt) unguarded.Skip(1);
   }
 }
 

@@ -27,28 +27,9 @@ constexpr double kUsFeedFactor = 17.123;
 }  // namespace
 
 SingleStageReport::SingleStageReport(ReportEnv env, design::ResinSlots& slots, SingleStageHooks hooks)
-    : env_(std::move(env)), slots_(slots), hooks_(std::move(hooks)) {}
+    : env_(std::move(env)), labels_(env_.File, env_.Job, env_.Skips), slots_(slots), hooks_(std::move(hooks)) {}
 
 // ---- helpers
-
-std::string SingleStageReport::Next() {
-  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string SingleStageReport::NextOrFail() {
-  env_.File.ReadLabel(env_.Job.LineBuffer);
-  return LabelText(env_.Job.LineBuffer);
-}
-
-std::string SingleStageReport::Label(const LabelKey& key) {
-  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
-  return Next();
-}
-
-void SingleStageReport::Skip(int lines) {
-  for (int i = 0; i < lines; ++i) Next();
-}
 
 void SingleStageReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
@@ -187,7 +168,7 @@ void SingleStageReport::Heading() {
                                  k::TitleOfNitrateRemoval,          k::TitleOfDealkalisationWithSoftening,
                                  k::TitleOfTheOrganicScavenger,     k::TitleOfBoronRemoval};
   if (title > 0) {
-    const std::string text = Label(titles[title - 1]);
+    const std::string text = labels_.Label(titles[title - 1]);
     Step([&] { p.PrintLine({text}); });
   }
   // A process without a title of its own prints none; every label after it is read from its own
@@ -200,7 +181,7 @@ void SingleStageReport::Heading() {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
-  const std::string report = Label(k::ReportHeading20Points);
+  const std::string report = labels_.Label(k::ReportHeading20Points);
   Step([&] { p.PrintLine({report}); });
   Step([&] {
     p.SetFontBold(false);
@@ -229,7 +210,7 @@ void SingleStageReport::References() {
   };
   Step(headingStyle);
   Step([&] { p.Print({"______"}); });
-  const std::string addressBlock = Label(k::HeadingOfTheAddresseeBlock);
+  const std::string addressBlock = labels_.Label(k::HeadingOfTheAddresseeBlock);
   Step([&] { p.PrintLine({addressBlock, std::string(74, '_')}); });
   Step(bodyStyle);
 
@@ -239,7 +220,7 @@ void SingleStageReport::References() {
   Step([&] { r = DesignReport(env_).ReadReferences(); });
   auto text = [&](int n) { return core::TrimText(r.Text[n]); };
 
-  const std::string addressee = Label(k::TheDesignsAddressee);
+  const std::string addressee = labels_.Label(k::TheDesignsAddressee);
   Step([&] {
     p.Print({Tab(6), addressee});
     p.SetFontBold(false);
@@ -252,19 +233,19 @@ void SingleStageReport::References() {
     }
     p.SetFontBold(false);
   });
-  const std::string attention = Label(k::ThePersonTheDesignGoesTo);
+  const std::string attention = labels_.Label(k::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), attention, Tab(90)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy) + " " + text(6)});
   });
-  const std::string notice = Label(k::NoticeLine);
+  const std::string notice = labels_.Label(k::NoticeLine);
   Step([&] {
     p.SetFontBold(false);
     p.PrintLine({Tab(6), notice, Tab(58)});
   });
 
-  const std::string call = Label(k::TheNumberToCall8Points);
+  const std::string call = labels_.Label(k::TheNumberToCall8Points);
   Step([&] {
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -275,7 +256,7 @@ void SingleStageReport::References() {
     p.SetFontBold(true);
     p.Print({core::TrimText(settings.DesignerReference[8]), "        "});
   });
-  const std::string mail = Label(k::TheDesignersEMailAddress8Points);
+  const std::string mail = labels_.Label(k::TheDesignersEMailAddress8Points);
   Step([&] {
     p.SetFontBold(false);
     p.Print({mail, "   "});
@@ -291,32 +272,32 @@ void SingleStageReport::References() {
   });
 
   Step(headingStyle);
-  const std::string projectBlock = Label(k::HeadingOfTheProjectBlock);
+  const std::string projectBlock = labels_.Label(k::HeadingOfTheProjectBlock);
   Step([&] { p.PrintLine({"_____", projectBlock, std::string(64, '_')}); });
   Step(bodyStyle);
 
-  const std::string engineering = Label(k::EngineeringCompany);
+  const std::string engineering = labels_.Label(k::EngineeringCompany);
   Step([&] {
     p.Print({Tab(6), engineering, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(1) + " - " + text(2), Tab(67), text(3)});
   });
-  const std::string user = Label(k::PlantUser);
+  const std::string user = labels_.Label(k::PlantUser);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), user, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(4) + " - " + text(5)});
   });
-  const std::string preparer = Label(k::PreparerOfTheProject);
-  const std::string date = Label(k::DateFollowedBy);
+  const std::string preparer = labels_.Label(k::PreparerOfTheProject);
+  const std::string date = labels_.Label(k::DateFollowedBy);
   Step([&] {
     p.SetFontBold(false);
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy = text(0).empty() ? settings.DesignerReference[0] : text(0);
     p.PrintLine({Tab(6), preparer + "  ", preparedBy, Tab(75), date, " :", "  ", core::FormatDate(today)});
   });
-  const std::string file = Label(k::ProjectFileAndReference8Points);
+  const std::string file = labels_.Label(k::ProjectFileAndReference8Points);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(8);
@@ -343,14 +324,14 @@ void SingleStageReport::References() {
 
 void SingleStageReport::ResinRow() {
   ui::Printer& p = env_.Printer;
-  const std::string feed = Label(k::FeedWaterHeadingFollowedByItsUnit);
+  const std::string feed = labels_.Label(k::FeedWaterHeadingFollowedByItsUnit);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
     p.Print({feed, "     ", Metric() ? "meq/l" : "ppm as CaCO3"});
     p.SetFontBold(false);
   });
-  const std::string results = Label(k::HeadingOfTheResultsColumn);
+  const std::string results = labels_.Label(k::HeadingOfTheResultsColumn);
   Step([&] {
     p.Print({Tab(88)});
     p.SetFontBold(true);
@@ -359,8 +340,8 @@ void SingleStageReport::ResinRow() {
     p.PrintLine();
   });
 
-  const std::string calcium = Label(k::FeedCalcium);
-  const std::string resin = Label(k::ResinRow);
+  const std::string calcium = labels_.Label(k::FeedCalcium);
+  const std::string resin = labels_.Label(k::ResinRow);
   Step([&] { p.Print({Tab(6), calcium, Tab(35), Feed(env_.State.FeedWater.Calcium), Tab(45), resin}); });
   auto grade = [&](const design::ResinSlot& slot) { return hooks_.GradeResin ? hooks_.GradeResin(slot) : ""; };
   auto name = [&](const design::ResinSlot& slot) { return hooks_.NameResin ? hooks_.NameResin(slot) : ""; };
@@ -429,8 +410,8 @@ void SingleStageReport::OperatingRows() {
   auto left = [&](const std::string& label, double value) { p.Print({Tab(6), label, Tab(35), Feed(value)}); };
 
   {
-    const std::string magnesium = Label(k::FeedMagnesium), volume = Label(k::ResinVolume),
-                      litres = Label(k::MetricUnitOfTheResinVolume);
+    const std::string magnesium = labels_.Label(k::FeedMagnesium), volume = labels_.Label(k::ResinVolume),
+                      litres = labels_.Label(k::MetricUnitOfTheResinVolume);
     Step([&] {
       left(magnesium, f.Magnesium);
       p.Print({Tab(45), volume, Tab(75), metric ? litres : "ft3", Tab(88)});
@@ -444,38 +425,38 @@ void SingleStageReport::OperatingRows() {
     });
   }
   {
-    const std::string sodium = Label(k::FeedSodium), flow = Label(k::NetFlow);
+    const std::string sodium = labels_.Label(k::FeedSodium), flow = labels_.Label(k::NetFlow);
     Step([&] {
       left(sodium, f.Sodium);
       pair(flow, metric ? "m3/h" : "gpm", 1, true);
     });
   }
   {
-    const std::string potassium = Label(k::FeedPotassium), throughput = Label(k::NetThroughput);
+    const std::string potassium = labels_.Label(k::FeedPotassium), throughput = labels_.Label(k::NetThroughput);
     Step([&] {
       left(potassium, f.Potassium);
       pair(throughput, metric ? "m3" : "gals", 2, true);
     });
   }
   {
-    const std::string others = Label(k::FeedOtherCations), runTime = Label(k::RunTime),
-                      hours = Label(k::UnitOfTheRunTime);
+    const std::string others = labels_.Label(k::FeedOtherCations), runTime = labels_.Label(k::RunTime),
+                      hours = labels_.Label(k::UnitOfTheRunTime);
     Step([&] {
       left(others, f.OtherCations);
       pair(runTime, hours, 5, true);
     });
   }
   {
-    const std::string grossFlow = Label(k::GrossFlow);
+    const std::string grossFlow = labels_.Label(k::GrossFlow);
     Step([&] { pair(grossFlow, metric ? "m3/h" : "gpm", 3, true); });
-    const std::string grossThroughput = Label(k::GrossThroughput);
+    const std::string grossThroughput = labels_.Label(k::GrossThroughput);
     Step([&] { pair(grossThroughput, metric ? "m3" : "gals", 4, true); });
   }
   {
-    const std::string cations = Label(k::FeedTotalCations),
-                      capacity = Label(k::OperatingCapacityBehindItForSBADealkalisation),
-                      loadMetric = Label(k::OrganicLoadOfTheScavengerMetric),
-                      loadUs = Label(k::OrganicLoadOfTheScavengerUSUnits);
+    const std::string cations = labels_.Label(k::FeedTotalCations),
+                      capacity = labels_.Label(k::OperatingCapacityBehindItForSBADealkalisation),
+                      loadMetric = labels_.Label(k::OrganicLoadOfTheScavengerMetric),
+                      loadUs = labels_.Label(k::OrganicLoadOfTheScavengerUSUnits);
     Step([&] {
       left(cations, f.TotalCations);
       const bool grams = process == P::OrganicScavenger || process == P::BoronRemoval;
@@ -491,17 +472,17 @@ void SingleStageReport::OperatingRows() {
   }
   RegenerantRow();
   {
-    const std::string chloride = Label(k::FeedChloride), dosage = Label(k::RegenerantDosage);
+    const std::string chloride = labels_.Label(k::FeedChloride), dosage = labels_.Label(k::RegenerantDosage);
     Step([&] {
       left(chloride, f.Chloride);
       pair(dosage, metric ? "g/l" : "lbs/ft3", 10, false);
     });
-    const std::string nitrate = Label(k::FeedNitrate), amount = Label(k::AmountAs100Chemical);
+    const std::string nitrate = labels_.Label(k::FeedNitrate), amount = labels_.Label(k::AmountAs100Chemical);
     Step([&] {
       left(nitrate, f.Nitrate);
       pair(amount, metric ? "kg" : "lbs", 11, false);
     });
-    const std::string sulfate = Label(k::FeedSulfate), ratio = Label(k::RegenerationRatio);
+    const std::string sulfate = labels_.Label(k::FeedSulfate), ratio = labels_.Label(k::RegenerationRatio);
     Step([&] {
       left(sulfate, f.Sulfate);
       pair(ratio, "%", 12, false);
@@ -509,8 +490,8 @@ void SingleStageReport::OperatingRows() {
   }
   IonicFormRow();
   {
-    const std::string mineral = Label(k::SumOfChlorideNitrateSulfateAndOtherAnions),
-                      system = Label(k::RegenerationSystem);
+    const std::string mineral = labels_.Label(k::SumOfChlorideNitrateSulfateAndOtherAnions),
+                      system = labels_.Label(k::RegenerationSystem);
     Step([&] {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
@@ -527,7 +508,7 @@ void SingleStageReport::OperatingRows() {
 void SingleStageReport::RegenerantRow() {
   ui::Printer& p = env_.Printer;
   const core::RegenInput& in = env_.State.RegenInput;
-  const std::string regenerant = Label(k::RegenerantAndItsConcentration);
+  const std::string regenerant = labels_.Label(k::RegenerantAndItsConcentration);
   Step([&] {
     p.Print({Tab(45), regenerant, Tab(88)});
     const double acid = env_.State.PlantConfig.AcidType == core::acid::Hcl ? in.HclConc : in.H2so4Conc;
@@ -557,10 +538,10 @@ void SingleStageReport::RegenerantRow() {
 
 void SingleStageReport::IonicFormRow() {
   ui::Printer& p = env_.Printer;
-  const std::string others = Label(k::FeedOtherAnions), form = Label(k::IonicForm);
-  const std::array<std::string, 4> names = {Label(k::FormOfTheWAC), Label(k::FormOfTheSofteningSAC),
-                                            Label(k::FormOfTheSBANitrateAndScavengerResins),
-                                            Label(k::FormOfTheBoronSelectiveResin)};
+  const std::string others = labels_.Label(k::FeedOtherAnions), form = labels_.Label(k::IonicForm);
+  const std::array<std::string, 4> names = {labels_.Label(k::FormOfTheWAC), labels_.Label(k::FormOfTheSofteningSAC),
+                                            labels_.Label(k::FormOfTheSBANitrateAndScavengerResins),
+                                            labels_.Label(k::FormOfTheBoronSelectiveResin)};
   const int process = Process();
   Step([&] {
     p.Print({Tab(6), others, Tab(35), Feed(env_.State.FeedWater.OtherAnions), Tab(45), form, Tab(88)});
@@ -604,21 +585,22 @@ void SingleStageReport::VesselRows() {
   auto left = [&](const std::string& label, const std::string& value) { p.Print({Tab(6), label, Tab(35), value}); };
 
   {
-    const std::string alkP = Label(k::FeedPAlkalinity), diameter = Label(k::VesselDiameter);
+    const std::string alkP = labels_.Label(k::FeedPAlkalinity), diameter = labels_.Label(k::VesselDiameter);
     Step([&] {
       left(alkP, Feed(f.PAlkalinity));
       cells(diameter, length, 0, true);
     });
-    const std::string alkM = Label(k::FeedMAlkalinity), area = Label(k::InternalVesselArea);
+    const std::string alkM = labels_.Label(k::FeedMAlkalinity), area = labels_.Label(k::InternalVesselArea);
     Step([&] {
       left(alkM, Feed(f.MAlkalinity));
       cells(area, metric ? "m²" : "ft²", 1, true);
     });
-    const std::string regenerated = Label(k::ResinHeightRegenerated);
+    const std::string regenerated = labels_.Label(k::ResinHeightRegenerated);
     Step([&] { cells(regenerated, length, 3, false); });
   }
   {
-    const std::string anions = Label(k::TotalAnionsWithSilicaAndCO2), exhausted = Label(k::ResinHeightExhausted);
+    const std::string anions = labels_.Label(k::TotalAnionsWithSilicaAndCO2),
+                      exhausted = labels_.Label(k::ResinHeightExhausted);
     Step([&] {
       if (process == P::BoronRemoval) {
         p.Print({Tab(6), anions, Tab(35)});
@@ -629,36 +611,38 @@ void SingleStageReport::VesselRows() {
       }
       cells(exhausted, length, 4, false);
     });
-    const std::string inert = Label(k::InertTopLayer);
+    const std::string inert = labels_.Label(k::InertTopLayer);
     Step([&] { cells(inert, "", 5, false, false); });
   }
   {
-    const std::string silica = Label(k::FeedSilicaFollowedByItsUnit),
-                      boron = Label(k::FeedBoronOfBoronRemovalFollowedByItsUnit),
-                      inertHeight = Label(k::InertResinHeight);
+    const std::string silica = labels_.Label(k::FeedSilicaFollowedByItsUnit),
+                      boron = labels_.Label(k::FeedBoronOfBoronRemovalFollowedByItsUnit),
+                      inertHeight = labels_.Label(k::InertResinHeight);
     Step([&] {
       const std::string label = (process == P::BoronRemoval ? boron : silica) + " " + concentration;
       left(label, nothingWhenZero(f.Silica, "#0.0"));
       cells(inertHeight, length, 6, false);
     });
-    const std::string temp = Label(k::FeedTemperatureFollowedByItsUnit), inertVolume = Label(k::InertResinVolume),
-                      litres = Label(k::MetricUnitOfTheInertResinVolume);
+    const std::string temp = labels_.Label(k::FeedTemperatureFollowedByItsUnit),
+                      inertVolume = labels_.Label(k::InertResinVolume),
+                      litres = labels_.Label(k::MetricUnitOfTheInertResinVolume);
     Step([&] {
       left(temp + " " + degrees, Fmt(temperature, "##0"));
       cells(inertVolume, metric ? litres : "ft3", 7, false);
     });
-    const std::string ph = Label(k::FeedPH), cylinder = Label(k::CylindricalHeight);
+    const std::string ph = labels_.Label(k::FeedPH), cylinder = labels_.Label(k::CylindricalHeight);
     Step([&] {
       left(ph, Fmt(f.Ph, "#0.0"));
       cells(cylinder, length, 8, true);
     });
-    const std::string co2 = Label(k::FeedFreeCarbonDioxideFollowedByItsUnit), velocity = Label(k::LinearVelocity);
+    const std::string co2 = labels_.Label(k::FeedFreeCarbonDioxideFollowedByItsUnit),
+                      velocity = labels_.Label(k::LinearVelocity);
     Step([&] {
       left(co2 + " " + concentration, nothingWhenZero(f.FreeCo2, "###0"));
       cells(velocity, metric ? "m/h" : "gpm/ft²", 9, true);
     });
-    const std::string organics = Label(k::FeedOrganicsFollowedByItsUnit),
-                      pressure = Label(k::PressureDropFollowedByTheFeedTemperature);
+    const std::string organics = labels_.Label(k::FeedOrganicsFollowedByItsUnit),
+                      pressure = labels_.Label(k::PressureDropFollowedByTheFeedTemperature);
     Step([&] {
       left(organics + " " + concentration, nothingWhenZero(f.OrganicsPolar, "#,##0.0"));
       // The feed temperature as a bare number item: " 15 " between the label and its unit.
@@ -689,9 +673,9 @@ void SingleStageReport::LeakageRow() {
   const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
   const double hardness = saved.HardnessLeak.value_or(env_.State.TreatedWaterSpec.HardnessLeak);
   Step([&] { p.Print({Tab(45)}); });
-  const std::array<std::string, 4> lines = {Label(k::HardnessLeakageOfTheSofteners), Label(k::NitrateLeakage),
-                                            Label(k::NoteOfSBADealkalisationOnTheLeakageRow),
-                                            Label(k::MeanBoronLeakage)};
+  const std::array<std::string, 4> lines = {
+      labels_.Label(k::HardnessLeakageOfTheSofteners), labels_.Label(k::NitrateLeakage),
+      labels_.Label(k::NoteOfSBADealkalisationOnTheLeakageRow), labels_.Label(k::MeanBoronLeakage)};
   Step([&] {
     switch (Process()) {
       case P::Softening:

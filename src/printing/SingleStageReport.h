@@ -36,12 +36,6 @@ class SingleStageReport {
   void PrintSingleStageRegenOut();
 
  private:
-  // Label reads: skipped on failure (the buffer keeps the last line), or raising.
-  std::string Next();
-  std::string NextOrFail();
-  // The key's line of the body's section, read on to past the lines before it as Next reads them.
-  std::string Label(const LabelKey& key);
-  void Skip(int lines);
   void Step(const std::function<void()>& statement);
 
   bool Metric() const;
@@ -81,6 +75,7 @@ class SingleStageReport {
   void PrintSingleStageWaste();
 
   ReportEnv env_;
+  LabelReader labels_;
   design::ResinSlots& slots_;
   SingleStageHooks hooks_;
   double feedFactor_ = 1;

@@ -5,6 +5,7 @@
 
 #include "PrintingFixture.h"
 #include "core/FileError.h"
+#include "core/SkipLog.h"
 #include "printing/LabelKeys.h"
 #include "printing/LanguageSource.h"
 #include "printing/PrintJob.h"
@@ -16,6 +17,7 @@ namespace plz::test {
 namespace {
 
 using printing::LabelKey;
+using printing::LabelReader;
 using printing::LabelText;
 using printing::PrintJob;
 using printing::PrintLanguageFile;
@@ -73,18 +75,39 @@ TEST(LabelKeysTest, AGeneratedKeyReadsItsOwnLineOfTheShippedFile) {
   PrintLanguageFile file;
   ASSERT_TRUE(file.Open(ShippedFolder() / "English.lge"));
   PrintJob job;
-  auto read = [&](const LabelKey& key) {
-    for (int n = file.LinesBefore(key); n > 0; --n) file.ReadLabel(job.LineBuffer);
-    file.ReadLabel(job.LineBuffer);
-    return LabelText(job.LineBuffer);
-  };
-  EXPECT_EQ(read(l::head::PageTitleOfMostProcesses), "DESIGN BASIS");
-  EXPECT_EQ(read(l::head::AddresseeCompany), "Company :");
-  EXPECT_EQ(read(l::head::BeforeThePageCount), "This report holds") << "past the line read, not printed";
+  core::SkipLog skips;
+  LabelReader reader(file, job, skips);
+  EXPECT_EQ(reader.Label(l::head::PageTitleOfMostProcesses), "DESIGN BASIS");
+  EXPECT_EQ(reader.Label(l::head::AddresseeCompany), "Company :");
+  EXPECT_EQ(reader.Label(l::head::BeforeThePageCount), "This report holds") << "past the line read, not printed";
   file.Seek(job.LineBuffer, l::print_simple_result::kMarker);
   EXPECT_EQ(file.LinesBefore(l::print_simple_result::ShortReportLine1TitleFirstLine16Points), 0);
   file.Seek(job.LineBuffer, l::layout::kMarker);
-  EXPECT_EQ(read(l::layout::LayoutPageTitle), "PLANT LAYOUT");
+  EXPECT_EQ(reader.Unguarded().Label(l::layout::LayoutPageTitle), "PLANT LAYOUT");
+  EXPECT_EQ(skips.Count(), 0u);
+}
+
+// The pages' reads: the lines before a key go to the label buffer, a saved read's line to the
+// saved label, 185 wide. Past the file's end a guarded read is skipped and keeps the label it
+// had, an unguarded one raises.
+TEST(LabelKeysTest, TheReaderKeepsTheLastLabelWhereAReadFails) {
+  PrintLanguageFile file;
+  const std::string longLine(100, 'n');
+  ASSERT_TRUE(file.OpenBytes("!!A\r\na1\r\na2\r\n" + longLine + "\r\na4\r\n"));
+  PrintJob job;
+  core::SkipLog skips;
+  LabelReader reader(file, job, skips);
+  file.Seek(job.LineBuffer, "!!A");
+  EXPECT_EQ(reader.SavedLabel({"!!A", 3}), longLine);
+  EXPECT_EQ(job.SavedLabel.size(), PrintJob::kSavedLabelWidth);
+  EXPECT_EQ(LabelText(job.LineBuffer), "a2") << "the line before the key";
+  EXPECT_EQ(reader.Label({"!!A", 4}), "a4");
+  EXPECT_EQ(reader.Label({"!!A", 6}), "a4") << "two reads past the end, both skipped";
+  EXPECT_EQ(skips.Count(), 2u);
+  EXPECT_EQ(reader.NextSaved(), longLine);
+  EXPECT_THROW(reader.Unguarded().Next(), core::FileError);
+  EXPECT_EQ(skips.Count(), 3u);
+  EXPECT_THROW(reader.Label({"!!A", 1}), std::logic_error) << "a key read already";
 }
 
 TEST(LabelKeysTest, ReadsCountFromTheSectionEvenPastTheFileEnd) {
