@@ -204,9 +204,12 @@ void RegenPages::CationRows() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
 
-  // Row 0: the WAC backwash or compaction, named only for a backwash.
+  // Row 0: the WAC backwash or compaction.
   const std::string wac = labels_.Label(k::Row0WACBackwash);
-  if (Trimmed(kName, 0) == "WAC backwash") Step([&] { p.Print({Tab(6), wac}); });
+  const std::string step0 = Trimmed(kName, 0);
+  // The language file has no line for a WAC compaction: it prints as the window names it.
+  const std::string name0 = step0 == "WAC backwash" ? wac : step0;
+  if (!name0.empty()) Step([&] { p.Print({Tab(6), name0}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
   FlowColumns(rrow::WacBackwash);
   RawWord(rrow::WacBackwash, k::Row0RawWaterWord);
@@ -223,6 +226,8 @@ void RegenPages::CationRows() {
   if (step1 == "SAC backwash") name = names[1] + (holdDown ? " (+)" : "");
   if (step1 == "LBC compaction") name = names[2];
   if (step1 == "LBC backwash") name = names[3] + (holdDown ? " (+)" : "");
+  // A step the language file has no line for prints as the window names it.
+  if (name.empty()) name = step1;
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SacBackwash, true);
   WaterWord(rrow::SacBackwash, "Raw", k::Row1DemineralisedWaterWord, k::Row1RawWaterWord);
@@ -399,9 +404,12 @@ void RegenPages::AnionRows() {
   // Ends an open displacement line, or leaves an empty line between the two sides.
   Step([&] { p.PrintLine({""}); });
 
-  // Row 10: the WBA backwash or compaction, named only for a backwash.
+  // Row 10: the WBA backwash or compaction.
   const std::string wba = labels_.Label(k::Row10WBABackwash);
-  if (Trimmed(kName, 10) == "WBA backwash") Step([&] { p.Print({Tab(6), wba}); });
+  const std::string step10 = Trimmed(kName, 10);
+  // The language file has no line for a WBA compaction: it prints as the window names it.
+  const std::string name10 = step10 == "WBA backwash" ? wba : step10;
+  if (!name10.empty()) Step([&] { p.Print({Tab(6), name10}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
   Step([&] { p.Print({Tab(46), "      "}); });
   FlowColumns(rrow::WbaBackwash);
@@ -419,6 +427,7 @@ void RegenPages::AnionRows() {
   if (step11 == "SBA backwash") name = names[1] + (holdDown ? " (+)" : "");
   if (step11 == "LBA compaction") name = names[2];
   if (step11 == "LBA backwash") name = names[3] + (holdDown ? " (+)" : "");
+  if (name.empty()) name = step11;
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SbaBackwash);
   WaterWord(rrow::SbaBackwash, "Decat", k::Row11DemineralisedWaterWord, k::Row11DecationisedWaterWord);

@@ -213,8 +213,9 @@ TEST_F(RegenPagesTest, TheFlowSheetLinesPrintTheCellsInTheirColumns) {
       << "the times follow the closing rule";
 }
 
-// The bed rows take their names from the flow sheet's step names, compared exactly; only a
-// backwash on an air-block or water-block system carries the (+) mark.
+// The bed rows take their names from the flow sheet's step names, compared exactly; a step the
+// language file has no line for (a WAC or WBA compaction, another spelling) prints as the window
+// names it. Only a backwash on an air-block or water-block system carries the (+) mark.
 TEST_F(RegenPagesTest, TheBedRowsAreNamedByTheirSteps) {
   struct Case {
     const char* wac;
@@ -225,15 +226,17 @@ TEST_F(RegenPagesTest, TheBedRowsAreNamedByTheirSteps) {
     std::string wacName, cationName, wbaName, anionName;
   };
   const std::vector<Case> cases = {
-      {" WAC compaction", " SAC compaction", " WBA compaction", " SBA compaction", 3, "", "SAC compaction", "",
-       "SBA compaction"},
+      {" WAC compaction", " SAC compaction", " WBA compaction", " SBA compaction", 3, "WAC compaction",
+       "SAC compaction", "WBA compaction", "SBA compaction"},
       {" WAC backwash", " SAC backwash", " WBA backwash", " SBA backwash", 4, "WAC backwash", "SAC backwash (+)",
        "WBA backwash", "SBA backwash (+)"},
       {" WAC backwash", " LBC compaction", " WBA backwash", " LBA compaction", 3, "WAC backwash",
        "Layered-bed compaction", "WBA backwash", "Layered-bed compaction"},
       {" WAC backwash", " LBC backwash", " WBA backwash", " LBA backwash", 5, "WAC backwash", "Layered-bed backwash",
        "WBA backwash", "Layered-bed backwash"},
-      {" WAC Backwash", " SAC Backwash", " WBA Backwash", " SBA Backwash", 3, "", "", "", ""},
+      {" WAC Backwash", " SAC Backwash", " WBA Backwash", " SBA Backwash", 3, "WAC Backwash", "SAC Backwash",
+       "WBA Backwash", "SBA Backwash"},
+      {"", " SAC compaction", "", " SBA compaction", 3, "", "SAC compaction", "", "SBA compaction"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cation);
@@ -246,7 +249,7 @@ TEST_F(RegenPagesTest, TheBedRowsAreNamedByTheirSteps) {
     const ui::PrintedPage& page = RegenPage();
     const int wbaLine = LineOf(page, "Cation rinse") + 2;
     EXPECT_EQ(ui::TextAt(page, 11, 6), c.wacName);
-    EXPECT_EQ(ui::TextAt(page, 11, 55), "12.5") << "an unnamed row prints its values";
+    EXPECT_EQ(ui::TextAt(page, 11, 55), "12.5") << "the row prints its values";
     EXPECT_EQ(ui::TextAt(page, 12, 6), c.cationName);
     EXPECT_EQ(ui::TextAt(page, wbaLine, 6), c.wbaName);
     EXPECT_EQ(ui::TextAt(page, wbaLine, 55), "11.0");
