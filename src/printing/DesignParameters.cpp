@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "input/ShownExistingPlant.h"
 #include "printing/DesignReport.h"
 #include "printing/PrintLabels.h"
@@ -40,7 +41,13 @@ int DesignReport::ShiftedColumn(int column) const {
 
 bool DesignReport::TopDistributorMark() const {
   if (env_.State.RunState.CustomVesselMode >= core::custom_vessels::Single) return false;
-  return input::TopDistributorTicked(env_.Ui);
+  const auto& page = env_.Entries.ExistingPlant;
+  if (page.WindowLoaded() || env_.State.RunState.DesignType == core::design_type::NewPlant)
+    return input::TopDistributorTicked(env_.Ui);
+  // The vessels-in-place window closes with the calculation: its ticks are held with the inputs.
+  const core::ExistingPlantInputs plant = page.Held();
+  return std::any_of(plant.Vessels.begin(), plant.Vessels.end(),
+                     [](const core::ExistingVesselInputs& v) { return v.TopDistributor == 1; });
 }
 
 std::string DesignReport::DesignText(int row, int col) const {

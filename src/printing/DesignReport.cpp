@@ -702,7 +702,9 @@ void DesignReport::QualityRows() {
       }
       if (s.FeedWater.Silica > 0.05) {
         if (!Q) p.Print({Tab(66 + shift), TextByMagnitude(q.Requirement[3])});
-        if (E) p.Print({Tab(77), ByMagnitude(s.TreatedWaterSpec.EndSilica)});
+        // A predicted end point comes from the saved results when these are shown.
+        const std::optional<double> end = env_.SavedOutlet ? env_.SavedOutlet().EndSilica : std::nullopt;
+        if (E) p.Print({Tab(77), ByMagnitude(end.value_or(s.TreatedWaterSpec.EndSilica))});
       }
     }
     if (polishing) p.Print({Tab(92), TextByMagnitude(q.PolishingData[8])});

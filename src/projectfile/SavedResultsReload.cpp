@@ -486,7 +486,9 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutWarningFlags(in);
   PutLaterFigures(in);
   PutSilicaRisk(in);
-  in.Skip(5);
+  // An existing plant's predicted end-point silica ("Nothing" in a file saved before it was kept).
+  in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
+  in.Skip(4);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {

@@ -24,6 +24,9 @@ struct SavedOutletFigures {
   // performance sheet shows it), which its reopened inputs do not bring back.
   std::optional<double> EndConductivity;
   std::optional<double> SbaBaseVolume;
+  // An existing plant's predicted end-point silica: the prediction takes the place of the
+  // requirement, which its reopened treated-water window leaves empty.
+  std::optional<double> EndSilica;
   bool operator==(const SavedOutletFigures&) const = default;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/MenuNames.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
+#include "water/FeedWaterLimits.h"
 #include "water/Frm_FeedWaTer.h"
 
 namespace plz::water {
@@ -54,8 +55,7 @@ void Frm_FeedWaTer::SwitchProcess(std::int16_t code, const std::string& title) {
 // ---- Next ----
 
 void Frm_FeedWaTer::NextPage() {
-  const bool metric = Metric();
-  const double f = metric ? 1 : 50;
+  const double mostSalts = feed_limits::MostSalts(Metric());
   core::StepGuard steps(Skips());
   if (main_.ChanGeDeFault == core::FlagTrue && Text4.Text().empty()) {
     Ask(core::Msg::FillInBoxes);
@@ -95,17 +95,16 @@ void Frm_FeedWaTer::NextPage() {
     Ask(core::Msg::FeedIonsMissing);
     return;
   }
-  const bool limited = main_.ChanGeDeFault != core::FlagTrue &&
-                       state_.RunState.ProcessCode != core::process::BrackishSoftening &&
+  const bool limited = main_.ChanGeDeFault != core::FlagTrue && feed_limits::LimitsSalts(state_.RunState.ProcessCode) &&
                        !core::IsSet(state_.RunState.Unlocked);
   // A feed too salty whichever side a balance would raise is refused before anything changes.
-  if (limited && std::max(IonValue(Row::TotalCations), IonValue(Row::TotalAnions)) > 40 * f) {
+  if (limited && std::max(IonValue(Row::TotalCations), IonValue(Row::TotalAnions)) > mostSalts) {
     Ask(core::Msg::TotalSaltsTooHigh);
     return;
   }
   if (!CheckIonBalance()) return;
   bool refused = false;
-  if (limited && IonValue(Row::TotalCations) > 40 * f) {
+  if (limited && IonValue(Row::TotalCations) > mostSalts) {
     Ask(core::Msg::TotalSaltsTooHigh);
     refused = true;
   }

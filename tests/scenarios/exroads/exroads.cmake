@@ -92,4 +92,6 @@ foreach(road ${exroad_files})
              COMMAND run_scenario --set UNITS=${units_menu} ${road_sets_${units}} --set GOLDEN=${road_name}.${units} "${road_scn}")
     set_tests_properties(scenario.exroad.${road_name}.${units} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
   endforeach()
+  # The road as the option generator plays it (options/options.cmake).
+  include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/exroad.cmake")
 endforeach()

@@ -11,6 +11,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}"
 # condensate, nitrate and scavenger processes, each value of each option played at least once.
 set(option_sample_roads 01-demineralisation 02-softening-sac 04-dealkalisation-sba 06-condensate-polishing
                         08-nitrate-removal 14-organic-scavenger)
+# And plants in place: the demineralisation evaluated, the dealkalisation SBA retrofitted (the
+# options of the vessels-in-place window with those of the windows before it).
+list(APPEND option_sample_roads 01-demineralisation-evaluation 04-dealkalisation-sba-retrofit)
 foreach(road_name ${option_roads})
   set(option_args --road ${road_name})
   foreach(units ${option_road_units_${road_name}})

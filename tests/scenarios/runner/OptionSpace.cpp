@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "OptionLimits.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
 #include "core/NumberText.h"
@@ -76,6 +77,11 @@ struct Play {
   bool Stopped = false;
   bool WalkOnly = false;  // the play ends with the walk
   bool Walked = false;
+  // The texts the walk typed, by window and box array ("frm_feeddatarvp.txtdia"), by index.
+  std::map<std::string, std::map<int, std::string>> Typed;
+  int Process = -1;      // the record RunState.ProcessCode as the walk last went on
+  std::string LastGoOn;  // the button the walk last went on with ("Frm_X.CmdNext")
+  std::string FilledAt;  // the same, once its window's empty boxes were filled from the walk's texts
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
@@ -366,6 +372,64 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
   }
 }
 
+// The texts the walk types, kept by window and box array for FillFromWalk.
+void KeepTyped(const std::vector<Token>& words, Play& play) {
+  if (words.size() < 3 || !EqualNoCase(words[0].Text, "type")) return;
+  const std::string& ref = words[1].Text;
+  const std::size_t dot = ref.find('.');
+  const std::size_t open = ref.find('(', dot == std::string::npos ? 0 : dot);
+  if (dot == std::string::npos || open == std::string::npos || ref.back() != ')') return;
+  const std::string index = ref.substr(open + 1, ref.size() - open - 2);
+  if (index.empty() || !std::all_of(index.begin(), index.end(), ::isdigit)) return;
+  play.Typed[Lower(ref.substr(0, open))][std::stoi(index)] = words[2].Text;
+}
+
+// A window that asked for its empty boxes (the options showed columns the road does not type:
+// the vessels in place of a layout with more vessels) gets in each empty box of an array the text
+// the walk typed into the nearest box of the same array; the number of boxes filled.
+int FillFromWalk(ui::Form& form, Play& play) {
+  int filled = 0;
+  for (ui::Control* c : form.Controls()) {
+    auto* box = dynamic_cast<ui::TextBox*>(c);
+    if (box == nullptr || c->Index() < 0 || !box->Usable() || !core::TrimText(box->Text()).empty()) continue;
+    const auto typed = play.Typed.find(Lower(form.Name() + "." + c->Name()));
+    if (typed == play.Typed.end() || typed->second.empty()) continue;
+    const std::string* text = nullptr;
+    int distance = 0;
+    for (const auto& [index, t] : typed->second) {
+      const int d = std::abs(index - c->Index());
+      if (text == nullptr || d < distance) {
+        text = &t;
+        distance = d;
+      }
+    }
+    if (form.ActiveControl() != box && !box->SetFocus()) continue;
+    play.Answers.push_back("typed " + *text + " into " + form.Name() + "." + box->FullName() + " as the walk typed " +
+                           c->Name() + "(" + std::to_string(c->Index() - distance) + "...)");
+    box->UserType(*text);
+    ++filled;
+  }
+  return filled;
+}
+
+// After a button of the walk that left its window asking for its boxes: the boxes filled from the
+// walk's texts and the button pressed again, once.
+void GoOnAgainFilled(Runner& run, Play& play) {
+  if (play.LastGoOn.empty() || play.FilledAt == play.LastGoOn || play.WalkMessage.find(kFillBoxes) == std::string::npos)
+    return;
+  const std::size_t dot = play.LastGoOn.find('.');
+  ui::Form* form = run.TheUi().FindForm(play.LastGoOn.substr(0, dot));
+  ui::Control* goOn = form == nullptr ? nullptr : form->Find(play.LastGoOn.substr(dot + 1));
+  if (form == nullptr || !form->IsShown() || goOn == nullptr || !goOn->Usable() ||
+      (run.TheUi().ModalForm() != nullptr && run.TheUi().ModalForm() != form))
+    return;
+  play.FilledAt = play.LastGoOn;
+  if (FillFromWalk(*form, play) == 0) return;
+  play.WalkMessage.clear();
+  play.Answers.push_back("the window " + form->Name() + " went on again with " + goOn->FullName());
+  goOn->UserClick();
+}
+
 // A generic answer for a box the road does not answer: go on where the box asks, take note where
 // it tells; a box with no such answer waits, and the play fails on it.
 std::optional<int> GenericAnswer(const ui::MessageBoxRequest& box) {
@@ -415,6 +479,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     }
   });
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
+    if (play.Walking) GoOnAgainFilled(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
     if (words.size() < 2) return;
@@ -427,9 +492,18 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       ScanWindows(run, play, form);
     }
     if (!play.Walking) return;
+    KeepTyped(words, play);
+    // (A button the window hides or disables after a message leaves the message as the reason.)
+    const ui::Control* button = form == nullptr ? nullptr : form->Find(ref.substr(dot + 1));
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() &&
-        (run.TheUi().ModalForm() == nullptr || run.TheUi().ModalForm() == form) && IsGoOn(ref.substr(dot + 1))) {
+        (run.TheUi().ModalForm() == nullptr || run.TheUi().ModalForm() == form) && IsGoOn(ref.substr(dot + 1)) &&
+        (button == nullptr || button->Usable())) {
       play.WalkMessage.clear();
+      play.LastGoOn = form->Name() + "." + ref.substr(dot + 1);
+      if (const auto process = run.TheProgram().ReadRecord("RunState.ProcessCode")) {
+        play.Process = static_cast<int>(core::ReadNumber(*process, core::SeparatorsFor('.')).value_or(-1));
+      }
+      play.FilledAt.clear();
       SetOptions(*form, chooser, play);
       return;
     }
@@ -454,6 +528,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       // A window that asks for its boxes to be filled (boxes its options show, that the road
       // does not type) gets the generic figure in each empty one.
       if (play.WalkMessage.find(kFillBoxes) != std::string::npos) {
+        FillFromWalk(*front, play);
         for (ui::Control* c : front->Controls()) {
           auto* box = dynamic_cast<ui::TextBox*>(c);
           if (box == nullptr || !box->Usable() || !core::TrimText(box->Text()).empty()) continue;
@@ -595,6 +670,24 @@ std::string Scaled(const std::string& value, double factor) {
   std::ostringstream out;
   out << *v * factor;
   return out.str();
+}
+
+// The feeds at the window's limit of salts, and the step above it of the one to be refused.
+constexpr std::string_view kSaltsAtMost = "salts at the most the window takes";
+constexpr std::string_view kSaltsAbove = "salts just above the most";
+constexpr double kAboveLimit = 0.01;
+
+// A feed above the most salts is refused by the feed-water window, with its message; the most
+// it takes is not.
+void ExpectSaltsLimit(Play& play, bool above) {
+  if (play.WalkOnly || play.Process < 0 || !FeedSaltsLimited(static_cast<std::int16_t>(play.Process))) return;
+  const std::string told = "message " + std::to_string(SaltsRefusedMessage()) + ":";
+  const bool refused = play.Outcome.starts_with("refused by the window at " + told);
+  if (above && !refused) {
+    play.Fail(1, "the feed-water window took salts above the most it takes (" + play.Outcome + ")");
+  } else if (!above && refused) {
+    play.Fail(1, "the feed-water window refused the most salts it takes (" + play.Outcome + ")");
+  }
 }
 
 // Every requirement typed into the treated-water window, a quarter of it.
@@ -833,25 +926,41 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     for (const auto& [system, values] : road.Units) units.Values.push_back(system);
     const int u = chooser.Choose(units, {});
     const auto& [system, values] = road.Units[static_cast<std::size_t>(u)];
+    int feedAtLimit = 0;  // 1 at the most salts the feed window takes, 2 above it
     std::vector<std::pair<std::string, std::string>> before{{"Units", system}};
     units.Current = u;
     std::vector<Point> points{units};
     // The feed as typed, softer or harder: calcium and chloride scaled alike, so that it stays balanced.
     std::map<std::string, std::string> typed = values;
-    if (values.contains("CA") && values.contains("CL")) {
-      Point feed{"Feed", {"as typed", "Ca and Cl less a third", "Ca and Cl doubled"}, 0};
+    // Or salted up to the most the feed-water window takes, or just above it (to be refused).
+    const bool metric = system == "metric";
+    const std::string asTyped = SubstituteValues(road.Text, values);
+    std::optional<std::string> atMost = FeedWithSalts(asTyped, MostFeedSalts(metric));
+    std::optional<std::string> aboveMost = FeedWithSalts(asTyped, MostFeedSalts(metric) * (1 + kAboveLimit));
+    const bool scaled = values.contains("CA") && values.contains("CL");
+    if (scaled || (atMost && aboveMost)) {
+      Point feed{"Feed", {"as typed"}, 0};
+      if (scaled) feed.Values.insert(feed.Values.end(), {"Ca and Cl less a third", "Ca and Cl doubled"});
+      if (atMost && aboveMost)
+        feed.Values.insert(feed.Values.end(), {std::string(kSaltsAtMost), std::string(kSaltsAbove)});
       feed.Current = chooser.Choose(feed, before);
       static const core::NumberSeparators seps = core::SeparatorsFor('.');
-      const double ca = core::ReadNumber(values.at("CA"), seps).value_or(0);
-      const double cl = core::ReadNumber(values.at("CL"), seps).value_or(0);
+      const double ca = scaled ? core::ReadNumber(values.at("CA"), seps).value_or(0) : 0.0;
+      const double cl = scaled ? core::ReadNumber(values.at("CL"), seps).value_or(0) : 0.0;
       // The same equivalents off or on both sides.
-      const double step = feed.Current == 1 ? -std::min(ca, cl) / 3 : feed.Current == 2 ? std::min(ca, cl) : 0.0;
-      typed["CA"] = Scaled(values.at("CA"), (ca + step) / (ca == 0 ? 1 : ca));
-      typed["CL"] = Scaled(values.at("CL"), (cl + step) / (cl == 0 ? 1 : cl));
-      before.emplace_back(feed.Name, feed.Values[static_cast<std::size_t>(feed.Current)]);
+      const std::string& chosen = feed.Values[static_cast<std::size_t>(feed.Current)];
+      const double step = chosen == "Ca and Cl less a third" ? -std::min(ca, cl) / 3
+                          : chosen == "Ca and Cl doubled"    ? std::min(ca, cl)
+                                                             : 0.0;
+      if (scaled) {
+        typed["CA"] = Scaled(values.at("CA"), (ca + step) / (ca == 0 ? 1 : ca));
+        typed["CL"] = Scaled(values.at("CL"), (cl + step) / (cl == 0 ? 1 : cl));
+      }
+      feedAtLimit = chosen == kSaltsAtMost ? 1 : chosen == kSaltsAbove ? 2 : 0;
+      before.emplace_back(feed.Name, chosen);
       points.push_back(feed);
     }
-    std::string text = SubstituteValues(road.Text, typed);
+    std::string text = feedAtLimit == 1 ? *atMost : feedAtLimit == 2 ? *aboveMost : SubstituteValues(road.Text, typed);
     // The treated water asked as typed, or four times purer.
     if (text.find(kQualityBox) != std::string::npos) {
       Point quality{"Treated water", {"as typed", "a quarter"}, 0};
@@ -861,6 +970,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       points.push_back(quality);
     }
     Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate);
+    if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
     std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
