@@ -37,9 +37,7 @@ class Cells {
   ShownFigure operator()(std::string_view name, int index) const {
     return ReadShownFigure(CellText(form_, name, index));
   }
-  std::string Text(std::string_view name, int index = -1) const {
-    return core::TrimText(CellText(form_, name, index));
-  }
+  std::string Text(std::string_view name, int index = -1) const { return core::TrimText(CellText(form_, name, index)); }
   // "Label20(3) \"1.25\"" for a fault's line.
   std::string Quote(std::string_view name, int index) const {
     return std::string(name) + "(" + std::to_string(index) + ") \"" + Text(name, index) + "\"";
@@ -362,18 +360,20 @@ void SingleLineBalances(const ui::Ui& ui, Faults& faults) {
     const auto softener = cells(2, {1, 4, 5, 7});
     std::vector<std::pair<double, ShownFigure>> together = wac;
     together.insert(together.end(), softener.begin(), softener.end());
-    timeHolds = SumHolds(together, time) || (Combined(wac).Value >= Combined(softener).Value ? SumHolds(wac, time)
-                                                                                               : SumHolds(softener, time));
+    timeHolds = SumHolds(together, time) ||
+                (Combined(wac).Value >= Combined(softener).Value ? SumHolds(wac, time) : SumHolds(softener, time));
   }
   if (!timeHolds) {
     faults.push_back(sheet.Window() + " total time " + sheet.Quote("Label4", 45) +
-                     " is not the sum of the rows' times " + Number(Combined(cells(2, {0, 1, 2, 3, 4, 5, 6, 7, 8})).Value));
+                     " is not the sum of the rows' times " +
+                     Number(Combined(cells(2, {0, 1, 2, 3, 4, 5, 6, 7, 8})).Value));
   }
   ShownFigure volume = sheet("Label4", 46);
   if (scavenger) volume.Rounding = std::max(volume.Rounding, us ? 0.5 : 0.05);
   if (!SumHolds(cells(4, {0, 1, 2, 3, 4, 5, 6, 7}), volume)) {
     faults.push_back(sheet.Window() + " total volume " + sheet.Quote("Label4", 46) +
-                     " is not the sum of the rows' volumes " + Number(Combined(cells(4, {0, 1, 2, 3, 4, 5, 6, 7})).Value));
+                     " is not the sum of the rows' volumes " +
+                     Number(Combined(cells(4, {0, 1, 2, 3, 4, 5, 6, 7})).Value));
   }
   // The waste water: the high volume is the total less the backwashes (rows 0 and 1), the low
   // volume that less the rinses (rows 6 and 7).
@@ -422,8 +422,8 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
     std::vector<std::pair<double, ShownFigure>> terms;
     for (int r = 13; r <= 16; ++r) terms.emplace_back(1.0, mb("Label10", r));
     if (line.Shown && !SumHolds(terms, line)) {
-      faults.push_back(mb.Window() + " total service water " + mb.Quote("Label1", 3) + " is not the sum of rows 13 to 16 " +
-                       Number(Combined(terms).Value));
+      faults.push_back(mb.Window() + " total service water " + mb.Quote("Label1", 3) +
+                       " is not the sum of rows 13 to 16 " + Number(Combined(terms).Value));
     }
     return;
   }
@@ -434,8 +434,8 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
   // The rows run to row 12, or to row 16 for the condensate polishers.
   const bool raw = SumHolds(rows("Raw", 12), water(5)) || SumHolds(rows("Raw", 16), water(5));
   if (!raw) {
-    faults.push_back(mb.Window() + " filtered raw water " + mb.Quote("Label15", 5) + " is not the sum of the rows of raw water " +
-                     Number(Combined(rows("Raw", 16)).Value));
+    faults.push_back(mb.Window() + " filtered raw water " + mb.Quote("Label15", 5) +
+                     " is not the sum of the rows of raw water " + Number(Combined(rows("Raw", 16)).Value));
   }
   auto notRaw = [&](int last) {
     std::vector<std::pair<double, ShownFigure>> terms;
@@ -455,8 +455,8 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
   ShownFigure line = mb("Label1", 3);
   line.Rounding = std::max(line.Rounding, (!us && line.Value < 10) ? 0.05 : 0.5);
   if (line.Shown && !SumHolds({{1.0, water(4)}}, line)) {
-    faults.push_back(mb.Window() + " total service water " + mb.Quote("Label1", 3) + " is not the demineralised water " +
-                     mb.Quote("Label15", 4));
+    faults.push_back(mb.Window() + " total service water " + mb.Quote("Label1", 3) +
+                     " is not the demineralised water " + mb.Quote("Label15", 4));
   }
 }
 

@@ -25,7 +25,7 @@ TEST(Balances, ReadsTheRoundingOfTheDigitsShown) {
   };
   const std::vector<Case> cases = {
       {"1,234", true, 1234, 0.5},   {"12.5", true, 12.5, 0.05}, {"0.0040", true, 0.004, 0.00005},
-      {" 75.0 ", true, 75, 0.05},    {"", false, 0, 0},          {"24.4 to 21.2", false, 0, 0},
+      {" 75.0 ", true, 75, 0.05},   {"", false, 0, 0},          {"24.4 to 21.2", false, 0, 0},
       {"1/20 reg. *", false, 0, 0},
   };
   for (const Case& c : cases) {
