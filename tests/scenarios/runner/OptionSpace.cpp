@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Balances.h"
 #include "OptionLimits.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
@@ -459,6 +460,14 @@ bool IsComparison(const std::vector<Token>& words) {
   return false;
 }
 
+// balances: the balances of the result windows as they stand, each that does not hold a failure
+// of the property the line stands under.
+void AddBalanceCommand(Runner& runner, Play& play) {
+  runner.AddCommand("balances", [&play](Runner& run, const std::vector<Token>&) {
+    for (const std::string& fault : BalanceFaults(run.TheUi())) play.Fail(play.Property, play.Section + ": " + fault);
+  });
+}
+
 void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   // property N what: the lines that follow check property N.
   runner.AddCommand("property", [&play](Runner& run, const std::vector<Token>& args) {
@@ -478,6 +487,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       run.Fail("the walk is done");
     }
   });
+  AddBalanceCommand(runner, play);
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
@@ -1072,7 +1082,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
   }
   out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
-  for (const int property : {1, 2, 3, 4, 5}) {
+  for (const int property : {1, 2, 3, 4, 5, 6}) {
     out << "  property " << property << ": " << failedBy[property] << " failed\n";
   }
   for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";

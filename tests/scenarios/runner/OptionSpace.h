@@ -19,7 +19,9 @@ namespace plz::scenario {
 //   2 the saved results, shown again after save, close and open, and their reports are the same;
 //   3 the chain walked a second time and each calculation again give the same figures;
 //   5 no shown or printed row has figures without its name, no message quotes an empty figure,
-//     no text shows NaN, inf or -0.
+//     no text shows NaN, inf or -0;
+//   6 the balances of the result windows hold: volumes, totals, regenerant and waste loads
+//     (Balances.h).
 // Boxes and windows the road does not answer get an answer from a table of generic answers.
 struct OptionRoad {
   std::string Name;
