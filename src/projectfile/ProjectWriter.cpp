@@ -633,7 +633,10 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     // The header's dump-step line cannot tell a caustic in two steps from none: that code is kept here.
     const std::int16_t risk = SilicaRisk();
     out.push_back(risk == core::silica_risk::TwoSteps ? LineEncoder::Digits(risk) : std::string(kNothing));
-    Nothing(out, 5);
+    for (const auto* figure :
+         {&f.AcidStep2Concentration, &f.AcidStep3Concentration, &f.AcidStepSacVolume, &f.AcidStepBasis})
+      out.push_back(Figure(*figure));
+    Nothing(out, 1);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0

@@ -24,6 +24,12 @@ struct SavedOutletFigures {
   // performance sheet shows it), which its reopened inputs do not bring back.
   std::optional<double> EndConductivity;
   std::optional<double> SbaBaseVolume;
+  // Sulphuric acid in steps: the concentrations of the second and third steps (0: no such step),
+  // and the SAC volume and the acid amount over which the steps' dosages share out the acid.
+  std::optional<double> AcidStep2Concentration;
+  std::optional<double> AcidStep3Concentration;
+  std::optional<double> AcidStepSacVolume;
+  std::optional<double> AcidStepBasis;
   bool operator==(const SavedOutletFigures&) const = default;
 };
 
