@@ -12,6 +12,9 @@ void Program::WireRegenResults() {
   hooks.WasteInputs = [this] { return design::WasteInputsFromDesign(calc_.Context()); };
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
   hooks.CollectRegenWarnings = [this] { warnings_.CollectDesignWarnings(3); };
+  hooks.SavedFigures = [this] {
+    return printing_.Sections().SavedOutlet ? printing_.Sections().SavedOutlet() : results::SavedOutletFigures{};
+  };
   app_.Shell().SetCommand(shell::command::ShowRegenFlowSheet, [this] { regenResults_.ShowFlowSheet(); });
   app_.Shell().SetCommand(shell::command::ShowRegenSummary, [this] { regenResults_.ShowSummary(); });
   // The end of the result chain, with or without polishing results.

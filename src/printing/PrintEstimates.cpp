@@ -71,6 +71,19 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
       regenerated && !figures.ThoroughfareNaoh && naoh != 0)
     figures.ThoroughfareNaoh = naoh;
   if (figures.WbaArea == 0.0) figures.WbaArea.reset();
+  // The flow sheet's rows of the second and third acid steps and the acid flow of each step come
+  // from regeneration records the reopened project does not have.
+  figures.AcidStep2Concentration = saved.AcidStep2Concentration;
+  figures.AcidStep3Concentration = saved.AcidStep3Concentration;
+  figures.AcidStepSacVolume = saved.AcidStepSacVolume;
+  figures.AcidStepBasis = saved.AcidStepBasis;
+  if (c.AcidType == core::acid::SulfuricStepwise && regenerated && !figures.AcidStepBasis) {
+    figures.AcidStep2Concentration = env_.Stores.ReadRegenValue(R::AcidStep2Concentration);
+    figures.AcidStep3Concentration = env_.Stores.ReadRegenValue(R::AcidStep3Concentration);
+    figures.AcidStepSacVolume =
+        newPlant ? env_.Stores.ReadRegenValue(R::SacResinVolume) : env_.Records.ResinVolumesRvp.SacVolume;
+    figures.AcidStepBasis = env_.Stores.ReadRegenValue(R::AcidBasisVolume);
+  }
   env_.Job = kept;
   return figures;
 }

@@ -268,7 +268,7 @@ void RegenPages::AcidInjection() {
   // The second and third steps of sulphuric acid in steps.
   const bool stepwise = c.AcidType == core::acid::SulfuricStepwise;
   const std::string second = labels_.Label(k::Row4SecondSulphuricAcidStepPrintedWith2);
-  if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep2Concentration) > 0) {
+  if (stepwise && AcidStepConcentration(2) > 0) {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
@@ -278,7 +278,7 @@ void RegenPages::AcidInjection() {
     AcidLine(rrow::AcidStep2, 2);
   }
   const std::string third = labels_.Label(k::Row5ThirdSulphuricAcidStepPrintedWith3);
-  if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep3Concentration) > 0) {
+  if (stepwise && AcidStepConcentration(3) > 0) {
     const bool velocity = !Trimmed(kVelocity, 5).empty();
     Step([&] { p.Print({Tab(6), third + " (3)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 5)}); });
@@ -307,15 +307,36 @@ double RegenPages::AcidFlow(int row, int step) const {
   const double acid = Parse(Balance(bcell::AcidConsumption));
   const double minutes = Parse(Sheet(kDuration, row));
   double amount = acid;
-  if (s.PlantConfig.AcidType == core::acid::SulfuricStepwise) {
-    const double volume = s.RunState.DesignType == core::design_type::NewPlant
-                              ? env_.Stores.ReadRegenValue(R::SacResinVolume)
-                              : env_.Records.ResinVolumesRvp.SacVolume;
-    const double basis = env_.Stores.ReadRegenValue(R::AcidBasisVolume);
-    const double share = core::CheckedDiv(Parse(Dosage(step - 1)) * volume, basis);
-    amount = share * acid;
-  }
+  if (s.PlantConfig.AcidType == core::acid::SulfuricStepwise) amount = AcidStepShare(step) * acid;
   return core::CheckedDiv(core::CheckedDiv(amount, u.ResinVolume) * u.MinutesMetric, minutes);
+}
+
+// The saved results shown hold the figures the calculation's records gave; a file saved before
+// they were kept gives the step's concentration on the flow sheet.
+double RegenPages::AcidStepConcentration(int step) const {
+  if (env_.SavedResultsShown && env_.SavedResultsShown()) {
+    const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
+    const std::optional<double>& figure = step == 2 ? saved.AcidStep2Concentration : saved.AcidStep3Concentration;
+    return figure ? *figure : Parse(Sheet(kRemark, rrow::AcidInjection + step - 1));
+  }
+  return env_.Stores.ReadRegenValue(step == 2 ? R::AcidStep2Concentration : R::AcidStep3Concentration);
+}
+
+// The figures saved with the results shown, or the calculation's records.
+double RegenPages::AcidStepShare(int step) const {
+  const results::ShownResults shown(env_.Book);
+  const core::NumberSeparators seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+  if (env_.SavedResultsShown && env_.SavedResultsShown()) {
+    const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
+    const double sacDosage = Parse(shown.Design()(results::design_row::Dosage, results::column::Sac));
+    return results::AcidStepShare(shown.RegenFlowSheet(), step, saved.AcidStepSacVolume, saved.AcidStepBasis, sacDosage,
+                                  seps);
+  }
+  const double volume = env_.State.RunState.DesignType == core::design_type::NewPlant
+                            ? env_.Stores.ReadRegenValue(R::SacResinVolume)
+                            : env_.Records.ResinVolumesRvp.SacVolume;
+  return results::AcidStepShare(shown.RegenFlowSheet(), step, volume, env_.Stores.ReadRegenValue(R::AcidBasisVolume), 0,
+                                seps);
 }
 
 void RegenPages::AcidThroughWac() {
@@ -334,12 +355,11 @@ void RegenPages::AcidThroughWac() {
   if (!wacAhead) return;
   // Sulphuric acid in steps: one line per step, all with the same water word.
   const std::string water = labels_.Label(k::Row6RawWaterWordWaterWordOfTheWACSteps);
-  const std::array<std::int16_t, 3> concentration = {0, R::AcidStep2Concentration, R::AcidStep3Concentration};
   constexpr LabelKey kSteps[3] = {k::Row18AcidOfTheFirstStepThroughTheWAC, k::Row19AcidOfTheSecondStepThroughTheWAC,
                                   k::Row20AcidOfTheThirdStepThroughTheWAC};
   for (int i = 0; i < 3; ++i) {
     const std::string stepName = labels_.Label(kSteps[i]);
-    if (i > 0 && !(env_.Stores.ReadRegenValue(concentration[i]) > 0)) continue;
+    if (i > 0 && !(AcidStepConcentration(i + 1) > 0)) continue;
     const int row = 18 + i;
     Step([&] { p.Print({Tab(6), stepName}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, row) + " %"}); });

@@ -88,6 +88,10 @@ class RegenPages {
 
   // The commercial acid and caustic flows of an injection row.
   double AcidFlow(int row, int step) const;
+  // Sulphuric acid in steps: the concentration of step 2 or 3 (0: none) and a step's share of the
+  // acid, from the calculation's records or from the saved results shown.
+  double AcidStepConcentration(int step) const;
+  double AcidStepShare(int step) const;
   double CausticFlow(int row) const;
 
   ReportEnv env_;

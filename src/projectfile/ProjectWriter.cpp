@@ -634,7 +634,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     const std::int16_t risk = SilicaRisk();
     out.push_back(risk == core::silica_risk::TwoSteps ? LineEncoder::Digits(risk) : std::string(kNothing));
     out.push_back(Figure(f.EndSilica));
-    Nothing(out, 4);
+    for (const auto* figure :
+         {&f.AcidStep2Concentration, &f.AcidStep3Concentration, &f.AcidStepSacVolume, &f.AcidStepBasis})
+      out.push_back(Figure(*figure));
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0

@@ -413,6 +413,18 @@ void SavedResultsReload::PutSilicaRisk(Cursor& in) {
   });
 }
 
+// The stepwise acid's figures after the silica risk ("Nothing" in a file saved before they were
+// kept: the report then works the steps out from the flow sheet).
+void SavedResultsReload::PutAcidStepFigures(Cursor& in) {
+  const auto figures = ReadFigures<4>(in);
+  in.Then([this, figures] {
+    outlet_.AcidStep2Concentration = figures[0];
+    outlet_.AcidStep3Concentration = figures[1];
+    outlet_.AcidStepSacVolume = figures[2];
+    outlet_.AcidStepBasis = figures[3];
+  });
+}
+
 // The leakages of the single-stage report, after the warning flags.
 void SavedResultsReload::PutLeakFigures(Cursor& in) {
   const auto figures = ReadFigures<2>(in);
@@ -488,7 +500,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutSilicaRisk(in);
   // An existing plant's predicted end-point silica ("Nothing" in a file saved before it was kept).
   in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
-  in.Skip(4);
+  PutAcidStepFigures(in);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {

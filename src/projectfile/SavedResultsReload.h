@@ -85,6 +85,7 @@ class SavedResultsReload {
   void PutWarningFlags(Cursor& in);
   void PutLaterFigures(Cursor& in);
   void PutSilicaRisk(Cursor& in);
+  void PutAcidStepFigures(Cursor& in);
   void PutLeakFigures(Cursor& in);
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of

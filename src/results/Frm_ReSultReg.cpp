@@ -1,9 +1,11 @@
 #include "results/Frm_ReSultReg.h"
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "results/CustomValueRange.h"
+#include "results/DesignSheet.h"
 #include "results/ResetToDefault.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -643,13 +645,23 @@ void Frm_ReSultReg::FlowClicked(int row) {
     begins = acid == core::acid::Hcl ? "HCl " + core::DoubleText(g.HclConc, seps)
                                      : "H2SO4 " + core::DoubleText(g.H2so4Conc, seps);
     if (acid == core::acid::SulfuricStepwise || row > 3) {
-      namespace rv = core::StoRegVa;
-      const double sac = state_.RunState.DesignType == core::design_type::NewPlant
-                             ? context_.Stores.ReadRegenValue(rv::SacResinVolume)
-                             : records.ResinVolumesRvp.SacVolume;
-      const double basis = context_.Stores.ReadRegenValue(rv::AcidBasisVolume);
-      if (basis == 0) return;
-      share = core::ParseNumber(Label22(row - 3).Caption(), seps) * sac / basis;
+      // Saved results shown: the steps' figures saved with them, not the records of another run.
+      if (const std::optional<SavedOutletFigures> saved = SavedFigures ? SavedFigures() : std::nullopt) {
+        try {
+          share = AcidStepShare(Sheet(), row - 2, saved->AcidStepSacVolume, saved->AcidStepBasis,
+                                cell(results::DesignCell(design_row::Dosage, column::Sac)), seps);
+        } catch (const core::CalcError&) {
+          return;
+        }
+      } else {
+        namespace rv = core::StoRegVa;
+        const double sac = state_.RunState.DesignType == core::design_type::NewPlant
+                               ? context_.Stores.ReadRegenValue(rv::SacResinVolume)
+                               : records.ResinVolumesRvp.SacVolume;
+        const double basis = context_.Stores.ReadRegenValue(rv::AcidBasisVolume);
+        if (basis == 0) return;
+        share = core::ParseNumber(Label22(row - 3).Caption(), seps) * sac / basis;
+      }
     }
   } else {
     strength = g.NaohStrength;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "results/RegenFlowSheet.h"
 #include "results/ResultBook.h"
+#include "results/SavedOutletFigures.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -38,6 +40,8 @@ class Frm_ReSultReg : public ui::Form {
   std::function<bool()> ResultsLocked;
   // A cell of the performance results as shown (chemical amounts 66 to 69).
   std::function<std::string(int)> DesignCell;
+  // The figures saved with the saved results shown; none while the results are the calculation's.
+  std::function<std::optional<SavedOutletFigures>()> SavedFigures;
 
   // Window values of the custom edits.
   double EditCurrentValue = 0;

@@ -1538,6 +1538,14 @@ RegenFlowSheetView DesignedRegenFlowSheet() {
 
 void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { Filler(in, v).Run(); }
 
+double AcidStepShare(const RegenFlowSheetView& sheet, int step, std::optional<double> sacVolume,
+                     std::optional<double> acidAmount, double sacDosage, const core::NumberSeparators& seps) {
+  auto dosage = [&](int k) { return core::ParseNumber(sheet.StepDosage.at(static_cast<std::size_t>(k - 1)), seps); };
+  if (sacVolume && acidAmount) return core::CheckedDiv(dosage(step) * *sacVolume, *acidAmount);
+  if (sacDosage > 0) return dosage(step) / sacDosage;
+  return core::CheckedDiv(dosage(step), dosage(1) + dosage(2) + dosage(3));
+}
+
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps) {
   for (int c : {col::Remark, col::FlowRate, col::Velocity, col::Duration, col::Volume}) {
     for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {

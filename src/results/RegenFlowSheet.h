@@ -144,4 +144,12 @@ void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v);
 // numbers empty except the stepwise acid concentrations of rows 3 to 5 ("0").
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps);
 
+// The share of the acid that a step (1 to 3) of sulphuric acid in steps takes: its dosage on the
+// sheet times the SAC volume over the acid amount. Saved results of a file written before these
+// were kept give the step's dosage over the SAC's dosage as the performance results show it
+// (sacDosage: the acid amount over the SAC volume), else over the sum of the steps' dosages. A
+// share that cannot be worked out raises core::CalcError.
+double AcidStepShare(const RegenFlowSheetView& sheet, int step, std::optional<double> sacVolume,
+                     std::optional<double> acidAmount, double sacDosage, const core::NumberSeparators& seps);
+
 }  // namespace plz::results

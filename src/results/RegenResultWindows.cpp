@@ -33,6 +33,10 @@ RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
     shown.LoadWindow(page::Design);
     return shown.Design().Cells[index];
   };
+  flowSheet_.SavedFigures = [this]() -> std::optional<SavedOutletFigures> {
+    if (!Locked()) return std::nullopt;
+    return hooks_.SavedFigures ? hooks_.SavedFigures() : SavedOutletFigures{};
+  };
   summary_.OnBack = [this] { flowSheet_.Show(); };
   summary_.OnNext = [this] { SummaryNext(); };
   summary_.ResultsLocked = [this] { return Locked(); };

@@ -9,6 +9,7 @@
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
+#include "results/SavedOutletFigures.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -21,6 +22,8 @@ struct RegenResultHooks {
   std::function<core::Flag()> FullResultOk;
   // The regeneration warnings, after a fill that found a contact-time warning.
   std::function<void()> CollectRegenWarnings;
+  // The figures saved with the results, while saved results are shown.
+  std::function<SavedOutletFigures()> SavedFigures;
 };
 
 // The waters of the waste composition as the windows show them: the step volumes of the flow

@@ -27,6 +27,12 @@ struct SavedOutletFigures {
   // An existing plant's predicted end-point silica: the prediction takes the place of the
   // requirement, which its reopened treated-water window leaves empty.
   std::optional<double> EndSilica;
+  // Sulphuric acid in steps: the concentrations of the second and third steps (0: no such step),
+  // and the SAC volume and the acid amount over which the steps' dosages share out the acid.
+  std::optional<double> AcidStep2Concentration;
+  std::optional<double> AcidStep3Concentration;
+  std::optional<double> AcidStepSacVolume;
+  std::optional<double> AcidStepBasis;
   bool operator==(const SavedOutletFigures&) const = default;
 };
 

@@ -317,7 +317,7 @@ std::map<std::string, Targets> ProgramHookTargets(Program& p) {
   sets["Frm_ReSultSize"] = {target(p.MechanicalResults().Window().FullResultOk)};
   const results::Frm_ReSultReg& flowSheet = p.RegenResults().FlowSheet();
   sets["Frm_ReSultReg"] = {target(flowSheet.OnBack), target(flowSheet.OnNext), target(flowSheet.ResultsLocked),
-                           target(flowSheet.DesignCell)};
+                           target(flowSheet.DesignCell), target(flowSheet.SavedFigures)};
   const results::Frm_ResultNeuTral& summary = p.RegenResults().Summary();
   sets["Frm_ResultNeuTral"] = {target(summary.OnBack), target(summary.OnNext), target(summary.OnWaste),
                                target(summary.ResultsLocked)};
