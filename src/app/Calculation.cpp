@@ -215,9 +215,6 @@ void Calculation::PrepareNew() {
     r.RegenRvp.CationRunLonger = core::FlagFalse;
     r.RegenRvp.AnionRunLonger = core::FlagFalse;
     r.RegenDesign.Running = core::FlagFalse;
-    // A design with new parameters is regenerated afresh: the corrections and answers the last
-    // design's regeneration gathered are not this one's.
-    r.RegenDesign.Done = core::FlagFalse;
     r.RegenRvp.Running = core::FlagFalse;
   });
   step.Run([&] { project.ResetRunState(); });
@@ -310,6 +307,9 @@ void Calculation::StartCalcNew() {
   if (!ResinsChosen()) return;
   PrepareNew();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
+    // A design with new parameters is regenerated afresh: the corrections and answers the last
+    // design's regeneration gathered are not this one's (a re-run within the calculation keeps them).
+    app_.Records().RegenDesign.Done = core::FlagFalse;
     RunNewDesignCalculation();
     return;
   }
