@@ -184,6 +184,7 @@ void Calculation::ForgetExistingParams() {
 void Calculation::ForgetProject() {
   lastGoodCustom_.clear();
   givenVesselSizes_.clear();
+  gatheredRequirement_.reset();
   ownFullResult_ = core::FlagFalse;
 }
 
@@ -306,6 +307,9 @@ void Calculation::StartCalcNew() {
   if (!ResinsChosen()) return;
   PrepareNew();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
+    // A design with new parameters is regenerated afresh: the corrections and answers the last
+    // design's regeneration gathered are not this one's (a re-run within the calculation keeps them).
+    app_.Records().RegenDesign.Done = core::FlagFalse;
     RunNewDesignCalculation();
     return;
   }
@@ -399,8 +403,13 @@ bool Calculation::NewRunPass(bool restart) {
       run.CalcRunning = core::FlagTrue;
       if (!core::IsSet(run.InputsUnloaded)) {
         app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
+        gatheredRequirement_ = state_.TreatedWaterSpec;
         core::SetUnitFactors(state_.UnitSystem);
         if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
+      } else if (!restart && gatheredRequirement_) {
+        // The windows are not read again: the requirement the last run replaced by what it could
+        // achieve comes back as the engineer gave it, as a reopened project reads it.
+        state_.TreatedWaterSpec = *gatheredRequirement_;
       }
     }
     stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);

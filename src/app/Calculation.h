@@ -156,6 +156,9 @@ class Calculation {
   // The sizes of the given vessels as last gathered from the existing-plant description; none
   // once a vessel scan has chosen the vessels.
   std::vector<double> givenVesselSizes_;
+  // The treated-water requirement as last gathered from its window: a design that cannot meet
+  // it puts the achievable figures in its place, and the next calculation starts again from it.
+  std::optional<core::TreatedWaterSpec> gatheredRequirement_;
 };
 
 }  // namespace plz::app

@@ -232,7 +232,7 @@ void MechanicalResults::Complete(bool filled) {
     }
     steps.Run([&] { SumLayeredHeights(filled); });
     steps.Run([&] { CheckMinBedDepth(); });
-    steps.Run([&] { HighlightSizeWarnings(); });
+    steps.Run([&] { HighlightSizeWarnings(filled); });
     steps.Run([&] {
       if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
     });
@@ -1040,7 +1040,7 @@ void MechanicalResults::CheckMinBedDepth() {
     Warn(W::WbaHeightLow, 1);
 }
 
-void MechanicalResults::HighlightSizeWarnings() {
+void MechanicalResults::HighlightSizeWarnings(bool filled) {
   core::DesignState& s = context_.State;
   const core::PlantConfig& c = s.PlantConfig;
   const core::UnitSystem& u = s.UnitSystem;
@@ -1060,10 +1060,21 @@ void MechanicalResults::HighlightSizeWarnings() {
   }
   const double area = Num(size_row::Area, areaCol);
   if (area == 0) return;
-  const double load =
-      core::CheckedDiv(PerfNum(design_row::GrossThroughput, throughputCol), static_cast<double>(u.WaterVolume)) *
-      s.FeedWater.Suspended / (area / static_cast<double>(u.Area)) / 1000 * static_cast<double>(u.AreaLoad);
-  s.DesignResult.FilteredLoad = core::Checked(load);
+  // The load is worked out from the area and throughput the fill put in. A repeated pass finds
+  // them rounded by the first and puts back the load that pass worked out; saved results keep
+  // the load as saved and the class their file holds.
+  const bool saved = hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk());
+  if (!filled && saved && s.SavedResult.FilteredLoadClass >= 0) {
+    Warn(W::FilteredLoadClass, s.SavedResult.FilteredLoadClass);
+    MarkFilteredLoad();
+    return;
+  }
+  double load = s.DesignResult.FilteredLoad;
+  if (filled || !(load > 0)) {
+    load = core::CheckedDiv(PerfNum(design_row::GrossThroughput, throughputCol), static_cast<double>(u.WaterVolume)) *
+           s.FeedWater.Suspended / (area / static_cast<double>(u.Area)) / 1000 * static_cast<double>(u.AreaLoad);
+    s.DesignResult.FilteredLoad = core::Checked(load);
+  }
   Put(size_row::FilteredLoad, loadCol, load);
   const double k = static_cast<double>(u.AreaLoad);
   std::int16_t cls = 0;
@@ -1097,6 +1108,10 @@ void MechanicalResults::HighlightSizeWarnings() {
     }
   }
   if (cls != 0) Warn(W::FilteredLoadClass, cls);
+  MarkFilteredLoad();
+}
+
+void MechanicalResults::MarkFilteredLoad() {
   if (context_.Stores.ReadWarnFlag(W::FilteredLoadClass) == 0) {
     for (int col : {size_col::Wac, size_col::Sac}) {
       CellLabel(size_row::FilteredLoad, col).SetBackColor(kCell);

@@ -92,7 +92,11 @@ class MechanicalResults {
   // The layered sums and the freeboards; a pass over cells already shown (filled false) only colours them.
   void SumLayeredHeights(bool filled = true);
   void CheckMinBedDepth();
-  void HighlightSizeWarnings();
+  // The filtered load and its class; a pass over cells already shown (filled false) puts back the
+  // load the fill worked out, and saved results keep theirs.
+  void HighlightSizeWarnings(bool filled = true);
+  // The filtered-load cell coloured by the class the warning store holds.
+  void MarkFilteredLoad();
   void FormatSizeLabels();
 
  private:
