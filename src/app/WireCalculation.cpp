@@ -82,10 +82,6 @@ void Program::WireCalculation() {
   resinChoice_.Hooks().RunNewDesignCalculation = runNew;
   water_.Hooks().StartCalcNew = [&shell] { shell.RunCommand(shell::command::Mnu_popup_StartCalcNew); };
 
-  // The information window of the regeneration parameters' concentration labels.
-  regen_.Hooks().ShowInformation = [&calc](const std::string& text) { calc.ShowInfo().ShowText(text); };
-  regen_.Hooks().UnloadInformation = [&calc] { calc.ShowInfo().Unload(); };
-
   // A reset forgets the parameters of every unit design.
   shell::ProjectHooks& project = app_.Project().Hooks();
   project.ForgetDesignParams = [&calc] {

@@ -35,7 +35,7 @@ void Program::WireExports() {
   shell.SetCommand(shell::menu::Mnu_Incident, [this] { exports_.IncidentReport(); });
   shell.SetCommand(shell::menu::Mnu_InFoPrice, [this] { exports_.CodingInfo(); });
   shell.SetCommand(shell::command::ShowRegenWorksheet, [this] { exports_.ShowRegenWorksheet(); });
-  water_.Hooks().ShowSourcesWorkbook = [this] { exports_.SourcesWorkbook(); };
+  shell.SetCommand(shell::command::ShowSourcesWorkbook, [this] { exports_.SourcesWorkbook(); });
 }
 
 }  // namespace plz::app

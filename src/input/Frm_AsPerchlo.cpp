@@ -615,7 +615,7 @@ void Frm_AsPerchlo::CmdBack_Click() {
     return;
   }
   Hide();
-  services_.ShowForm(shell::form::frm_ProjReFerenCe);
+  services_.Road().ShowBack(shell::form::Frm_AsPerchlo);
 }
 
 // ---- Result cells ----

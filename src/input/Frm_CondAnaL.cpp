@@ -233,7 +233,7 @@ void Frm_CondAnaL::Wire() {
   CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
   CmdBack.On().Click = [this](int) {
     Hide();
-    services_.ShowForm(shell::form::frm_ProjReFerenCe);
+    services_.Road().ShowBack(shell::form::Frm_CondAnaL);
   };
   CmdReadMe.On().Click = [this](int) { OpenHelp(471); };
   Image2.On().Click = [this](int) { OpenHelp(607); };
@@ -501,7 +501,8 @@ void Frm_CondAnaL::CmdContinue_Click() {
   }
   WriteAmineList();
   Hide();
-  services_.ShowForm(shell::form::Frm_PlantParam);
+  // The layout of a condensate plant is reached from the navigation only: on to the capacity.
+  services_.Road().Show(shell::form::Frm_PlantParam);
 }
 
 // ---- The chemicals panel ----

@@ -756,10 +756,11 @@ void Frm_Eplating::CmdNext_Click() {
   }
   if (TablesChanged) SavePlatingTables();
   Hide();
+  // The feed water follows for the make-up water's analysis, else the layout.
   if (Option2(0).Value() && Box2(3) > 0) {
-    services_.ShowForm(shell::form::Frm_FeedWaTer);
+    services_.Road().ShowNext(shell::form::Frm_Eplating);
   } else {
-    services_.ShowForm(shell::form::Frm_ChoiceLaYout);
+    services_.Road().Show(shell::form::Frm_ChoiceLaYout);
   }
 }
 
@@ -790,7 +791,7 @@ void Frm_Eplating::EplatingStepBack() {
     CmdNext.SetEnabled(false);
     CmdStepOk.SetVisible(true);
   } else {
-    services_.ShowForm(shell::form::frm_ProjReFerenCe);
+    services_.Road().ShowBack(shell::form::Frm_Eplating);
   }
   Label4(0).SetCaption("");
 }

@@ -486,9 +486,13 @@ void Frm_FeedDaTaRvp::CmdBack_Click() {
   UnloadByProgram = true;
   Unload();
   UnloadByProgram = false;
-  const bool polish = state_.RunState.ProcessCode == core::process::CondensatePolishing ||
-                      state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed;
-  services_.Road().Show(polish ? shell::form::Frm_ChoicePolish : shell::form::Frm_ChoiCeReSin);
+  // A working mixed bed returns to its polishing stage; every other plant to the step before this
+  // one on its road (the polishing stage of a polishing process, which passes no resin selection).
+  if (state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed) {
+    services_.Road().Show(shell::form::Frm_ChoicePolish);
+  } else {
+    services_.Road().ShowBack(shell::form::Frm_FeedDaTaRvp);
+  }
 }
 
 // ---- Boxes ----

@@ -514,7 +514,7 @@ void Frm_ReGenPaRam::PicBulb_Click() {
 
 void Frm_ReGenPaRam::LblConcChem_Click(int index) {
   if (index < 0 || index > 3) return;
-  if (hooks_.UnloadInformation) core::SkipOnFailure(Skips(), [&] { hooks_.UnloadInformation(); });
+  core::SkipOnFailure(Skips(), [&] { services_.UnloadInformation(); });
   const double value = Concentration(index);
   if (!(value > 0)) return;
   const double strength = core::CalcRegenerantStrength(static_cast<std::int16_t>(index), value);
@@ -536,7 +536,7 @@ void Frm_ReGenPaRam::ShowConcentrationInfo() {
     inputError_ = false;
     return;
   }
-  if (hooks_.ShowInformation) hooks_.ShowInformation(info_);
+  services_.ShowInformationText(info_);
 }
 
 void Frm_ReGenPaRam::Option8_Click() {

@@ -21,10 +21,8 @@ struct RegenParamHooks {
   std::function<void()> RunNewDesignCalculation;
   // The equivalent weights of the regenerants, from PlantConfig.AcidType.
   std::function<void()> SetRegenerantEquivalents;
-
-  // The information window: shows one line of text without waiting; unloads it.
-  std::function<void(const std::string& text)> ShowInformation;
-  std::function<void()> UnloadInformation;
+  // The information window of the concentration labels is the shell's
+  // (shell::WindowServices::ShowInformationText).
 };
 
 }  // namespace plz::input

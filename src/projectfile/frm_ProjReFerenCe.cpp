@@ -386,11 +386,12 @@ void frm_ProjReFerenCe::Continue() {
     return;
   }
   if (core::IsUpw(Process())) {
-    if (ui::Form* plant = services_.FindForm(shell::form::Frm_PlantParam)) plant->Load();
+    shell::InputRoad& road = services_.Road();
+    road.Load(road.NextFrom(shell::form::frm_ProjReFerenCe));
     Hide();
     run.DesignType = core::design_type::NewPlant;
     ShowDesignType();
-    services_.ShowForm(shell::form::Frm_PlantParam);
+    road.ShowNext(shell::form::frm_ProjReFerenCe);
     return;
   }
   if (!Frame1.Visible() && !NoDesignTypePage(Process())) {
@@ -434,22 +435,11 @@ void frm_ProjReFerenCe::Continue() {
 }
 
 void frm_ProjReFerenCe::ShowNextWindow() {
-  switch (Process()) {
-    case core::process::CondensatePolishing: services_.ShowForm(shell::form::Frm_CondAnaL); break;
-    case core::process::DiPolishing: services_.ShowForm(shell::form::Frm_ChoiceLaYout); break;
-    case core::process::PlatingRinse:
-    case core::process::PlatingRinse2: services_.ShowForm(shell::form::Frm_Eplating); break;
-    case core::process::BoronRemoval:
-      AdaptFeedWaterForBoron();
-      services_.ShowForm(shell::form::Frm_FeedWaTer);
-      break;
-    case core::process::ArsenicRemoval:
-    case core::process::PerchlorateRemoval:
-      if (ui::Form* window = services_.FindForm(shell::form::Frm_AsPerchlo)) window->Load();
-      services_.ShowForm(shell::form::Frm_AsPerchlo);
-      break;
-    default: services_.ShowForm(shell::form::Frm_FeedWaTer); break;
-  }
+  shell::InputRoad& road = services_.Road();
+  if (Process() == core::process::BoronRemoval) AdaptFeedWaterForBoron();
+  // The adsorber window is loaded afresh before it is shown.
+  if (core::IsAdsorber(Process())) road.Load(road.NextFrom(shell::form::frm_ProjReFerenCe));
+  road.ShowNext(shell::form::frm_ProjReFerenCe);
 }
 
 void frm_ProjReFerenCe::AdaptFeedWaterForBoron() { water::ArrangeFeedWaterForBoron(TheUi()); }

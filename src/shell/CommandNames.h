@@ -26,6 +26,7 @@ inline constexpr const char* ShowPolishResults = "Results.ShowPolishResults";
 inline constexpr const char* RecomputePolishResults = "Results.RecomputePolishResults";
 inline constexpr const char* EndResultChain = "Results.EndChain";
 inline constexpr const char* ShowRegenWorksheet = "ShowRegenWorksheet";
+inline constexpr const char* ShowSourcesWorkbook = "Export.ShowSourcesWorkbook";
 inline constexpr const char* ShowMechanicalResults = "Results.ShowMechanicalResults";
 inline constexpr const char* ShowRegenSummary = "Results.ShowRegenSummary";
 
@@ -42,8 +43,8 @@ inline constexpr const char* kAll[] = {mnu_OpenProject,        Mnu_SaveAs,
                                        Mnu_popup_ChangeParam,  Mnu_popup_DisPlayReSult,
                                        ShowRegenFlowSheet,     ShowPolishResults,
                                        RecomputePolishResults, EndResultChain,
-                                       ShowRegenWorksheet,     ShowMechanicalResults,
-                                       ShowRegenSummary,       ShowPrintSetup,
-                                       ShowResultOverview};
+                                       ShowRegenWorksheet,     ShowSourcesWorkbook,
+                                       ShowMechanicalResults,  ShowRegenSummary,
+                                       ShowPrintSetup,         ShowResultOverview};
 
 }  // namespace plz::shell::command

@@ -84,10 +84,13 @@ constexpr RoadStep kNitrateGivenSteps[] = {
     kNitrateSteps[4], kNitrateSteps[5], kNitrateSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
-// Electro-plating rinse water: the plating window in place of the feed water.
+// Electro-plating rinse water: the plating window in place of the feed water. The make-up water's
+// analysis, when there is one, follows it in the feed-water window, whose Back returns to the
+// reference.
 constexpr RoadStep kPlatingSteps[] = {
     {f::frm_ProjReFerenCe, ""},
     {f::Frm_Eplating, f::frm_ProjReFerenCe},
+    {f::Frm_FeedWaTer, f::frm_ProjReFerenCe, true},
     {f::Frm_ChoiceLaYout, f::Frm_Eplating},
     kDealkSteps[3],
     kDealkSteps[4],
@@ -95,8 +98,9 @@ constexpr RoadStep kPlatingSteps[] = {
     kDealkSteps[6],
 };
 constexpr RoadStep kPlatingGivenSteps[] = {
-    kPlatingSteps[0], kPlatingSteps[1], kPlatingSteps[2], kPlatingSteps[3],
-    kPlatingSteps[4], kPlatingSteps[5], kPlatingSteps[6], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
+    kPlatingSteps[0], kPlatingSteps[1], kPlatingSteps[2],
+    kPlatingSteps[3], kPlatingSteps[4], kPlatingSteps[5],
+    kPlatingSteps[6], kPlatingSteps[7], {f::Frm_FeedDaTaRvp, f::Frm_ChoiCeReSin},
 };
 
 // Condensate polishing: the condensate analysis, the polishing stage at the end. The condensate
@@ -278,12 +282,29 @@ const Road* InputRoad::Current() const {
 const Road* InputRoad::RoadThrough(std::string_view form) const {
   const Road* road = Current();
   if (road != nullptr && StepOf(*road, form) != nullptr) return road;
+  const int type = run_ != nullptr ? run_->DesignType : core::design_type::None;
+  // The existing-plant window while no given vessels are chosen: as on the process's road for them.
+  if (road != nullptr && !road->GivenVessels) {
+    const Road* given = RoadOf(road->Process, core::design_type::Evaluation);
+    if (given != nullptr && StepOf(*given, form) != nullptr) return given;
+  }
   // A window the project's road does not pass (opened from the navigation after a save reloaded
   // it) leads on as on the demineralisation road, rather than nowhere.
-  return RoadOf(core::process::Demineralisation, run_ != nullptr ? run_->DesignType : core::design_type::None);
+  const Road* demin = RoadOf(core::process::Demineralisation, type);
+  if (StepOf(*demin, form) != nullptr) return demin;
+  // A window of one process's own (the condensate analysis, the plating window, the adsorbers) as
+  // on the road of that process, for the same kind of design where it has one.
+  for (const bool sameKind : {true, false}) {
+    for (const Road& other : kRoads) {
+      if ((!sameKind || other.GivenVessels == demin->GivenVessels) && StepOf(other, form) != nullptr) return &other;
+    }
+  }
+  return demin;
 }
 
-void InputRoad::ShowNext(std::string_view from) { Show(NextOf(*RoadThrough(from), from)); }
+void InputRoad::ShowNext(std::string_view from) { Show(NextFrom(from)); }
+
+std::string_view InputRoad::NextFrom(std::string_view from) const { return NextOf(*RoadThrough(from), from); }
 
 void InputRoad::ShowBack(std::string_view from) { Show(BackOf(*RoadThrough(from), from)); }
 

@@ -72,9 +72,10 @@ class InputRoad {
   void Show(std::string_view form);
   void Load(std::string_view form);
   // The steps after and before `from` on the road of the project; a window off that road leads
-  // on as on the demineralisation road.
+  // on as on the demineralisation road, a window of one process's own as on that process's road.
   void ShowNext(std::string_view from);
   void ShowBack(std::string_view from);
+  std::string_view NextFrom(std::string_view from) const;
   std::string_view BackFrom(std::string_view from) const;
   // The windows a change in the step closes, unloaded by the program.
   void CloseAfter(std::string_view from);

@@ -132,6 +132,10 @@ void WindowServices::UnloadInformation() {
   if (Frm_ShowInfo* info = InformationWindow(ui_); info != nullptr && info->Loaded()) info->Unload();
 }
 
+void WindowServices::ShowInformationText(const std::string& text) {
+  if (Frm_ShowInfo* info = InformationWindow(ui_)) info->ShowText(text);
+}
+
 void WindowServices::ShowStepFlowInformation(const std::string& text) {
   if (Frm_ShowInfo* info = InformationWindow(ui_)) info->ShowStepFlow(text);
 }

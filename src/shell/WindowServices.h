@@ -87,8 +87,9 @@ class WindowServices {
   bool HasInformation() const;
   // Unloads it when it is loaded.
   void UnloadInformation();
-  // Shows it, not modal: the flow of an injection step, the thoroughfare amount line, a one-line
-  // note. Nothing while it is not part of the program.
+  // Shows it, not modal: one line of text, the flow of an injection step, the thoroughfare amount
+  // line, a one-line note. Nothing while it is not part of the program.
+  virtual void ShowInformationText(const std::string& text);
   void ShowStepFlowInformation(const std::string& text);
   void ShowThoroughfareInformation(const std::string& amount);
   void ShowInformationNote(const std::string& text);

@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/CommandNames.h"
 #include "ui/Ui.h"
 #include "water/Frm_FeedWaTer.h"
 
@@ -197,9 +198,7 @@ void Frm_FeedWaTer::WireSources() {
     if (Ask(core::Msg::WorksheetFollows) != "6") return;
     state_.RunState.BusyMode = 2;
     TheUi().SetScreenMousePointer(11);
-    core::SkipOnFailure(Skips(), [&] {
-      if (hooks_.ShowSourcesWorkbook) hooks_.ShowSourcesWorkbook();
-    });
+    core::SkipOnFailure(Skips(), [&] { services_.RunCommand(shell::command::ShowSourcesWorkbook); });
     TheUi().SetScreenMousePointer(0);
     state_.RunState.BusyMode = 0;
   };

@@ -483,7 +483,7 @@ void Frm_FeedWaTer::HandOver() {
   }
   const std::int16_t process = state_.RunState.ProcessCode;
   if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
-    services_.ShowForm(shell::form::Frm_PlantParam);
+    services_.Road().ShowNext(shell::form::Frm_FeedWaTer);
     return;
   }
   bool condensate = false;
@@ -496,10 +496,11 @@ void Frm_FeedWaTer::HandOver() {
   });
   if (condensate && Ask(core::Msg::EvaporatorCondensateLike) == "6") {
     SwitchProcess(core::process::CondensatePolishing, "Condensate Polishing");
-    services_.ShowForm(shell::form::Frm_CondAnaL);
+    // The condensate road starts afresh at its analysis.
+    services_.Road().Show(shell::form::Frm_CondAnaL);
     return;
   }
-  services_.ShowForm(shell::form::Frm_ChoiceLaYout);
+  services_.Road().ShowNext(shell::form::Frm_FeedWaTer);
 }
 
 }  // namespace plz::water

@@ -804,7 +804,7 @@ void Frm_FeedWaTer::ClearAll() {
 }
 
 void Frm_FeedWaTer::Back() {
-  auto reference = [this] { services_.ShowForm(shell::form::frm_ProjReFerenCe); };
+  auto reference = [this] { services_.Road().ShowBack(shell::form::Frm_FeedWaTer); };
   if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
     Hide();
     reference();

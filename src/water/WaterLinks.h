@@ -29,8 +29,7 @@ struct FeedWaterHooks {
   std::function<bool()> SaveDefoWater;
   // A new calculation (a re-run with a new water); unset: nothing.
   std::function<void()> StartCalcNew;
-  // The sources workbook; unset: nothing.
-  std::function<void()> ShowSourcesWorkbook;
+  // The sources workbook is the exports' command (shell::command::ShowSourcesWorkbook).
 };
 
 }  // namespace plz::water

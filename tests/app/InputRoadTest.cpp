@@ -110,7 +110,8 @@ TEST(InputRoadProgram, EveryStepOfEveryRoadIsRegistered) {
 }
 
 // The navigator follows the project: Back and Next by the road of its process, a window off that
-// road as on the demineralisation road, and the steps it entered remembered for one road only.
+// road as on the demineralisation road (a window of one process's own as on that process's road),
+// and the steps it entered remembered for one road only.
 TEST(InputRoadProgram, BackAndNextFollowTheProjectsRoad) {
   test::TempFolder tmp;
   auto program = std::make_unique<app::Program>(test::ProgramOptions(tmp / "plenzo"));
@@ -138,6 +139,13 @@ TEST(InputRoadProgram, BackAndNextFollowTheProjectsRoad) {
   EXPECT_TRUE(plant.IsShown());
   EXPECT_EQ(navigator.TakeWalked(), std::vector<std::string>{form::Frm_PlantParam});
   EXPECT_TRUE(navigator.TakeWalked().empty());
+  plant.Hide();
+
+  ui::Form& reference = *navigator.Window(form::frm_ProjReFerenCe);
+  run.ProcessCode = core::process::Demineralisation;
+  navigator.ShowBack(form::Frm_CondAnaL);
+  EXPECT_TRUE(reference.IsShown());
+  EXPECT_EQ(navigator.BackFrom(form::Frm_Eplating), form::frm_ProjReFerenCe);
 }
 
 }  // namespace

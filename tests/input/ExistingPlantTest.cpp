@@ -287,10 +287,38 @@ TEST_F(ExistingPlantTest, TheWindowLeavesOnlyThroughItsButtons) {
   w.CmdBack.UserClick();
   EXPECT_FALSE(w.Loaded());
   EXPECT_EQ(steps, std::vector<std::string>{"ChoiceResin"});
-  state.PlantConfig.CationRegenSys = core::regen::WorkingMixedBed;
-  Open();
-  w.CmdBack.UserClick();
-  EXPECT_EQ(steps.back(), "ChoicePolish");
+}
+
+// Back returns to the step before on the plant's road: the polishing stage for a working mixed
+// bed and for the polishing processes, which pass no resin selection; a road without the window
+// returns as demineralisation does.
+TEST_F(ExistingPlantTest, BackReturnsToTheStepBeforeOnTheRoad) {
+  const struct {
+    std::int16_t Process;
+    std::int16_t DesignType;
+    std::int16_t CationRegenSys;
+    const char* Back;
+  } cases[] = {
+      {core::process::Demineralisation, core::design_type::Evaluation, 1, "ChoiceResin"},
+      {core::process::Demineralisation, core::design_type::Retrofit, core::regen::WorkingMixedBed, "ChoicePolish"},
+      {core::process::NitrateRemoval, core::design_type::NewPlantCustomVessels, 1, "ChoiceResin"},
+      {core::process::CondensatePolishing, core::design_type::Evaluation, 1, "ChoicePolish"},
+      {core::process::CondensatePolishing, core::design_type::NewPlant, 1, "ChoicePolish"},
+      {core::process::BoronRemoval, core::design_type::Evaluation, 1, "ChoiceResin"},
+      {core::process::DiPolishing, core::design_type::NewPlantCustomVessels, 1, "ChoicePolish"},
+      {core::process::DiPolishing, core::design_type::Evaluation, core::regen::WorkingMixedBed, "ChoicePolish"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("process " + std::to_string(c.Process) + ", design type " + std::to_string(c.DesignType));
+    state.RunState.ProcessCode = c.Process;
+    state.RunState.DesignType = c.DesignType;
+    state.PlantConfig.CationRegenSys = c.CationRegenSys;
+    steps.clear();
+    Open();
+    w.CmdBack.UserClick();
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(steps, std::vector<std::string>{c.Back});
+  }
 }
 
 TEST_F(ExistingPlantTest, NextChecksTheBoxesInOrder) {

@@ -51,7 +51,7 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     h.ReadProcessChoices = [this](design::ChoiceStep step) {
       steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
     };
-    h.ShowInformation = [this](const std::string& text) { information.push_back(text); };
+    services.OnInformation = [this](const std::string& text) { information.push_back(text); };
   }
 
   void UseUsUnits() {

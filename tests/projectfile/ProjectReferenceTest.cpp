@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 namespace plz::projectfile {
 namespace {
 
-// A first input window of a later subsystem: it only counts its loads.
+// A first input window of a later subsystem, registered with the navigator: it only counts its
+// loads.
 class NextWindow : public ui::Form {
  public:
   NextWindow(ui::Ui& ui, std::string name) : Form(ui, std::move(name)) {
@@ -40,7 +41,7 @@ class ProjectReference : public ::testing::Test {
   ProjectReference() {
     test::ReportScriptFailures(*app.Headless());
     for (const char* name : {"Frm_PlantParam", "Frm_CondAnaL", "Frm_ChoiceLaYout", "Frm_Eplating", "Frm_AsPerchlo"}) {
-      app.Ui().AddForm<NextWindow>(name);
+      app.Services().Road().Register(name, app.Ui().AddForm<NextWindow>(name));
     }
   }
 

@@ -70,6 +70,10 @@ class RecordingServices : public shell::WindowServices {
     ++AboutShown;
     WindowServices::ShowAbout();
   }
+  void ShowInformationText(const std::string& text) override {
+    if (OnInformation) OnInformation(text);
+    WindowServices::ShowInformationText(text);
+  }
 
   std::function<bool()> HelpEnabled;
   std::vector<int> HelpTopics;
@@ -80,6 +84,8 @@ class RecordingServices : public shell::WindowServices {
   std::function<void(std::string_view name, bool enabled)> OnMenuEnabled;
   std::function<void(std::string_view name)> OnShowForm;
   int AboutShown = 0;
+  // The one-line texts asked of the information window.
+  std::function<void(const std::string& text)> OnInformation;
   // The quick selection is only recorded, never shown.
   std::function<void()> OnQuickSelection;
   int QuickSelectionShown = 0;
@@ -126,6 +132,10 @@ struct ShellHarness {
       window.On().Unload = [&steps, label](bool&) { steps.push_back("Unload" + label); };
       services.Road().Register(form, window, [&steps, label] { steps.push_back(label); });
     }
+  }
+  // One stand-in step, which runs `entered` when the navigator enters it.
+  void StandInStep(std::string_view form, std::function<void()> entered) {
+    services.Road().Register(form, ui.AddForm<ui::Form>("StandIn" + std::string(form)), std::move(entered));
   }
 };
 

@@ -5,6 +5,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "shell/FormNames.h"
 #include "water/FeedSources.h"
 #include "water/WaterFixture.h"
 
@@ -122,9 +123,7 @@ class MixedFeed : public WaterFixture {
  protected:
   MixedFeed() {
     state.CurrencyState.Rate = 1;
-    services.OnShowForm = [this](std::string_view name) {
-      if (name == "Frm_ChoiceLaYout") ++layout;
-    };
+    StandInStep(shell::form::Frm_ChoiceLaYout, [this] { ++layout; });
   }
   void ChooseMixture() {
     Open();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "water/WaterFixture.h"
 
@@ -15,11 +16,9 @@ class FeedWaterContinue : public WaterFixture {
     state.CurrencyState.Rate = 1;
     FeedWaterHooks& h = water.Hooks();
     services.OnCloseProject = [this] { ++closed; };
-    services.OnShowForm = [this](std::string_view name) {
-      if (name == "Frm_ChoiceLaYout") ++layout;
-      if (name == "Frm_PlantParam") ++plant;
-      if (name == "Frm_CondAnaL") ++condensate;
-    };
+    StandInStep(shell::form::Frm_ChoiceLaYout, [this] { ++layout; });
+    StandInStep(shell::form::Frm_PlantParam, [this] { ++plant; });
+    StandInStep(shell::form::Frm_CondAnaL, [this] { ++condensate; });
     h.StartCalcNew = [this] { ++calculations; };
   }
   // A balanced water (Ca, Na, Cl, m-alkalinity in the working unit) taken to the second page,

@@ -2,6 +2,7 @@
 
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "water/WaterFixture.h"
 
 namespace plz::water {
@@ -414,9 +415,7 @@ TEST_F(FeedWaterWindow, DefaultWaterEditAndChangeWaterShowCancel) {
 
 TEST_F(FeedWaterWindow, BackToTheFirstPageOrTheReferenceWindow) {
   int shown = 0;
-  services.OnShowForm = [&](std::string_view name) {
-    if (name == "frm_ProjReFerenCe") ++shown;
-  };
+  StandInStep(shell::form::frm_ProjReFerenCe, [&] { ++shown; });
   Open();
   w.Frame2.SetVisible(true);
   w.Frame7.SetVisible(false);
