@@ -388,6 +388,13 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   StopRun(failure);
 }
 
+// A run that cannot meet the treated-water requirement replaces it with what it achieves; a run
+// that does not gather the windows again would start from that and design another plant.
+void Calculation::RestoreRequirement() {
+  if (const std::optional<core::TreatedWaterSpec>& required = app_.Inputs().GatheredRequirement())
+    state_.TreatedWaterSpec = *required;
+}
+
 bool Calculation::NewRunPass(bool restart) {
   core::RunState& run = state_.RunState;
   core::WorkingStores& stores = app_.Stores();
@@ -408,6 +415,7 @@ bool Calculation::NewRunPass(bool restart) {
     if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
   }
   if (!core::IsSet(FullReSultOk())) {
+    if (!restart) RestoreRequirement();
     if (!restart) design::RunStep(steps_.BeginRun, ctx_);
     design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
     design::DispatchNewDesignCalc(ctx_, steps_);
@@ -474,6 +482,7 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      RestoreRequirement();
       ApplyCustomDiameters();
       design::BeginExistingCalculation(app_.Records(), state_);
       // As for a new plant: the processes without a regeneration window have no other call.

@@ -121,6 +121,8 @@ class Calculation {
   // One pass of the new-design run; true when a unit design asked for the whole run again.
   // A restart pass keeps what the designs noted of the passes before it.
   bool NewRunPass(bool restart);
+  // The treated-water requirement of the last gathering of the input windows, put back.
+  void RestoreRequirement();
   void FinishNewRun();
   void ExistingRunBody();
   // The diameters of the custom-diameter window put into the vessels in place, with their areas.
