@@ -305,6 +305,10 @@ void Calculation::StartCalcNew() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   if (!ResinsChosen()) return;
   PrepareNew();
+  // The regeneration keeps its figures between the passes of one run only: a new run starts
+  // afresh, as with the same design parameters, not from the throughputs of the last one.
+  app_.Records().RegenDesign.Done = core::FlagFalse;
+  app_.Records().RegenRvp.Done = core::FlagFalse;
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();
     return;
