@@ -182,6 +182,7 @@ void Calculation::ForgetExistingParams() {
 }
 
 void Calculation::ForgetProject() {
+  app_.Records().AnionTrainDesign.GivenRegenRatio = 0;
   lastGoodCustom_.clear();
   givenVesselSizes_.clear();
   ownFullResult_ = core::FlagFalse;

@@ -66,7 +66,7 @@ DesignLoops FullDesignLoops() {
 }
 
 void SetStandardSteps(DesignSteps& steps) {
-  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx.Records); };
+  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx); };
   steps.RerunRequested = [](DesignContext& ctx) { return TakeAnionRestartRequest(ctx.Records.AnionTrainDesign); };
   steps.SetRegenerantEquivalents = [](DesignContext& ctx) {
     SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);
