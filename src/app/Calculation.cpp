@@ -183,6 +183,8 @@ void Calculation::ForgetExistingParams() {
 
 void Calculation::ForgetProject() {
   app_.Records().AnionTrainDesign.GivenRegenRatio = 0;
+  app_.Records().SacDesign.GivenRegenLevel = 0;
+  app_.Records().SbaDesign.GivenRegenLevel = 0;
   lastGoodCustom_.clear();
   givenVesselSizes_.clear();
   ownFullResult_ = core::FlagFalse;
