@@ -182,9 +182,12 @@ void Calculation::ForgetExistingParams() {
 }
 
 void Calculation::ForgetProject() {
+  app_.Records().AnionTrainDesign.GivenRegenRatio = 0;
+  app_.Records().SacDesign.GivenRegenLevel = 0;
+  app_.Records().SbaDesign.GivenRegenLevel = 0;
   lastGoodCustom_.clear();
   givenVesselSizes_.clear();
-  gatheredRequirement_.reset();
+  app_.Inputs().ForgetGatheredRequirement();
   ownFullResult_ = core::FlagFalse;
 }
 
@@ -392,6 +395,13 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   StopRun(failure);
 }
 
+// A run that cannot meet the treated-water requirement replaces it with what it achieves; a run
+// that does not gather the windows again would start from that and design another plant.
+void Calculation::RestoreRequirement() {
+  if (const std::optional<core::TreatedWaterSpec>& required = app_.Inputs().GatheredRequirement())
+    state_.TreatedWaterSpec = *required;
+}
+
 bool Calculation::NewRunPass(bool restart) {
   core::RunState& run = state_.RunState;
   core::WorkingStores& stores = app_.Stores();
@@ -403,13 +413,8 @@ bool Calculation::NewRunPass(bool restart) {
       run.CalcRunning = core::FlagTrue;
       if (!core::IsSet(run.InputsUnloaded)) {
         app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
-        gatheredRequirement_ = state_.TreatedWaterSpec;
         core::SetUnitFactors(state_.UnitSystem);
         if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
-      } else if (!restart && gatheredRequirement_) {
-        // The windows are not read again: the requirement the last run replaced by what it could
-        // achieve comes back as the engineer gave it, as a reopened project reads it.
-        state_.TreatedWaterSpec = *gatheredRequirement_;
       }
     }
     stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
@@ -417,6 +422,7 @@ bool Calculation::NewRunPass(bool restart) {
     if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
   }
   if (!core::IsSet(FullReSultOk())) {
+    if (!restart) RestoreRequirement();
     if (!restart) design::RunStep(steps_.BeginRun, ctx_);
     design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
     design::DispatchNewDesignCalc(ctx_, steps_);
@@ -483,6 +489,7 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      RestoreRequirement();
       ApplyCustomDiameters();
       design::BeginExistingCalculation(app_.Records(), state_);
       // As for a new plant: the processes without a regeneration window have no other call.

@@ -121,6 +121,8 @@ class Calculation {
   // One pass of the new-design run; true when a unit design asked for the whole run again.
   // A restart pass keeps what the designs noted of the passes before it.
   bool NewRunPass(bool restart);
+  // The treated-water requirement of the last gathering of the input windows, put back.
+  void RestoreRequirement();
   void FinishNewRun();
   void ExistingRunBody();
   // The diameters of the custom-diameter window put into the vessels in place, with their areas.
@@ -156,9 +158,6 @@ class Calculation {
   // The sizes of the given vessels as last gathered from the existing-plant description; none
   // once a vessel scan has chosen the vessels.
   std::vector<double> givenVesselSizes_;
-  // The treated-water requirement as last gathered from its window: a design that cannot meet
-  // it puts the achievable figures in its place, and the next calculation starts again from it.
-  std::optional<core::TreatedWaterSpec> gatheredRequirement_;
 };
 
 }  // namespace plz::app

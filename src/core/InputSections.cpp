@@ -184,6 +184,7 @@ void InputSections::GatherDesignInputs(GatherMode mode) {
     scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
     scan.LayeredCationEntry = 0;
     gatherAll();
+    gatheredRequirement_ = state_.TreatedWaterSpec;
   } else if (mode == GatherMode::ExistingVessels) {
     if (!IsSet(state_.RunState.ChangeWater)) gatherAll();
   } else if (mode == GatherMode::StandardVessels) {

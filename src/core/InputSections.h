@@ -143,6 +143,11 @@ class InputSections {
   // ExistingVessels gathers the existing-plant vessel data unless RunState.ChangeWater is set;
   // StandardVessels selects the standard vessels. A failing window is skipped.
   void GatherDesignInputs(GatherMode mode);
+  // The treated-water requirement as the windows gave it at the last AllWindows gathering: a
+  // run replaces one it cannot meet with what it achieves, and the next run starts from this.
+  const std::optional<TreatedWaterSpec>& GatheredRequirement() const { return gatheredRequirement_; }
+  // A project that ends takes its requirement with it: the next project's run never starts from it.
+  void ForgetGatheredRequirement() { gatheredRequirement_.reset(); }
 
   std::filesystem::path SnapshotPath() const;
 
@@ -154,6 +159,7 @@ class InputSections {
   std::optional<std::vector<std::string>> held_;  // the lines of the last snapshot written
   bool fileForgotten_ = false;                    // the file on disk is an earlier project's
   std::string snapshotFailure_;
+  std::optional<TreatedWaterSpec> gatheredRequirement_;
   std::function<void(const std::string&)> onSnapshotFailure_;
   std::function<void()> selectStandardVessels_;
   SkipLog ownSkips_;

@@ -69,6 +69,7 @@ void ResetRecord(AnionTrainDesign& r) {
   AnionTrainDesign kept;
   kept.AutoAdjusted = r.AutoAdjusted;
   kept.ParamsKnown = r.ParamsKnown;
+  kept.GivenRegenRatio = r.GivenRegenRatio;
   kept.RetryRequested = r.RetryRequested;
   kept.OrganicsRemoval = r.OrganicsRemoval;
   kept.WbaRegenLevel = r.WbaRegenLevel;
@@ -106,6 +107,7 @@ void ParametersFromDialog(DesignContext& ctx) {
   r.WbaSafetyFactor = BoxValue(ctx, dialog.AnionParameter[0]);
   r.SbaSafetyFactor = BoxValue(ctx, dialog.AnionParameter[1]);
   r.RegenRatio = BoxValue(ctx, dialog.AnionParameter[2]);
+  r.GivenRegenRatio = r.RegenRatio;
   r.OrganicsRemoval = BoxValue(ctx, dialog.AnionParameter[8]);
   ctx.Stores.WriteRegenValue(rv::WbaSafetyCoefficient, r.WbaSafetyFactor);
   ctx.Stores.WriteRegenValue(rv::SbaSafetyCoefficient, r.SbaSafetyFactor);
@@ -299,6 +301,15 @@ bool SelfCorrection(DesignContext& ctx) {
 void BeginAnionCalculation(DesignRecords& records) {
   records.AnionTrainDesign.RestartCount = 0;
   records.AnionTrainDesign.RestartPending = core::FlagFalse;
+}
+
+void BeginAnionCalculation(DesignContext& ctx) {
+  BeginAnionCalculation(ctx.Records);
+  AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
+  // The self-correction of the last run left its ratio in the store of the dialog's: a run with
+  // the same design parameters starts from the ratio the engineer gave, as the last one did.
+  if (r.GivenRegenRatio > 0) ctx.Stores.WriteRegenValue(rv::AnionRegenRatio, r.GivenRegenRatio);
+  r.AutoAdjusted = core::FlagFalse;
 }
 
 bool TakeAnionRestartRequest(AnionTrainDesign& train) {

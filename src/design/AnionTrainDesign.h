@@ -12,6 +12,9 @@ struct AnionTrainDesign {
   core::Flag AutoAdjusted = core::FlagFalse;  // the design corrected its own ratio and runs again
   core::Flag ParamsKnown = core::FlagFalse;
   double RegenRatio = 0;  // % of stoichiometry
+  // The ratio of the parameter dialog, before the self-correction raises or lowers it in the
+  // store; 0 until a dialog gave one.
+  double GivenRegenRatio = 0;
   double WbaSpecificFlow = 0;
   double CausticAmount = 0;  // kg (lb) as 100 % per regeneration
   double CommonVesselArea = 0;

@@ -65,8 +65,24 @@ DesignLoops FullDesignLoops() {
   return loops;
 }
 
+namespace {
+
+// The single SAC and SBA leave the levels they raised in the stores of the dialog's levels, for
+// the chain end: a run with the same parameters starts from the levels the engineer gave.
+void RestoreGivenLevels(DesignContext& ctx) {
+  if (ctx.Records.SacDesign.GivenRegenLevel > 0)
+    ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, ctx.Records.SacDesign.GivenRegenLevel);
+  if (ctx.Records.SbaDesign.GivenRegenLevel > 0)
+    ctx.Stores.WriteRegenValue(core::StoRegVa::SbaNaohDosage, ctx.Records.SbaDesign.GivenRegenLevel);
+}
+
+}  // namespace
+
 void SetStandardSteps(DesignSteps& steps) {
-  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx.Records); };
+  steps.BeginRun = [](DesignContext& ctx) {
+    BeginAnionCalculation(ctx);
+    RestoreGivenLevels(ctx);
+  };
   steps.RerunRequested = [](DesignContext& ctx) { return TakeAnionRestartRequest(ctx.Records.AnionTrainDesign); };
   steps.SetRegenerantEquivalents = [](DesignContext& ctx) {
     SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);

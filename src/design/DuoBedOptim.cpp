@@ -100,6 +100,8 @@ void EngineerTurn(DesignContext& ctx, DuoBedTrialView* w, bool unseen, TrialTurn
       t.column = 1;
       field = box;
       ctx.Stores.WriteRegenValue(record, box);
+      // The ratio the engineer gives here is the one a run with the same parameters starts from.
+      if (record == rv::AnionRegenRatio) ctx.Records.AnionTrainDesign.GivenRegenRatio = box;
     };
     const double b0 = BoxValue(ctx, w->Box(0));
     const double b1 = BoxValue(ctx, w->Box(1));

@@ -84,6 +84,7 @@ void DesignSacColumn(DesignContext& ctx) {
   const SacDesign kept = r;
   r = SacDesign{};
   r.ParamsKnown = kept.ParamsKnown;
+  r.GivenRegenLevel = kept.GivenRegenLevel;
   // The specific-flow search starts afresh at each design: started from the last design's end it
   // settles elsewhere within its tolerance, and the same plant calculated again would differ.
   r.VesselWidened = kept.VesselWidened;
@@ -105,6 +106,7 @@ void DesignSacColumn(DesignContext& ctx) {
     }
     ShowParameterDialog(ctx, dialog);
     r.RegenLevel = BoxValue(ctx, dialog.CationParameter[5]);
+    r.GivenRegenLevel = r.RegenLevel;
     r.SafetyFactor = BoxValue(ctx, dialog.CationParameter[1]);
     ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, r.RegenLevel);
     ctx.Stores.WriteRegenValue(core::StoRegVa::SacSafetyCoefficient, r.SafetyFactor);

@@ -145,6 +145,7 @@ void DesignSbaColumn(DesignContext& ctx) {
     }
     ShowParameterDialog(ctx, dialog);
     r.RegenLevel = BoxValue(ctx, dialog.AnionParameter[5]);
+    r.GivenRegenLevel = r.RegenLevel;
     r.SafetyFactor = BoxValue(ctx, dialog.AnionParameter[1]);
     r.OrganicsRemoval = BoxValue(ctx, dialog.AnionParameter[8]);
     ctx.Stores.WriteRegenValue(core::StoRegVa::SbaNaohDosage, r.RegenLevel);

@@ -9,7 +9,10 @@ namespace plz::design {
 // given.
 struct SbaDesign {
   core::Flag ParamsKnown = core::FlagFalse;
-  double RegenerantAmount = 0;   // NaOH per regeneration, kg as 100 %
+  double RegenerantAmount = 0;  // NaOH per regeneration, kg as 100 %
+  // The level of the parameter dialog, before the design raises it and the chain end keeps the
+  // raised one in the store; 0 until a dialog gave one.
+  double GivenRegenLevel = 0;
   double TotalAnions = 0;        // ionic load, held concentration unit
   double OperatingCapacity = 0;  // eq/m3 x UnitSystem.Capacity
   double VesselArea = 0;

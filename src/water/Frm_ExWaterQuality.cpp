@@ -570,6 +570,11 @@ void Frm_ExWaterQuality::NumberBoxValidate(ui::TextBox& box, bool& cancel) {
 
 bool Frm_ExWaterQuality::Numeric(const std::string& text) const { return core::IsPlainNumber(text, Separators()); }
 
+double Frm_ExWaterQuality::Kept(const ui::TextBox& box) const {
+  const core::NumberSeparators seps = Separators();
+  return core::ParseNumber(core::Format(Value(box) * 1000, "###0", seps), seps) / 1000;
+}
+
 void Frm_ExWaterQuality::SetNumber(ui::TextBox& box, double value) {
   box.SetText(core::DoubleText(value, Separators()));
 }
@@ -696,19 +701,19 @@ void Frm_ExWaterQuality::GatherInputs(core::GatherMode mode) {
   if (mode != core::GatherMode::AllWindows) return;
   const std::int16_t process = state_.RunState.ProcessCode;
   core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
-  spec.AvgConductivity = Value(Text1(0));
+  spec.AvgConductivity = Kept(Text1(0));
   // In nitrate removal the plant window holds the end value (the highest nitrate wanted).
-  if (process != core::process::NitrateRemoval) spec.EndConductivity = Value(Text1(1));
-  spec.AvgSilica = Value(Text1(2));
-  spec.EndSilica = Value(Text1(3));
-  spec.PolishConductivity = Value(Text5(7));
-  spec.PolishSilica = Value(Text5(8));
-  spec.HardnessLeak = Value(Text1(0));
+  if (process != core::process::NitrateRemoval) spec.EndConductivity = Kept(Text1(1));
+  spec.AvgSilica = Kept(Text1(2));
+  spec.EndSilica = Kept(Text1(3));
+  spec.PolishConductivity = Kept(Text5(7));
+  spec.PolishSilica = Kept(Text5(8));
+  spec.HardnessLeak = Kept(Text1(0));
   spec.EndHardnessPct = 0;
   if (process == core::process::BrackishSoftening) spec.HardnessLeak = Metric() ? 0.005 : 0.25;
   core::SkipOnFailure(Skips(), [&] {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
-    spec.EndHardnessPct = core::CheckedDiv(Value(Text1(1)) * 100, hardness);
+    spec.EndHardnessPct = core::CheckedDiv(Kept(Text1(1)) * 100, hardness);
   });
   if (process == core::process::DiPolishing) {
     state_.PlantInput.Lines = Value(Text5(3));

@@ -61,6 +61,9 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection, public co
   core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   // A box's text as a number (0 when empty or not a number).
   double Value(const ui::TextBox& box) const { return core::ParseNumber(box.Text(), Separators()); }
+  // A requirement as the project file keeps it, in thousandths: the design of a typed 0.0125 is
+  // the design of the 0.013 the saved project brings back.
+  double Kept(const ui::TextBox& box) const;
 
   // Window variables: 0 when the window loads.
   double LastConductivity = 0;  // µS/cm, the last conversion from sodium

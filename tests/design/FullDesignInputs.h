@@ -19,7 +19,7 @@ namespace plz::design::full {
 // The call points as the program joins them for a demineralisation line.
 inline DesignSteps ProgramSteps() {
   DesignSteps steps = plz::test::NoOpSteps();
-  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx.Records); };
+  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx); };
   steps.RerunRequested = [](DesignContext& ctx) { return TakeAnionRestartRequest(ctx.Records.AnionTrainDesign); };
   steps.SetRegenerantEquivalents = [](DesignContext& ctx) {
     SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);
