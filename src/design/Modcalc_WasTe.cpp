@@ -1,5 +1,7 @@
 #include "design/Modcalc_WasTe.h"
 
+#include <algorithm>
+
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -390,7 +392,8 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     v[6] = 0;
     for (int k = 1; k <= 3; ++k) {
       if (k == 3 && r.AcidStepDosage[3] == 0) continue;
-      v[6] += (r.StepFlow[k] - r.AcidStepFlow[k]) * r.AcidStepTime[k] / static_cast<double>(u.MinutesMetric);
+      v[6] +=
+          std::max(0.0, (r.StepFlow[k] - r.AcidStepFlow[k]) * r.AcidStepTime[k] / static_cast<double>(u.MinutesMetric));
     }
   }
   double total = 0;
@@ -423,7 +426,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     in.ScavVolumeShown = sc.ResinVolume * u.ResinVolume;
     in.ScavNaclAmount = sc.ResinVolume * sc.NaClLevel;
     if (auto* m = ctx.Slots.Scavenger.As<resins::ScavengerResinModel>()) {
-      in.ScavTotalCapacity = m->f_CapTot() * u.Capacity;
+      in.ScavTotalCapacity = m->f_CapTot();  // already in the unit system's capacity unit
       in.ScavOrganicCapacity = m->f_BaseCapSBA((2 * sc.NaOHLevel + sc.NaClLevel) / u.RegenLevel);
       in.ScavDisplacementVolume = m->Displct;
       in.ScavRinseVolume = m->Rinse;

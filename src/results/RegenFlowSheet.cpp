@@ -1,5 +1,6 @@
 #include "results/RegenFlowSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -579,7 +580,8 @@ void Filler::AcidThroughWacRows(bool existing) {
                                 : X(Cell(regen_row::AcidInjection - 1 + k, col::Duration));
       const double f = existing ? NC(regen_row::AcidInjection - 1 + k, col::FlowRate)
                                 : X(Cell(regen_row::AcidInjection - 1 + k, col::FlowRate));
-      Cell(row, col::Volume) = T(d * (NC(row, col::FlowRate) - f) / Minutes());
+      // A step already weaker than the acid through the WAC takes no dilution water, never a negative volume.
+      Cell(row, col::Volume) = T(std::max(0.0, d * (NC(row, col::FlowRate) - f) / Minutes()));
     });
     if (k == 3) v_.Hidden[regen_row::WacAcidStep3][col::RemarkUnit] = false;
   }

@@ -53,6 +53,9 @@ void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSumma
   for (int row = regen_row::WacBackwash; row <= regen_row::CausticDisplacement; ++row)
     in.FlowSheetVolume[row] = number(flowSheet(row, regen_col::Volume));
   in.TotalWaterVolume = number(summary.Times[summary_time::TotalWater]);
+  // The free acid or alkalinity nets the excesses the summary shows beside it.
+  in.ExcessAcid = number(summary.Balance[summary_balance::ExcessAcid]);
+  in.ExcessAlkalinity = number(summary.Balance[summary_balance::ExcessAlkalinity]);
   for (int row = polish_step::CausticInjection; row < PolishRegenSheet::kRows; ++row)
     in.PolishVolume[row] = number(polishRegen.Rows[row].Volume);
   in.PolishExcess = number(polishRegen.Summary[polish_regen_summary::Excess]);

@@ -27,8 +27,8 @@ struct RegenResultHooks {
 };
 
 // The waters of the waste composition as the windows show them: the step volumes of the flow
-// sheet, the summary's total water, the polishing steps, their excess to waste and the mixed
-// bed's gross throughput (a cell that holds no number counts 0).
+// sheet, the summary's total water and excesses, the polishing steps, their excess to waste and
+// the mixed bed's gross throughput (a cell that holds no number counts 0).
 void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSummarySheet& summary,
                            const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
                            const core::NumberSeparators& seps, design::WasteInputs& in);

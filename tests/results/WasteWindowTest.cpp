@@ -138,9 +138,12 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   const core::NumberSeparators seps = core::SeparatorsFor('.');
   const design::WasteComposition expected = design::CalcWasteComposition(inputs);
   const design::WasteCells cells = design::FormatWasteComposition(expected, inputs, seps);
-  // The waters are those the flow sheet and the summary show, whatever the design's numbers.
+  // The waters and the excesses are those the flow sheet and the summary show, whatever the
+  // design's numbers.
   inputs.FlowSheetVolume[3] = 99;
   inputs.TotalWaterVolume = 99;
+  inputs.ExcessAcid = 99;
+  inputs.ExcessAlkalinity = 40;
   RegenFlowSheetView flowSheet;
   flowSheet(regen_row::AcidInjection, regen_col::Volume) = "12.5";
   flowSheet(regen_row::CausticInjection, regen_col::Volume) = "10";
@@ -148,6 +151,7 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   windows.FlowSheet().Put(flowSheet);
   RegenSummarySheet summary;
   summary.Times[summary_time::TotalWater] = "60";
+  summary.Balance[summary_balance::ExcessAcid] = "3";
   windows.Summary().Load();
   windows.Summary().Put(summary);
   windows.CalcWasteComposition();
