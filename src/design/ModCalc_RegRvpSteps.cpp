@@ -79,8 +79,14 @@ void NoAcid(DesignContext& ctx) {
 
 double CalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
-  const double x = Train(ctx.State.PlantConfig.CationLayout) ? ctx.Records.CationTrainRvp.SacCalciumShare
-                                                             : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  double x = 0;
+  if (Train(ctx.State.PlantConfig.CationLayout)) {
+    x = ctx.Records.CationTrainRvp.SacCalciumShare;
+  } else if (fw.TotalCations > 0) {
+    x = CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  }
+  // A feed known only by its equivalents (a plating rinse water without a make-up analysis) holds
+  // no calcium: the share of no calcium.
   return x < 1 ? 1 : x;
 }
 

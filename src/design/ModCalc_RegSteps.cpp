@@ -113,8 +113,14 @@ void AcidStep1AtVelocity(DesignContext& ctx) {
 
 double CalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
-  double s = TrainCation(ctx.State.PlantConfig.CationLayout) ? ctx.Records.CationTrainDesign.CalciumShare
-                                                             : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  double s = 0;
+  if (TrainCation(ctx.State.PlantConfig.CationLayout)) {
+    s = ctx.Records.CationTrainDesign.CalciumShare;
+  } else if (fw.TotalCations > 0) {
+    s = CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  }
+  // A feed known only by its equivalents (a plating rinse water without a make-up analysis) holds
+  // no calcium: the share of no calcium.
   return s < 1 ? 1 : s;
 }
 

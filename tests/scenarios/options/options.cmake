@@ -42,3 +42,4 @@ foreach(road_name ${option_roads})
   set_tests_properties(scenario.options.all.${road_name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}"
                                                                     LABELS option-matrix)
 endforeach()
+include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/back-a-step.cmake")

@@ -83,6 +83,11 @@ struct Play {
   int Process = -1;      // the record RunState.ProcessCode as the walk last went on
   std::string LastGoOn;  // the button the walk last went on with ("Frm_X.CmdNext")
   std::string FilledAt;  // the same, once its window's empty boxes were filled from the walk's texts
+  // The options the road sets itself on the walk (its entries that follow are those of that value).
+  std::set<std::string> RoadSet;
+  // An option of those whose value took its window back a step: the button the road goes on with
+  // was enabled before it was set and is disabled after.
+  std::pair<std::string, std::string> BackAStep;
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
@@ -281,6 +286,21 @@ void ScanLastPrint(Runner& run, Play& play) {
   }
 }
 
+// The control of a reference's part after the form: "CmdNext", "Option4(2)".
+ui::Control* FindControl(const ui::Form& form, std::string_view ref) {
+  const std::size_t open = ref.find('(');
+  if (open == std::string_view::npos || ref.back() != ')') return form.Find(ref);
+  return form.Find(ref.substr(0, open), ui::text::ToInt(std::string(ref.substr(open + 1, ref.size() - open - 2))));
+}
+
+// The name the walk gives the option of a control: its list, or its group of option buttons.
+std::optional<std::string> OptionName(const ui::Form& form, const ui::Control& c) {
+  if (c.Type() == ui::ControlType::ListBox || c.Type() == ui::ControlType::ComboBox)
+    return form.Name() + "." + c.FullName();
+  if (c.Type() == ui::ControlType::OptionButton) return form.Name() + "." + c.Name();
+  return std::nullopt;
+}
+
 bool IsGoOn(std::string_view control) {
   const std::string lower = Lower(std::string(control));
   return std::any_of(std::begin(kGoOnButtons), std::end(kGoOnButtons), [&](const char* go) { return lower == go; });
@@ -288,8 +308,11 @@ bool IsGoOn(std::string_view control) {
 
 // Sets every option the window shows to the configuration's value, in the window's order; an
 // option already met on the walk keeps its value. Returns whether an option met before was set
-// back to its value.
-bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
+// back to its value. A value of an option the road sets itself that disables `goOn` (the button
+// the road goes on with) ends the setting: the window went back to a step whose entries the
+// road makes for its own value only (the plating window's entry mode empties the loads and asks
+// for its O&k again).
+bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Control* goOn) {
   bool setAgain = false;
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
@@ -352,7 +375,12 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
     Point chosen = point;
     chosen.Current = k;
     play.Points.push_back(chosen);
+    const bool couldGoOn = goOn != nullptr && goOn->Usable();
     set(k);
+    if (couldGoOn && !goOn->Usable() && play.RoadSet.contains(point.Name)) {
+      play.BackAStep = {point.Name, point.Values[k]};
+      return setAgain;
+    }
   }
   return setAgain;
 }
@@ -360,7 +388,7 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play) {
 // The options of the window, once more while a value chosen or set back shows or enables another
 // (a walk after another project meets every option again, and the options a list shows only once
 // it is set back would keep the window's own values).
-void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
+void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control* goOn = nullptr) {
   // The project's reference (names, salutation) and the feed's analysis (its units, the ions
   // typed) are no options of the plant: the walk types them.
   for (const char* notPlant : {"frm_ProjReFerenCe", "Frm_FeedWaTer"}) {
@@ -368,8 +396,8 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play) {
   }
   for (int pass = 0; pass < 4; ++pass) {
     const std::size_t met = play.Points.size();
-    const bool setAgain = SetOptionsOnce(form, chooser, play);
-    if (play.Points.size() == met && !setAgain) return;
+    const bool setAgain = SetOptionsOnce(form, chooser, play, goOn);
+    if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) return;
   }
 }
 
@@ -514,8 +542,14 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
         play.Process = static_cast<int>(core::ReadNumber(*process, core::SeparatorsFor('.')).value_or(-1));
       }
       play.FilledAt.clear();
-      SetOptions(*form, chooser, play);
+      SetOptions(*form, chooser, play, FindControl(*form, ref.substr(dot + 1)));
       return;
+    }
+    // An option the road sets itself: the entries it makes next are those of its value.
+    if ((EqualNoCase(words[0].Text, "click") || EqualNoCase(words[0].Text, "select")) && form != nullptr) {
+      if (const ui::Control* c = FindControl(*form, ref.substr(dot + 1)); c != nullptr) {
+        if (const auto option = OptionName(*form, *c)) play.RoadSet.insert(*option);
+      }
     }
     // A window the road does not know stands where it expects another: its options are set and
     // it is gone on from with its own button.
@@ -626,6 +660,12 @@ std::string WindowOffTheRoad(const Play& play, const std::string& road) {
   return {};
 }
 
+std::string ShortOption(const std::string& option) {
+  std::string s = option;
+  if (s.rfind("Frm_", 0) == 0 || s.rfind("frm_", 0) == 0) s = s.substr(4);
+  return s;
+}
+
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
              std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
@@ -640,6 +680,14 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
   if (r.Passed || play.Walked) return play;
   if (play.Stopped) {
     play.Outcome = "the calculation stopped";
+    return play;
+  }
+  if (!play.BackAStep.first.empty() && r.Message.find(" is disabled") != std::string::npos) {
+    // The value sent the window back to a step of another road (the plating loads by species
+    // where the road types the three equivalents): the engineer makes that step's entries
+    // first, which the road does not.
+    play.Outcome = "took " + ShortOption(play.BackAStep.first) + " back a step with " + play.BackAStep.second +
+                   ": a configuration the road cannot play";
     return play;
   }
   if (play.Walking && !play.WalkMessage.empty()) {
@@ -732,12 +780,6 @@ std::string ConfigurationId(const std::string& road, const std::string& units,
     }
   }
   return road + "." + units + "-" + Hex(h);
-}
-
-std::string ShortOption(const std::string& option) {
-  std::string s = option;
-  if (s.rfind("Frm_", 0) == 0 || s.rfind("frm_", 0) == 0) s = s.substr(4);
-  return s;
 }
 
 // Every value once and every pair of values of two options: each option's value is picked, as the
@@ -876,6 +918,30 @@ class TreeChooser : public Chooser {
   std::size_t met_ = 0;
 };
 
+// Another chooser's picks over the values the road can play: a value once seen to take its window
+// back a step (Play::BackAStep) is not offered again.
+class PlayableChooser : public Chooser {
+ public:
+  PlayableChooser(Chooser& inner, const std::set<std::pair<std::string, std::string>>& cannot)
+      : inner_(inner), cannot_(cannot) {}
+  int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) override {
+    Point offered{point.Name, {}, -1};
+    std::vector<int> from;
+    for (std::size_t k = 0; k < point.Values.size(); ++k) {
+      if (cannot_.contains({point.Name, point.Values[k]})) continue;
+      if (static_cast<int>(k) == point.Current) offered.Current = static_cast<int>(from.size());
+      offered.Values.push_back(point.Values[k]);
+      from.push_back(static_cast<int>(k));
+    }
+    if (offered.Values.empty()) return inner_.Choose(point, chosen);
+    return from[static_cast<std::size_t>(inner_.Choose(offered, chosen))];
+  }
+
+ private:
+  Chooser& inner_;
+  const std::set<std::pair<std::string, std::string>>& cannot_;
+};
+
 struct Outcome {
   std::string Id;
   Play Played;
@@ -930,8 +996,11 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
                     std::size_t limit, std::ostream& out) {
   std::vector<Outcome> outcomes;
   std::set<std::string> played;
+  // The values that took their window back a step: the road cannot play them.
+  std::set<std::pair<std::string, std::string>> cannotPlay;
   // One configuration: the unit system picked as the first option, then the walk's.
-  auto playWith = [&](Chooser& chooser) -> Outcome {
+  auto playWith = [&](Chooser& picks) -> Outcome {
+    PlayableChooser chooser(picks, cannotPlay);
     Point units{"Units", {}, 0};
     for (const auto& [system, values] : road.Units) units.Values.push_back(system);
     const int u = chooser.Choose(units, {});
@@ -981,6 +1050,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
     Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate);
     if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
+    if (!play.BackAStep.first.empty()) cannotPlay.insert(play.BackAStep);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
     std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
