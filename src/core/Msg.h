@@ -179,5 +179,7 @@ inline constexpr int IncreaseDosageOptimizeAcid = 220;
 inline constexpr int DataFolderInUse = 231;
 inline constexpr int ReferenceCounterRebuilt = 232;
 inline constexpr int SaveResultsFirst = 233;
+inline constexpr int NitrateCapacityNotAboveZero = 234;
+inline constexpr int WbaCapacityNotAboveZero = 235;
 
 }  // namespace plz::core::Msg
