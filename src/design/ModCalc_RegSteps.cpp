@@ -113,8 +113,10 @@ void AcidStep1AtVelocity(DesignContext& ctx) {
 
 double CalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
-  double s = TrainCation(ctx.State.PlantConfig.CationLayout) ? ctx.Records.CationTrainDesign.CalciumShare
-                                                             : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  const bool train = TrainCation(ctx.State.PlantConfig.CationLayout);
+  // A water given without cations (a plating rinse by its salts) holds no calcium: the lowest share.
+  if (!train && fw.TotalCations == 0) return 1;
+  double s = train ? ctx.Records.CationTrainDesign.CalciumShare : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
   return s < 1 ? 1 : s;
 }
 
