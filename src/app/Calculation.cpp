@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/InputSections.h"
@@ -354,7 +356,17 @@ void Calculation::ReportStoresNotWritten() {
 void Calculation::RunGuarded(const std::function<void()>& body) {
   std::string failure;
   app_.Stores().Revalidate();
-  const bool completed = core::EndOnFailure(body, [&](const std::string& what) { failure = what; });
+  std::optional<core::DesignRefused> refused;
+  const bool completed = core::EndOnFailure(
+      [&] {
+        try {
+          body();
+        } catch (const core::DesignRefused& r) {
+          refused = r;
+          throw;
+        }
+      },
+      [&](const std::string& what) { failure = what; });
   state_.RunState.CalcRunning = core::FlagFalse;
   core::WorkingStores& stores = app_.Stores();
   if (completed) {
@@ -369,6 +381,13 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
     return;
   }
   app_.Services().SetBusy(false);
+  if (refused) {
+    // The plant cannot be designed as entered: the message says what to change.
+    state_.RunState.ProgramUnload = core::FlagFalse;
+    ReportStoresNotWritten();
+    host_.ShowMessage(refused->Message(), refused->Arg());
+    return;
+  }
   // A run that stops on values the engineer typed since the last complete design would stop the
   // same way every time: those values are dropped, so the next run can succeed.
   bool dropped = false;

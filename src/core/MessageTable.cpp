@@ -871,6 +871,22 @@ std::vector<MessageEntry> BuildCatalogue() {
        {F(Box(Exclamation, MsgButtons::YesNoCancel, AnswerYes),
           "The results shown have not been saved.\n"
           "Do you want to save them first?")}},
+      {M(NitrateCapacityNotAboveZero),
+       {F(OkExclamation,
+          "The nitrate capacity of the resin {Arg} is 0 or below on this feed water:\n"
+          "its chloride, sulphate and alkalinity are too high beside its nitrate.\n"
+          "Please choose another resin in the resin window, or check the feed water analysis.")}},
+      {M(WbaCapacityNotAboveZero),
+       {F(OkExclamation,
+          "The operating capacity of the WBA resin {Arg} is 0 or below on this water:\n"
+          "the carbon dioxide reaching it is too low beside the strong anions at this specific flow.\n"
+          "Please choose another WBA resin or layout, or place the degasifier after the WBA.")}},
+      {M(RegenerationWaterRunsAway),
+       {F(OkExclamation,
+          "The regeneration takes more water than the line treats between two regenerations:\n"
+          "every larger design needs still more water, and no design is reached.\n"
+          "Please choose hydrochloric acid in the regeneration window,\n"
+          "or check the salts of the feed water analysis.")}},
   };
 }
 

@@ -179,5 +179,8 @@ inline constexpr int IncreaseDosageOptimizeAcid = 220;
 inline constexpr int DataFolderInUse = 231;
 inline constexpr int ReferenceCounterRebuilt = 232;
 inline constexpr int SaveResultsFirst = 233;
+inline constexpr int NitrateCapacityNotAboveZero = 234;
+inline constexpr int WbaCapacityNotAboveZero = 235;
+inline constexpr int RegenerationWaterRunsAway = 236;
 
 }  // namespace plz::core::Msg

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
@@ -9,6 +10,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DuoBedOptim.h"
@@ -536,6 +538,11 @@ void EvalWbaCapacityInTrain(DesignContext& ctx) {
     wba.kWBA4 = 1;
   }
   r.WbaOperatingCapacity = r.WbaSafetyFactor * wba.kWBA4 * wba.kWBA3 * wba.kWBA2 * wba.kWBA1 * wba.BaseCapWBA;
+  // A capacity fit taken below its range gives 0 or less: no WBA volume follows from it.
+  if (!(r.WbaOperatingCapacity > 0)) {
+    throw core::DesignRefused(core::Msg::WbaCapacityNotAboveZero, "WBA operating capacity not above 0",
+                              core::TrimText(wba.GradeResin + " " + wba.NameResin));
+  }
 }
 
 void DesignAnionTrainFixedVolumes(DesignContext& ctx) {

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
@@ -60,6 +64,13 @@ NitrateModel Bind(M& m) {
   n.MaxOrgSBA = &m.MaxOrgSBA;
   n.OrgSBAbrine = &m.OrgSBAbrine;
   return n;
+}
+
+std::string NitrateResinName(DesignContext& ctx) {
+  if (auto* n = ctx.Slots.Sba.As<resins::NitrateResinModel>())
+    return core::TrimText(n->GradeResin + " " + n->NameResin);
+  const auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+  return core::TrimText(sba.GradeResin + " " + sba.NameResin);
 }
 
 }  // namespace
@@ -158,6 +169,12 @@ void EvalNitrateCapacity(DesignContext& ctx) {
   *m.kSBA6 = m.kSba6(spec.EndSilica, spec.AvgSilica);
   *m.kSBA7 = m.kSba7(s.RegenInput.RegenTempC, r.RegenLevel);
   r.OperatingCapacity = r.SafetyFactor * *m.BaseCapSBA * *m.kSBA1 * *m.kSBA6 * *m.kSBA7;
+  // The capacity falls with the competing anions and is 0 or below where they are many beside
+  // the nitrate: no volume of this resin removes it, and the engineer is told what to change.
+  if (!(r.OperatingCapacity > 0)) {
+    throw core::DesignRefused(core::Msg::NitrateCapacityNotAboveZero, "nitrate capacity not above 0",
+                              NitrateResinName(ctx));
+  }
   auto& plant = s.PlantInput;
   if (plant.TotalFlow != 0) {
     const double n = fw.Nitrate / F(s.UnitSystem.Concentration) * 62;

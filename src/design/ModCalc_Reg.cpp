@@ -354,6 +354,8 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
 
   ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 0);
   std::vector<double> areas = VesselAreas(ctx.Records);
+  double lastWater = 0, lastGrowth = 0;
+  int risingPasses = 0;
   for (int pass = 1;; ++pass) {
     RunPassSteps(ctx);
     CalcRegenerationSchedule(ctx);
@@ -376,6 +378,16 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
       stable = false;
     }
     if (stable) break;
+    // Water taken by the regeneration that grows by more on every pass, beyond what the line
+    // makes between two regenerations, never settles: each larger design needs still more.
+    const double water = r.LineGrossAddition;
+    const double grown = water - lastWater;
+    risingPasses = pass > 1 && grown > 0 && grown > lastGrowth ? risingPasses + 1 : 0;
+    lastWater = water;
+    lastGrowth = grown;
+    if (risingPasses >= 3 && water > F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime) {
+      throw core::DesignRefused(core::Msg::RegenerationWaterRunsAway, "regeneration water runs away");
+    }
     if (pass >= kMaxRegenPasses) {
       // Keep the last pass, stored by its convergence check, and say so.
       ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 1);

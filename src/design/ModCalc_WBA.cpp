@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
@@ -224,6 +226,11 @@ void CalcWbaResinVolume(DesignContext& ctx) {
       r.LevelCorrected = core::FlagFalse;
     }
     r.OperatingCapacity = r.SafetyFactor * m.BaseCapWBA * m.kWBA1 * m.kWBA2 * m.kWBA3 * m.kWBA4;
+    // A capacity fit taken below its range gives 0 or less: no WBA volume follows from it.
+    if (!(r.OperatingCapacity > 0)) {
+      throw core::DesignRefused(core::Msg::WbaCapacityNotAboveZero, "WBA operating capacity not above 0",
+                                core::TrimText(m.GradeResin + " " + m.NameResin));
+    }
     r.UsedCapacity = r.OperatingCapacity;
     r.IonicLoad = fw.StrongAnions;
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::WbaVolumeByMaxFlow) != 0) {
