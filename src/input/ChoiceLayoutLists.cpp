@@ -186,6 +186,19 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
 }
 
 void Frm_ChoiceLaYout::LstVesAn_Click() {
+  // A retrofit under Packed Bed or U.F.D hands the layered bed and the plated one back and forth:
+  // a layout this click has already gone through is not ruled again, the list keeps the last.
+  const int layout = LstVesAn.ListIndex();
+  if (std::find(anionRound_.begin(), anionRound_.end(), layout) != anionRound_.end()) return;
+  struct Round {
+    std::vector<int>& Seen;
+    bool Outer;
+    ~Round() {
+      if (Outer) Seen.clear();
+    }
+  } round{anionRound_, anionRound_.empty()};
+  anionRound_.push_back(layout);
+
   const int process = state_.RunState.ProcessCode;
   const int designType = state_.RunState.DesignType;
   HideDefaultBulb();

@@ -183,7 +183,8 @@ class Frm_ChoiceLaYout : public shell::WizardStep,
   ChoiceLayoutHooks& hooks_;
   core::InputBook& entries_;
   const core::InputSections& inputs_;
-  bool quietWba_ = false;  // the polishing list is putting itself back to "None" behind a WBA
+  bool quietWba_ = false;        // the polishing list is putting itself back to "None" behind a WBA
+  std::vector<int> anionRound_;  // the anion layouts one click of the list has gone through
 };
 
 }  // namespace plz::input

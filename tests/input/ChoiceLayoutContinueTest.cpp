@@ -159,6 +159,26 @@ TEST_F(LayoutContinueTest, ARetrofitMayKeepAWbaAheadOfALayeredBed) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A retrofit's layered anion bed chosen under Strativ, then the system changed to one that takes a
+// plate: Continue settles the layout once and goes on.
+TEST_F(LayoutContinueTest, ARetrofitGoesOnOnceWithALayeredAnionBedUnderAPlatedSystem) {
+  for (const int system : {Sys::PackedBed, Sys::Ufd}) {
+    SCOPED_TRACE("system " + std::to_string(system));
+    state.RunState.DesignType = 3;
+    steps.clear();
+    Open();
+    Click(w.LstSysCat, Sys::Strativ);
+    Click(w.LstVesCat, CatVes::Sac);
+    Click(w.LstSysAn, Sys::Strativ);
+    Click(w.LstVesAn, AnVes::Layered);
+    Click(w.LstSysAn, system);
+    ASSERT_NO_THROW(Continue());
+    EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Layered);
+    EXPECT_EQ(steps, (std::vector<std::string>{"ReadProcessChoices1", "PlantParam"}));
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
 TEST_F(LayoutContinueTest, LowAlkalinityQuestionsAWacInDemineralisation) {
   feed[FeedValue::MAlkalinity] = "0.5";
   feed[FeedValue::TotalAnions] = "3";

@@ -199,6 +199,25 @@ TEST_F(LayoutListsTest, ARetrofitKeepsTheWbaAheadOfALayeredBedAndCallsItLba) {
   EXPECT_EQ(w.Label12(2).Caption(), "LBA");
 }
 
+// Under Packed Bed and U.F.D a layered bed takes a plate, a retrofit takes none: the list settles
+// on the retrofit's layered bed instead of handing the two layouts back and forth.
+TEST_F(LayoutListsTest, ARetrofitUnderAPlatedAnionSystemSettlesOnTheLayeredBed) {
+  for (const int system : {Sys::PackedBed, Sys::Ufd}) {
+    for (const int layout : {AnVes::Layered, AnVes::Plated}) {
+      SCOPED_TRACE("system " + std::to_string(system) + ", layout " + std::to_string(layout));
+      state.RunState.DesignType = 3;
+      Open();
+      w.CmdUnlock.UserClick();
+      Click(w.LstSysAn, system);
+      ASSERT_NO_THROW(Click(w.LstVesAn, layout));
+      EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Layered);
+      Click(w.LstVesAn, AnVes::WbaSba);
+      EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::WbaSba);
+      w.Hide();
+    }
+  }
+}
+
 TEST_F(LayoutListsTest, NitrateRemovalKeepsTheSba) {
   state.RunState.ProcessCode = 8;
   Open();
