@@ -1220,6 +1220,11 @@ void Frm_FeedDaTaRvp::GatherInputs(core::GatherMode mode) {
     put(static_cast<std::int16_t>(z::WacArea + r), Area(k));
     if (Check2(k).Value() == 1) put(static_cast<std::int16_t>(z::WacVesselType + r), 2);
   }
+  if (process == core::process::DealkalisationSoftening && core::layout::InOneVessel(plant.CationLayout)) {
+    // Both resins lie in the one vessel entered: the WAC and SAC calculations divide by its area.
+    put(z::WacArea, Area(1));
+    put(z::SacArea, Area(1));
+  }
   put(z::WacResinVolume, Vol(0) / f);
   put(z::SacResinVolume, Vol(2) / f);
   put(z::SbaResinVolume, Vol(5) / f);

@@ -272,6 +272,8 @@ double WbaModel::f_kWBA4(double RegLevWBA) const {
   if (data_.capacity != CapacityModel::LogRatio) return 0.1443 * CheckedLog(l) + 0.4093;
 
   const double c = F32(RunningCapacity());
+  // The ratio rates a running capacity: before the first run has one there is nothing to correct.
+  if (c == 0) return 1;
   const double r = F32(CheckedDiv(l / 40 * 1000, CheckedDiv(c, Units().Capacity)));
   const double k = 0.1623 * CheckedLog(r) + 0.9513;
   return k > 1.1 ? 1.1 : k;

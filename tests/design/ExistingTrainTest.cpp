@@ -19,6 +19,7 @@
 #include "design/ModCalc_DUCrvp.h"
 #include "design/ResinSlots.h"
 #include "design/TrainHost.h"
+#include "resins/WbaClasses.h"
 #include "support/TempFolder.h"
 
 namespace plz::design::test {
@@ -523,6 +524,30 @@ TEST_F(GivenTrain, DumpStepIsAShareOfTheNaoh) {
   EvalTrainWbaCapacityExisting(ctx);
   EXPECT_DOUBLE_EQ(r.WbaRegenLevel, 90);
   EXPECT_DOUBLE_EQ(r.WbaOperatingCapacity, 1000);
+}
+
+// A WBA whose level correction rates its running capacity: on the first evaluation there is none
+// yet, so the correction stays 1; on the next it is rated on the capacity just found.
+TEST_F(GivenTrain, WbaLevelCorrectionWaitsForARunningCapacity) {
+  AnionTrainRvp& r = records.AnionTrainRvp;
+  resins::ResinEnv env;
+  env.state = &state;
+  env.stores = &stores;
+  env.wbaCapacity = [&r](resins::WbaCapacityRecord) { return r.WbaOperatingCapacity; };
+  slots.Wba = ResinSlot(resins::CreateWbaModel("OrvB2", env));
+  auto& model = slots.Wba.Get<resins::WbaResinModel>();
+  r.CausticAmount = 200;
+  r.WbaVolume = 2;
+  r.WbaSafetyFactor = 1;
+  r.WbaSpecificFlow = 20;
+  r.WbaOperatingCapacity = 0;
+  ASSERT_NO_THROW(EvalTrainWbaCapacityExisting(ctx));
+  EXPECT_DOUBLE_EQ(model.kWBA4, 1);
+  const double first = r.WbaOperatingCapacity;
+  ASSERT_GT(first, 0);
+  ASSERT_NO_THROW(EvalTrainWbaCapacityExisting(ctx));
+  EXPECT_TRUE(std::isfinite(r.WbaOperatingCapacity));
+  EXPECT_NE(model.kWBA4, 1);
 }
 
 TEST_F(GivenTrain, WbaSeesTheCarbonDioxideOfItsPlaceInMgPerLitre) {

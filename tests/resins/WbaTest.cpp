@@ -221,8 +221,9 @@ TEST_F(Wba, OrvB2LevelFactorReadsTheRunningCapacity) {
       state.RunState.DesignType = r.designType;
       wbaCapacity.fill(0);
       auto m = Make("OrvB2");
-      // Only the record of this layout and design type is read.
-      EXPECT_THROW(m->f_kWBA4(r.level * Units().RegenLevel), core::CalcError);
+      // Only the record of this layout and design type is read; without a running capacity the
+      // factor is 1.
+      EXPECT_DOUBLE_EQ(m->f_kWBA4(r.level * Units().RegenLevel), 1);
       wbaCapacity[static_cast<std::size_t>(r.record)] = r.capacity * Cap();
       EXPECT_NEAR(m->f_kWBA4(r.level * Units().RegenLevel), r.factor, 1e-6);
     }
