@@ -12,7 +12,11 @@ void Program::WireSingleResults() {
   // from a project keep the block they were saved with, as no design stands behind them.
   hooks.CalcWasteComposition = [this] {
     if (core::IsSet(water_.Main().FullReSultOk)) return;
-    const design::WasteInputs in = design::WasteInputsFromDesign(calc_.Context());
+    // Worked out once for each flow sheet, from its figures before they are rounded for showing.
+    if (singleResults_.WasteBlockWritten()) return;
+    design::WasteInputs in = design::WasteInputsFromDesign(calc_.Context());
+    // The fractions are the flow sheet's: its total less the backwashes and the rinses it shows.
+    singleResults_.ReadWasteVolumes(in);
     const design::WasteComposition composition = design::CalcWasteComposition(in);
     const design::WasteCells cells =
         design::FormatWasteComposition(composition, in, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));

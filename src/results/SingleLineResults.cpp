@@ -415,6 +415,18 @@ void SingleLineResults::WriteWasteNames(const design::WasteComposition& composit
   if (!composition.Unit4.empty()) regen_.SetWasteUnit(4, composition.Unit4);
 }
 
+bool SingleLineResults::WasteBlockWritten() {
+  if (!regen_.Loaded()) return false;
+  return core::ParseNumber(regen_.Sheet().Low[0], Seps(state_)) > 0;
+}
+
+void SingleLineResults::ReadWasteVolumes(design::WasteInputs& in) {
+  for (const int r : {step::FirstBackwash, step::SecondBackwash, step::FirstRinse, step::SecondRinse}) {
+    in.LineStepVolume[static_cast<std::size_t>(r)] = ReadRegen(Step(r, col::Volume));
+  }
+  in.LineTotalVolume = ReadRegen(kTotalVolume);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Re-format and checks
 

@@ -85,6 +85,11 @@ class SingleLineResults {
   void WriteWasteBlock(const design::WasteComposition& composition, const design::WasteCells& cells);
   // The salt names and the unit of the waste block alone.
   void WriteWasteNames(const design::WasteComposition& composition);
+  // Whether the waste block of the loaded flow sheet holds its volume: it is worked out once.
+  bool WasteBlockWritten();
+  // The volumes the waste water is worked out from, as the flow sheet shows them: the
+  // backwashes (rows 0 and 1), the rinses (rows 6 and 7) and the total.
+  void ReadWasteVolumes(design::WasteInputs& in);
 
   Frm_ReSultDSN& DesignWindow() { return design_; }
   Frm_ReSultDSNreg& RegenWindow() { return regen_; }

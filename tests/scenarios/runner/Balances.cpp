@@ -191,8 +191,23 @@ void DeminBalances(const ui::Ui& ui, Faults& faults) {
       if (blockage >= 0) terms.emplace_back(1.0, reg("Label20", blockage));
       return terms;
     };
-    total("filtered raw water", water("Raw", 26), sum("Label5", 6), sum.Quote("Label5", 6));
-    total("decationised water", water("Decat", 27), sum("Label5", 5), sum.Quote("Label5", 5));
+    // A water block is counted in the summary (its caption says "(3)") also where the flow sheet
+    // of a plant in place shows no row for it: its water then comes on top of the rows shown.
+    auto waters = [&](const std::string& what, std::string_view kind, int blockage, int cell) {
+      const std::vector<std::pair<double, ShownFigure>> terms = water(kind, blockage);
+      const ShownFigure shown = sum("Label5", cell);
+      const bool unshownBlock = sum.Text("Label6", cell).ends_with("(3)") && !reg("Label20", blockage).Shown;
+      if (!unshownBlock) {
+        total(what, terms, shown, sum.Quote("Label5", cell));
+        return;
+      }
+      const ShownFigure rows = Combined(terms);
+      if (shown.Value + shown.Rounding + rows.Rounding + Slack(rows.Value) >= rows.Value) return;
+      faults.push_back(sum.Window() + " " + what + " " + sum.Quote("Label5", cell) +
+                       " is less than the rows of its water and no water block row " + Number(rows.Value));
+    };
+    waters("filtered raw water", "Raw", 26, 6);
+    waters("decationised water", "Decat", 27, 5);
     // With a scavenger the demineralised water is the line's, the scavenger's included.
     if (!scavenger) total("demineralised water", water("Demin", -1), sum("Label5", 4), sum.Quote("Label5", 4));
     total("total water", {{1.0, sum("Label5", 4)}, {1.0, sum("Label5", 5)}, {1.0, sum("Label5", 6)}}, sum("Label5", 7),
@@ -324,10 +339,19 @@ void SingleLineBalances(const ui::Ui& ui, Faults& faults) {
     }
     return f;
   };
-  // A backwash made once in twenty cycles (its remark says so) has a twentieth of the water.
+  // A backwash made once in twenty cycles (its remark says so) has a twentieth of the water. A
+  // plant in place blocked by air or water backwashes its SAC or SBA so too, without the remark:
+  // the design results show its regeneration system (the second column's where there are two).
   const bool twentieth = [&] {
     const ui::Control* remark = window->Find("Label3", 2);
-    return remark != nullptr && remark->Visible() && sheet.Text("Label3", 2).starts_with("1/20");
+    const bool remarkShown = remark != nullptr && remark->Visible();
+    if (remarkShown) return sheet.Text("Label3", 2).starts_with("1/20");
+    const ui::Form* results = LoadedForm(ui, "Frm_ReSultDSN");
+    if (results == nullptr) return false;
+    const Cells design(*results);
+    const std::string second = design.Text("Label10", 13);
+    const std::string system = second.empty() ? design.Text("Label7", 13) : second;
+    return system == "Air Block" || system == "Water Block";
   }();
   for (int r = 0; r <= 8; ++r) {
     const ShownFigure f = cell(r, 0);
