@@ -10,6 +10,7 @@
 #include "PlenzoProgram.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
 
 namespace plz::scenario {
@@ -103,6 +104,123 @@ TEST(Balances, FindsAFigureThatBreaksABalanceOfTheCalculatedChain) {
       EXPECT_TRUE(faults.empty()) << all;
     } else {
       EXPECT_NE(all.find(c.found), std::string::npos) << c.window << "." << c.cell << "(" << c.index << "):\n" << all;
+    }
+  }
+}
+
+// A result window of label arrays (each from index 0), loaded, its cells written by a case.
+class CellWindow : public ui::Form {
+ public:
+  CellWindow(ui::Ui& ui, std::string name, const std::vector<std::pair<std::string, int>>& arrays)
+      : Form(ui, std::move(name)) {
+    for (const auto& [array, last] : arrays) AddArray<ui::Label>(array, 0, last);
+  }
+  void Put(const std::string& array, int index, const std::string& text) {
+    auto* label = dynamic_cast<ui::Label*>(Find(array, index));
+    ASSERT_NE(label, nullptr) << array << "(" << index << ")";
+    label->SetCaption(text);
+  }
+};
+
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& fault : faults) all += fault + "\n";
+  return all;
+}
+
+// The SAC backwash of a single-line flow sheet: its full water, or a twentieth where it is made
+// once in twenty cycles, as the remark says or, on a plant in place without the remark, as the
+// regeneration system of the backwashed vessel (the second column's where there are two) is
+// blocked by air or water.
+TEST(Balances, AllowsATwentiethOfTheBackwashOnlyWhereItIsMadeOnceInTwentyCycles) {
+  struct Case {
+    const char* volume;
+    bool remark;
+    const char* first;  // the regeneration systems of the design results
+    const char* second;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {"3.60", false, "Co-Current", "", true},
+      {"0.18", false, "Water Block", "", true},
+      {"0.18", false, "Air Block", "", true},
+      {"0.18", false, "Co-Current", "", false},
+      {"0.18", false, "Air Block", "Co-Current", false},
+      {"0.18", false, "Co-Current", "Water Block", true},
+      {"0.18", true, "Co-Current", "", true},
+      {"0.50", false, "Water Block", "", false},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& sheet = ui.AddForm<CellWindow>(
+        "Frm_ReSultDSNreg",
+        std::vector<std::pair<std::string, int>>{
+            {"Label1", 10}, {"Label2", 9}, {"Label3", 2}, {"Label4", 46}, {"Label9", 4}, {"Label12", 4}});
+    auto& design = ui.AddForm<CellWindow>("Frm_ReSultDSN",
+                                          std::vector<std::pair<std::string, int>>{{"Label7", 17}, {"Label10", 17}});
+    sheet.Load();
+    design.Load();
+    sheet.Put("Label2", 9, "m3");
+    sheet.Put("Label1", 1, "Backwash SAC");
+    sheet.Put("Label4", 5, "14.4");
+    sheet.Put("Label4", 7, "15.0");
+    sheet.Put("Label4", 9, c.volume);
+    sheet.Put("Label4", 45, "15.0");
+    sheet.Put("Label4", 46, c.volume);
+    sheet.Put("Label3", 2, "1/20 cycles");
+    sheet.Find("Label3", 2)->SetVisible(c.remark);
+    design.Put("Label7", 13, c.first);
+    design.Put("Label10", 13, c.second);
+    const std::string all = Joined(BalanceFaults(ui));
+    const std::string what = std::string(c.volume) + " " + c.first + "/" + c.second;
+    if (c.holds) {
+      EXPECT_EQ(all, "") << what;
+    } else {
+      EXPECT_NE(all.find("row 1 (Backwash SAC)"), std::string::npos) << what << "\n" << all;
+    }
+  }
+}
+
+// The regeneration summary counts the water of a water block ("(3)" beside the water) also where
+// the flow sheet of a plant in place shows no row for it: the summary's water is then at least
+// the rows', and exactly the rows' with the blockage row where the sheet shows one.
+TEST(Balances, CountsAWaterBlockTheFlowSheetShowsNoRowFor) {
+  struct Case {
+    const char* caption;
+    const char* blockage;  // the volume of the water-blockage row
+    const char* water;     // the summary's filtered raw water
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {"Filtered Raw water (3)", "", "9,521", true},      {"Filtered Raw water (3)", "", "131", true},
+      {"Filtered Raw water (3)", "", "100", false},       {"Filtered raw water", "", "9,521", false},
+      {"Filtered Raw water (3)", "9,390", "9,521", true}, {"Filtered Raw water (3)", "9,000", "9,521", false},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& sheet = ui.AddForm<CellWindow>(
+        "Frm_ReSultReg",
+        std::vector<std::pair<std::string, int>>{
+            {"Label12", 0}, {"Label13", 27}, {"Label16", 27}, {"Label18", 27}, {"Label19", 27}, {"Label20", 27}});
+    auto& summary = ui.AddForm<CellWindow>(
+        "Frm_ResultNeuTral", std::vector<std::pair<std::string, int>>{{"Label2", 13}, {"Label5", 9}, {"Label6", 16}});
+    sheet.Load();
+    summary.Load();
+    sheet.Put("Label12", 0, "gals");
+    sheet.Put("Label19", 17, "Raw");
+    sheet.Put("Label20", 17, "131");
+    sheet.Put("Label20", 26, c.blockage);
+    summary.Put("Label6", 6, c.caption);
+    summary.Put("Label5", 6, c.water);
+    summary.Put("Label5", 7, c.water);
+    const std::string all = Joined(BalanceFaults(ui));
+    const std::string what = std::string(c.caption) + " " + c.blockage + " " + c.water;
+    if (c.holds) {
+      EXPECT_EQ(all, "") << what;
+    } else {
+      EXPECT_NE(all.find("filtered raw water"), std::string::npos) << what << "\n" << all;
     }
   }
 }
