@@ -312,6 +312,11 @@ void BeginAnionCalculation(DesignContext& ctx) {
   // the same design parameters starts from the ratio the engineer gave, as the last one did.
   if (r.GivenRegenRatio > 0) ctx.Stores.WriteRegenValue(rv::AnionRegenRatio, r.GivenRegenRatio);
   r.AutoAdjusted = core::FlagFalse;
+  // The pair of a plating rinse water finds its SBA level from the caustic of the WBA, starting from
+  // the level of a new resin: not from the one the last run left in it.
+  if (Plating(ctx)) {
+    if (auto* sba = ctx.Slots.Sba.As<resins::SbaResinModel>()) sba->RegLevSBA = 0;
+  }
 }
 
 bool TakeAnionRestartRequest(AnionTrainDesign& train) {

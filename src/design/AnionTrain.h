@@ -37,7 +37,8 @@ std::int16_t CheckTrainOrganics(DesignContext& ctx, std::int16_t kind);
 // with different design parameters. Each calculation honours at most kMaxAnionRestarts requests;
 // the next give-up keeps its design and sets StoWarn::TrainDesignIncomplete.
 void BeginAnionCalculation(DesignRecords& records);
-// The same, and the ratio the parameter dialog gave put back in the store for the new calculation.
+// The same, and the ratio the parameter dialog gave put back in the store for the new calculation
+// (for a plating rinse water, the SBA level of the pair set back to that of a new resin).
 void BeginAnionCalculation(DesignContext& ctx);
 bool TakeAnionRestartRequest(AnionTrainDesign& train);
 

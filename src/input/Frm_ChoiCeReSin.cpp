@@ -284,7 +284,9 @@ void Frm_ChoiCeReSin::FillResinLists() {
   if ((process == core::process::DealkalisationSba || process == core::process::PlatingRinse2) && lowCaustic)
     SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
 
-  if (config.AnionLayout == core::anion_layout::WbaSbaLayered || config.AnionLayout == core::anion_layout::WbaSbaPlate)
+  // Orvane B2 has no capacity law for the rinse waters of the plating shop: it is not offered there.
+  if (config.AnionLayout == core::anion_layout::WbaSbaLayered ||
+      config.AnionLayout == core::anion_layout::WbaSbaPlate || core::IsPlating(process))
     RemoveText(LstWBA, "Orvane B2");
   if (IsOneOf(process,
               {core::process::DealkalisationWac, core::process::SofteningWac, core::process::BrackishSoftening})) {
