@@ -499,7 +499,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutWarningFlags(in);
   PutLaterFigures(in);
   PutSilicaRisk(in);
-  // An existing plant's predicted end-point silica ("Nothing" in a file saved before it was kept).
+  // An existing plant's end-point silica ("Nothing" in a file saved before it was kept).
   in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
   PutAcidStepFigures(in);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
