@@ -58,8 +58,9 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
   // A new plant's SBA base volume comes from a regeneration record the reopened project does not
   // have: it is kept as for an existing plant.
   figures.SbaBaseVolume = saved.SbaBaseVolume;
-  if (!newPlant && env_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality) == 1)
-    figures.EndSilica = saved.EndSilica.value_or(s.TreatedWaterSpec.EndSilica);
+  // So is an existing plant's end-point silica: a prediction takes the place of the requirement,
+  // and a requirement too close to the average silica is raised by the design.
+  if (!newPlant) figures.EndSilica = saved.EndSilica.value_or(s.TreatedWaterSpec.EndSilica);
   if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm)) {
     const double sba =
         newPlant ? env_.Stores.ReadRegenValue(R::SbaResinVolume) : env_.Records.ResinVolumesRvp.SbaVolume;

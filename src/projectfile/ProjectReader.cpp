@@ -67,12 +67,17 @@ void ProjectReader::ApplyHeader(const ProjectLayout& p) {
   run.VesselSelect = h.VesselSelect;
   run.ChangeWater = core::ToFlag(h.ChangeWater);
   run.Unlocked = core::ToFlag(h.Unlocked);
+  ApplyDumpStep(h);
+  run.ProcessCode = h.ProcessCode;
+}
+
+// The dump step accepted for the caustic: the silica risk of the record of the design type.
+void ProjectReader::ApplyDumpStep(const ProjectHeader& h) {
   if (h.DesignType == core::design_type::NewPlant) {
     records_.RegenDesign.SilicaRisk = h.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
   } else {
     records_.RegenRvp.SilicaRisk = h.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
   }
-  run.ProcessCode = h.ProcessCode;
 }
 
 void ProjectReader::ApplySections(const ProjectLayout& p) {
@@ -114,6 +119,7 @@ void ProjectReader::Reference(const ProjectLayout& p) {
   run.DesignType = h.DesignType;
   run.VesselSelect = h.VesselSelect;
   run.ChangeWater = core::ToFlag(h.ChangeWater);
+  ApplyDumpStep(h);  // the reset forgot it with the rest of the run
   Run([&] {
     if (hooks_.ShowNavigation) hooks_.ShowNavigation();
   });

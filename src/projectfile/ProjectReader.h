@@ -37,6 +37,7 @@ class ProjectReader {
   void ApplySections(const ProjectLayout& p);
 
  private:
+  void ApplyDumpStep(const ProjectHeader& h);
   void Reference(const ProjectLayout& p);
   void Upw(const ProjectLayout& p);
   void Plating(const ProjectLayout& p);

@@ -32,6 +32,7 @@
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/InputWindowNames.h"
+#include "projectfile/MechanicalShown.h"
 #include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/SummaryShown.h"
@@ -650,7 +651,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.emplace_back("RESULTSIZE");
     const results::MechanicalSheet& size = results::ShownResults(book_).Mechanical();
     for (const std::string& cell : size.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
-    Nothing(out, 20);
+    out.push_back(ShownCaptionsLine(UnlikeSavedMechanical(size, enc_)));
+    Nothing(out, 19);
   });
   Section(out, length::DiRegen, [&] {
     out.emplace_back("RESULTREG");

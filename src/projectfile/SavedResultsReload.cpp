@@ -19,6 +19,7 @@
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/MechanicalShown.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/PolishShown.h"
 #include "projectfile/SummaryShown.h"
@@ -498,7 +499,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutWarningFlags(in);
   PutLaterFigures(in);
   PutSilicaRisk(in);
-  // An existing plant's predicted end-point silica ("Nothing" in a file saved before it was kept).
+  // An existing plant's end-point silica ("Nothing" in a file saved before it was kept).
   in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
   PutAcidStepFigures(in);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
@@ -512,6 +513,10 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Seek(p.DiSize.First + 1);
   in.Then([this] { CopyDesignNames(); });
   PutSize(in, 0, results::kSizeCellCount, Decode::Cell);
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    ChangeMechanical(
+        [&](results::MechanicalSheet& sheet) { PutShownMechanical(sheet, shown, LineEncoder(Dec().Separators())); });
+  });
 
   // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
   in.Seek(p.DiRegen.First + 1);

@@ -54,6 +54,14 @@ std::string SizeCellPattern(int index, double value) {
   return "0.0000";
 }
 
+std::string FormatSizeCell(int index, const std::string& text, const core::NumberSeparators& seps) {
+  const auto value = core::ReadNumber(text, seps);
+  if (!value) return text;  // words and empty cells stay as they are
+  if (*value == 0) return "";
+  // A negative figure (a freeboard short of room) keeps its sign in the same pattern.
+  return core::Format(*value, SizeCellPattern(index, std::abs(*value)), seps);
+}
+
 MechanicalResults::MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance,
                                      SizeWindow& window)
     : context_(context), performance_(performance), window_(window) {}
@@ -1131,14 +1139,9 @@ void MechanicalResults::FormatSizeLabels() {
   const core::NumberSeparators seps = Seps();
   for (int i = 0; i < kSizeCellCount; ++i) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      const auto value = core::ReadNumber(window_.Cell(i), seps);
-      if (!value) return;  // words and empty cells stay as they are
-      if (*value == 0) {
-        window_.SetCell(i, "");
-        return;
-      }
-      // A negative figure (a freeboard short of room) keeps its sign in the same pattern.
-      window_.SetCell(i, core::Format(*value, SizeCellPattern(i, std::abs(*value)), seps));
+      const std::string& text = window_.Cell(i);
+      if (!core::ReadNumber(text, seps)) return;
+      window_.SetCell(i, FormatSizeCell(i, text, seps));
     });
   }
 }

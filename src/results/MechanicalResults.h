@@ -145,5 +145,8 @@ class MechanicalResults {
 double Max(double a, double b, double c);
 // The number pattern of a mechanical cell by its value ("#,##0" for volumes and from 100).
 std::string SizeCellPattern(int index, double value);
+// A mechanical cell as the window shows it: a number formatted by its size, a 0 empty, a word as
+// it stands.
+std::string FormatSizeCell(int index, const std::string& text, const core::NumberSeparators& seps);
 
 }  // namespace plz::results

@@ -280,13 +280,27 @@ void FillScavengerSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   f.Minutes(16);
   b.Water = "Raw";
   for (int k : {14, 15, 16}) f.R(k).Water = "Demin";
+  SumScavengerSteps(sheet, f.seps_, in.Skips);
+}
+
+void SumScavengerSteps(PolishRegenSheet& sheet, const core::NumberSeparators& seps, core::SkipLog& skips) {
   float water = 0, minutes = 0;
-  for (int k = 13; k <= 16; ++k) {
-    f.S([&] { water += core::ToSingle(f.P(f.R(k).Volume)); });
-    f.S([&] { minutes += core::ToSingle(f.P(f.R(k).Duration)); });
+  for (int k = polish_step::LowerBackwash; k <= polish_step::LowerBackwash + 3; ++k) {
+    const PolishRegenRow& row = sheet.Rows.at(static_cast<std::size_t>(k));
+    core::SkipOnFailure(skips, [&] { water += core::ToSingle(core::ParseNumber(row.Volume, seps)); });
+    core::SkipOnFailure(skips, [&] { minutes += core::ToSingle(core::ParseNumber(row.Duration, seps)); });
   }
-  sheet.Summary[8] = core::SingleText(water, f.seps_);
-  sheet.Summary[9] = core::SingleText(minutes, f.seps_);
+  sheet.Summary[polish_regen_summary::ScavengerWater] = core::SingleText(water, seps);
+  sheet.Summary[polish_regen_summary::ScavengerTime] = core::SingleText(minutes, seps);
+}
+
+bool HasScavengerSteps(const core::DesignState& s) {
+  const core::PlantConfig& c = s.PlantConfig;
+  return s.RunState.DesignType == core::design_type::NewPlant &&
+         s.RunState.ProcessCode != core::process::CondensatePolishing &&
+         (core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed) &&
+         core::scavenger::IsPlaced(c.ScavengerPos) &&
+         (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed);
 }
 
 // ---- Single cation polisher ([WAC], [SAC]) ----
@@ -912,9 +926,7 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
       condensate ? c.PolishLayout < core::polish_layout::SacSbaSac && core::regen::IsCondensateInSitu(c.CationRegenSys)
                  : core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
-    if (core::scavenger::IsPlaced(c.ScavengerPos) &&
-        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed))
-      FillScavengerSteps(sheet, in);
+    if (HasScavengerSteps(s)) FillScavengerSteps(sheet, in);
     if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {
       FillSinglePolisherSteps(sheet, in, w);
     } else {

@@ -135,6 +135,12 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
 void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in);
 void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
 
+// The scavenger's water volume and time in the summary: the sums of its four rows as they read;
+// also after a project with saved results was opened, as the file keeps only the rows.
+void SumScavengerSteps(PolishRegenSheet& sheet, const core::NumberSeparators& seps, core::SkipLog& skips);
+// Whether the fills write the rows of a scavenger in front of a working mixed bed.
+bool HasScavengerSteps(const core::DesignState& s);
+
 // The fills of the plant in their order (nothing for condensate polishing of given vessels).
 void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
 

@@ -219,6 +219,7 @@ void PolishResults::RecomputeSavedResults() {
     TotalPolishRegen(totals, state_);
     sheet.TotalHours = totals.TotalHours;
     sheet.TotalWater = totals.TotalWater;
+    if (HasScavengerSteps(state_)) SumScavengerSteps(sheet, Seps(state_), design_.Skips());
     FormatPolishRegenSheet(sheet, Seps(state_));
     regen_.Put(sheet);
   }

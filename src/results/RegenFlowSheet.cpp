@@ -1498,17 +1498,7 @@ void Filler::ContactWarning() {
   }
 }
 
-void Filler::StarsAndTidy() {
-  if (A() == core::acid::SulfuricStepwise) {
-    if (N(v_.StepDosage[2]) == 0) Cell(regen_row::AcidStep3, col::Remark) = "0";
-    if (NC(regen_row::AcidStep2, col::Remark) == 0) Cell(regen_row::AcidStep2, col::Remark) = "0";
-    if (N(v_.StepDosage[1]) == 0) Cell(regen_row::AcidStep2, col::Remark) = "0";
-  } else {
-    for (int c = 0; c < col::Count; ++c) Cell(regen_row::AcidStep3, c).clear();
-    v_.StepDosage[5].clear();
-    v_.StepDosage[2].clear();
-  }
-}
+void Filler::StarsAndTidy() { TidyStepwiseAcidRows(v_, in_.Plant.AcidType, in_.Seps); }
 
 void Filler::Run() {
   Clear();
@@ -1546,6 +1536,19 @@ double AcidStepShare(const RegenFlowSheetView& sheet, int step, std::optional<do
   if (sacVolume && acidAmount) return core::CheckedDiv(dosage(step) * *sacVolume, *acidAmount);
   if (sacDosage > 0) return dosage(step) / sacDosage;
   return core::CheckedDiv(dosage(step), dosage(1) + dosage(2) + dosage(3));
+}
+
+void TidyStepwiseAcidRows(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps) {
+  auto n = [&](const std::string& s) { return core::ParseNumber(s, seps); };
+  if (acidType == core::acid::SulfuricStepwise) {
+    if (n(v.StepDosage[2]) == 0) v(regen_row::AcidStep3, col::Remark) = "0";
+    if (n(v(regen_row::AcidStep2, col::Remark)) == 0) v(regen_row::AcidStep2, col::Remark) = "0";
+    if (n(v.StepDosage[1]) == 0) v(regen_row::AcidStep2, col::Remark) = "0";
+  } else {
+    for (int c = 0; c < col::Count; ++c) v(regen_row::AcidStep3, c).clear();
+    v.StepDosage[5].clear();
+    v.StepDosage[2].clear();
+  }
 }
 
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps) {

@@ -140,6 +140,11 @@ struct RegenFillInputs {
 // the new-design fill ends it; the existing-plant fill passes over each failing cell.
 void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v);
 
+// The stepwise-acid rows tidied: with sulfuric acid in steps a step left unused shows the
+// concentration "0"; with any other acid the third step's row and dosage are empty. Runs after
+// every fill and on the loaded results as well.
+void TidyStepwiseAcidRows(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps);
+
 // The display pass over the numeric columns: sizes 100, 10, 0.1 and 0.01; zero and negative
 // numbers empty except the stepwise acid concentrations of rows 3 to 5 ("0").
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps);

@@ -265,10 +265,13 @@ void RegenResultWindows::ShowFlowSheet() {
     flowSheet_.Put(sheet);
   } else if (Locked() && !PassesOver()) {
     // Saved results keep three decimals without their shown format: the format pass of a new
-    // design gives them the look they were saved with.
+    // design gives them the look they were saved with. The file empties a step's "0"; the
+    // tidying of the steps gives an unused step its "0" back, as the calculation showed it.
+    const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
     RegenFlowSheetView sheet = flowSheet_.Sheet();
     sheet.DisplacementRaised = false;  // the notice belongs to the calculation that raised it
-    FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+    TidyStepwiseAcidRows(sheet, state_.PlantConfig.AcidType, seps);
+    FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, seps);
     flowSheet_.Put(sheet);
   }
   if (flowSheet_.Loaded()) flowSheet_.MarkOneInTwentyRows();

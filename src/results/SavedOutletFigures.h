@@ -24,8 +24,9 @@ struct SavedOutletFigures {
   // performance sheet shows it), which its reopened inputs do not bring back.
   std::optional<double> EndConductivity;
   std::optional<double> SbaBaseVolume;
-  // An existing plant's predicted end-point silica: the prediction takes the place of the
-  // requirement, which its reopened treated-water window leaves empty.
+  // An existing plant's end-point silica as its design worked to: a prediction takes the place
+  // of the requirement, which its reopened treated-water window leaves empty, and a requirement
+  // too close to the average is raised, which the reopened window does not show.
   std::optional<double> EndSilica;
   // Sulphuric acid in steps: the concentrations of the second and third steps (0: no such step),
   // and the SAC volume and the acid amount over which the steps' dosages share out the acid.
