@@ -77,7 +77,7 @@ void SilicaLeakageStep(DesignContext& ctx) {
     AcceptSilicaLeakage(ctx, 0.1, true);
     return;
   }
-  if (!IsYes(ctx.Host.ShowMessage(core::Msg::SilicaNotAchieved))) {
+  if (!IsYes(AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchieved, m.LeakSBA))) {
     AcceptSilicaLeakage(ctx, 0.1, true);
     return;
   }
@@ -86,7 +86,7 @@ void SilicaLeakageStep(DesignContext& ctx) {
   for (int n = 0; n < kMaxDesignPasses * 10; ++n) {
     if (r.RegenLevel + step > maximum) {
       // The last accepted level, at most the maximum, stays with its leakage.
-      ctx.Host.ShowMessage(core::Msg::SilicaNotAchievedAtMaxNaoh);
+      AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchievedAtMaxNaoh, m.LeakSBA);
       AcceptSilicaLeakage(ctx, 0.05, false);
       return;
     }

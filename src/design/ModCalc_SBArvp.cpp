@@ -115,7 +115,7 @@ void RaiseLevelForSilica(DesignContext& ctx) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 2, ctx.Slots, s.RunState)) {
       if (memo.Silica != core::scan_memo::Corrected && memo.Silica != core::scan_memo::AtLimit)
-        ctx.Host.ShowMessage(core::Msg::SilicaNotAchievedAtMaxNaoh);
+        AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchievedAtMaxNaoh, Model(ctx).LeakSBA);
       AcceptSilica(ctx);
       if (scan) memo.Silica = core::scan_memo::AtLimit;
       return;
@@ -152,7 +152,8 @@ void SilicaTarget(DesignContext& ctx) {
     return;
   }
   bool yes = memo.Silica == core::scan_memo::Corrected || memo.Silica == core::scan_memo::AtLimit;
-  if (memo.Silica == core::scan_memo::None) yes = IsYes(ctx.Host.ShowMessage(core::Msg::SilicaNotAchieved));
+  if (memo.Silica == core::scan_memo::None)
+    yes = IsYes(AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchieved, m.LeakSBA));
   if (yes) {
     RaiseLevelForSilica(ctx);
     return;

@@ -17,6 +17,10 @@ std::string FormatValue(const DesignContext& ctx, double value, std::string_view
   return core::Format(value, pattern, Separators(ctx));
 }
 
+std::string AskQuotingSilicaLeak(DesignContext& ctx, int message, double leakage) {
+  return ctx.Host.ShowMessageQuoting(message, {{"LeakSBA", FormatValue(ctx, leakage, "#0.000")}});
+}
+
 double RoundAsShown(const DesignContext& ctx, double value, std::string_view pattern) {
   return core::ParseNumber(FormatValue(ctx, value, pattern), Separators(ctx));
 }

@@ -30,6 +30,10 @@ double BoxValue(const DesignContext& ctx, const std::string& text);
 // unload, as it refuses to close otherwise.
 void ShowParameterDialog(DesignContext& ctx, DesignParameterDialog& dialog);
 
+// A message that quotes the SBA's silica leakage by name ({=LeakSBA}), as "#0.000"; returns the
+// answer.
+std::string AskQuotingSilicaLeak(DesignContext& ctx, int message, double leakage);
+
 // "6" is a Yes of a question box.
 inline bool IsYes(const std::string& answer) { return answer == "6"; }
 

@@ -497,6 +497,9 @@ TEST_F(SbaOnVessels, DeclinedSilicaRaiseIsNotMadeSilentlyLater) {
   host.answers[core::Msg::SilicaNotAchieved] = {"7"};
   CalcSbaExisting(ctx);
   EXPECT_EQ(state.ScanMemo.Silica, core::scan_memo::Declined);
+  // The question quotes the leakage the engineer declines.
+  EXPECT_EQ(host.quoted[core::Msg::SilicaNotAchieved],
+            (std::vector<std::pair<std::string, std::string>>{{"LeakSBA", "0.180"}}));
   EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.18 + 0.002, 1e-12);  // 0.9 x 0.2
   EXPECT_EQ(Flag(W::SilicaLeakHigh), 1);
   // The next evaluation of the run keeps the level and asks nothing.

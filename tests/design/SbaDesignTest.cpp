@@ -122,6 +122,9 @@ TEST_F(SbaLine, DeclinedSilicaKeepsThreeDecimalsAndTheEndPointAbove) {
   host.answers[core::Msg::SilicaNotAchieved] = {"7"};
   DesignSbaColumn(ctx);
   EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::SilicaNotAchieved}));
+  // The question quotes the leakage the engineer decides on.
+  using Quoted = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(host.quoted[core::Msg::SilicaNotAchieved], (Quoted{{"LeakSBA", "0.240"}}));
   EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.242, 1e-12);
   EXPECT_NEAR(state.TreatedWaterSpec.EndSilica, 0.3, 1e-12);
   RunSbaDesignLoop(ctx);  // the re-run meets the replaced requirement: not asked again
@@ -143,6 +146,10 @@ TEST_F(SbaLine, RaisedNaohStopsAtTheResinMaximum) {
   host.answers[core::Msg::SilicaNotAchieved] = {"6"};
   DesignSbaColumn(ctx);
   EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::SilicaNotAchieved, core::Msg::SilicaNotAchievedAtMaxNaoh}));
+  // The first question quotes the leakage at the level asked, the notice the best one reached.
+  using Quoted = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(host.quoted[core::Msg::SilicaNotAchieved], (Quoted{{"LeakSBA", "0.240"}}));
+  EXPECT_EQ(host.quoted[core::Msg::SilicaNotAchievedAtMaxNaoh], (Quoted{{"LeakSBA", "0.232"}}));
   EXPECT_NEAR(records.SbaDesign.RegenLevel, 70, 1e-12);
   EXPECT_NEAR(sba->LeakSBA, 0.232, 1e-12);
   EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.234, 1e-12);

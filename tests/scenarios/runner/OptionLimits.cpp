@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -36,6 +37,24 @@ double Salts(const std::array<double, Row::Count>& values) {
   return std::max(t.TotalCations, t.TotalAnions);
 }
 
+// The larger of the totals as the feed-water window adds them up: each typed row converted into
+// the working unit and shown by its magnitude, the totals summed from the shown values and shown
+// alike. The window holds these shown totals to the limit, not the sums of the typed figures.
+double ShownSalts(const std::array<std::string, Row::Count>& texts, bool metric) {
+  static const core::NumberSeparators seps = core::SeparatorsFor('.');
+  const int unit = metric ? water::Unit::Meq : water::Unit::PpmCaCO3;
+  std::array<double, Row::Count> shown{};
+  for (int row = 0; row <= Row::LastEntry; ++row) {
+    const std::string& text = texts[static_cast<std::size_t>(row)];
+    if (text.empty()) continue;
+    const std::optional<double> value = water::ConvertEntry(text, unit, row, metric, seps);
+    if (value) shown[static_cast<std::size_t>(row)] = core::ParseNumber(water::ConvertedText(*value, seps), seps);
+  }
+  const water::IonTotals t = water::ComputeTotals(shown);
+  const auto total = [&](double sum) { return core::ParseNumber(water::MagnitudeText(sum, seps), seps); };
+  return std::max(total(t.TotalCations), total(t.TotalAnions));
+}
+
 }  // namespace
 
 double MostFeedSalts(bool metric) { return water::feed_limits::MostSalts(metric); }
@@ -44,32 +63,56 @@ bool FeedSaltsLimited(std::int16_t process) { return water::feed_limits::LimitsS
 
 int SaltsRefusedMessage() { return core::Msg::TotalSaltsTooHigh; }
 
-std::optional<std::string> FeedWithSalts(const std::string& text, double salts) {
+std::optional<std::string> FeedWithSalts(const std::string& text, double salts, bool metric) {
   static const core::NumberSeparators seps = core::SeparatorsFor('.');
   // The analysis as first typed (the walk after another project types it again alike).
   std::array<double, Row::Count> values{};
+  std::array<std::string, Row::Count> texts{};
   std::map<int, bool> typed;
   for (std::sregex_iterator it(text.begin(), text.end(), AnalysisLine()), end; it != end; ++it) {
     const int row = std::stoi((*it)[1].str());
     if (row < 0 || row > Row::LastEntry || typed.contains(row)) continue;
     typed[row] = true;
+    texts[static_cast<std::size_t>(row)] = (*it)[2].str();
     values[static_cast<std::size_t>(row)] = core::ReadNumber((*it)[2].str(), seps).value_or(0);
   }
-  if (!typed.contains(Row::Calcium) || !typed.contains(Row::Chloride)) return std::nullopt;
-  const double step = salts - Salts(values);
-  if (step < 0) return std::nullopt;
+  if (!typed.contains(Row::Calcium) || !typed.contains(Row::Chloride) || !(salts > 0)) return std::nullopt;
+  const double exact = salts - Salts(values);
+  if (exact < 0) return std::nullopt;
+  // The step is searched on a grid a ten-thousandth of the salts' decade fine, around the step
+  // that makes the typed figures add up to the salts; the shown totals rise with it.
+  const double grid = std::pow(10.0, std::floor(std::log10(salts)) - 4);
+  const long reach = std::lround(salts * 0.05 / grid);
+  const long lowest = std::max(-reach, -static_cast<long>(std::floor(exact / grid)));
   std::string calcium;
   std::string chloride;
-  // The texts read back may add up a hair above the salts asked: lowered by a millionth, a few times.
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const double lower = salts * 1e-6 * attempt;
-    calcium = NumberText(values[Row::Calcium] + step - lower);
-    chloride = NumberText(values[Row::Chloride] + step - lower);
-    std::array<double, Row::Count> raised = values;
-    raised[Row::Calcium] = core::ReadNumber(calcium, seps).value_or(0);
-    raised[Row::Chloride] = core::ReadNumber(chloride, seps).value_or(0);
-    if (Salts(raised) <= salts) break;
-  }
+  const auto shownAt = [&](long k) {
+    const double step = exact + static_cast<double>(k) * grid;
+    calcium = NumberText(values[Row::Calcium] + step);
+    chloride = NumberText(values[Row::Chloride] + step);
+    std::array<std::string, Row::Count> raised = texts;
+    raised[Row::Calcium] = calcium;
+    raised[Row::Chloride] = chloride;
+    return ShownSalts(raised, metric);
+  };
+  if (shownAt(lowest) > salts) return std::nullopt;
+  // The last step the window still takes (bisection: the shown salts never fall as the step rises),
+  const auto lastBelow = [&](long from, long to, const auto& holds) {
+    for (int bound = 0; bound < 64 && from < to; ++bound) {
+      const long mid = from + (to - from + 1) / 2;
+      if (holds(mid)) {
+        from = mid;
+      } else {
+        to = mid - 1;
+      }
+    }
+    return from;
+  };
+  const long last = lastBelow(lowest, reach, [&](long k) { return shownAt(k) <= salts; });
+  // the first that shows as much, and of those the nearest to the exact step.
+  const double most = shownAt(last);
+  const long first = lastBelow(lowest - 1, last, [&](long k) { return k < lowest || shownAt(k) < most; }) + 1;
+  shownAt(std::clamp(0L, first, last));
   std::string out;
   auto from = text.cbegin();
   for (std::sregex_iterator it(text.begin(), text.end(), AnalysisLine()), end; it != end; ++it) {

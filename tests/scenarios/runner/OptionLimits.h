@@ -19,8 +19,9 @@ int SaltsRefusedMessage();
 
 // The road's text with the calcium and the chloride of the analysis it types raised alike (the
 // analysis stays balanced) until the larger of the total cations and anions, as the window adds
-// them up, is `salts`, or just below where the texts cannot hit it; nothing when the walk types no
-// calcium or no chloride, or when the salts are below those typed.
-std::optional<std::string> FeedWithSalts(const std::string& text, double salts);
+// them up (from the values it shows, in the working unit of the unit system), is `salts`, or just
+// below where the texts cannot hit it; nothing when the walk types no calcium or no chloride, or
+// when the salts are below those typed.
+std::optional<std::string> FeedWithSalts(const std::string& text, double salts, bool metric);
 
 }  // namespace plz::scenario

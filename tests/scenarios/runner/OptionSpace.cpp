@@ -1014,8 +1014,8 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     // Or salted up to the most the feed-water window takes, or just above it (to be refused).
     const bool metric = system == "metric";
     const std::string asTyped = SubstituteValues(road.Text, values);
-    std::optional<std::string> atMost = FeedWithSalts(asTyped, MostFeedSalts(metric));
-    std::optional<std::string> aboveMost = FeedWithSalts(asTyped, MostFeedSalts(metric) * (1 + kAboveLimit));
+    std::optional<std::string> atMost = FeedWithSalts(asTyped, MostFeedSalts(metric), metric);
+    std::optional<std::string> aboveMost = FeedWithSalts(asTyped, MostFeedSalts(metric) * (1 + kAboveLimit), metric);
     const bool scaled = values.contains("CA") && values.contains("CL");
     if (scaled || (atMost && aboveMost)) {
       Point feed{"Feed", {"as typed"}, 0};
