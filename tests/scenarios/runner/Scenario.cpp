@@ -277,6 +277,12 @@ Result Runner::Run() {
   return result;
 }
 
+void Runner::VisitLaterLines(const std::function<bool(const std::vector<Token>&)>& visit) const {
+  for (std::size_t k = next_; k < lines_.size(); ++k) {
+    if (!visit(lines_[k].Tokens)) return;
+  }
+}
+
 void Runner::ForgetAnswers() {
   acknowledged_.clear();
   acknowledgedMessages_.clear();
