@@ -608,7 +608,13 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     // options again: the walk once more, each option set to the value it took the first time.
     play.Walking = EqualNoCase(args[0].Text, "again");
     play.Left.clear();
-    if (play.Walking) return;
+    if (play.Walking) {
+      // The walk again answers the windows it acknowledges itself, as the first time: a window
+      // the calculations between acknowledged (the design-parameter dialog's OK, where the walk
+      // fills the dialog first) would be gone on from before the walk's own lines.
+      run.ForgetAcknowledgedWindows();
+      return;
+    }
     if (play.WalkOnly) {
       play.Walked = true;
       run.Fail("the walk is done");

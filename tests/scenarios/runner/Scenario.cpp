@@ -284,10 +284,12 @@ void Runner::VisitLaterLines(const std::function<bool(const std::vector<Token>&)
 }
 
 void Runner::ForgetAnswers() {
-  acknowledged_.clear();
+  ForgetAcknowledgedWindows();
   acknowledgedMessages_.clear();
   remembered_.clear();
 }
+
+void Runner::ForgetAcknowledgedWindows() { acknowledged_.clear(); }
 
 void Runner::CheckNoSwallowedFailure() {
   if (!started_) return;

@@ -100,6 +100,8 @@ class Runner : private ui::HeadlessDriver {
   // Forgets every acknowledged window and message and every remembered text: the scenario that
   // follows in the same program answers only what it acknowledges itself.
   void ForgetAnswers();
+  // Forgets every acknowledged window (the acknowledged messages and remembered texts stay).
+  void ForgetAcknowledgedWindows();
 
  private:
   struct Line {
