@@ -26,3 +26,16 @@ set_tests_properties(
   scenario.options.option-changed
   PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
              "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*2 configurations played\n  property 1: 0 failed")
+# The walk after another project on a custom vessel list: the list entered anew under a name of
+# its own, the design-parameter dialog filled by the walk's own lines, and the same design.
+set(option_again_args --road 04-dealkalisation-sba-custom-vessels --units metric --set UNITS=mnu_Metric
+                      ${option_road_sets_04-dealkalisation-sba-custom-vessels_metric} --units us --set UNITS=Mnu_NonMetric
+                      ${option_road_sets_04-dealkalisation-sba-custom-vessels_us})
+add_test(NAME scenario.options.walk-again COMMAND run_scenario --options each --limit 2 --given
+                                                  "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/walk-again.txt"
+                                                  --known "${option_known}" ${option_again_args}
+                                                  "${CMAKE_CURRENT_BINARY_DIR}/options/04-dealkalisation-sba-custom-vessels.scn")
+set_tests_properties(
+  scenario.options.walk-again
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: design complete\n.*us-[0-9a-f]+: design complete\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed")
