@@ -14,6 +14,8 @@ set(option_sample_roads 01-demineralisation 02-softening-sac 04-dealkalisation-s
 # And plants in place: the demineralisation evaluated, the dealkalisation SBA retrofitted (the
 # options of the vessels-in-place window with those of the windows before it).
 list(APPEND option_sample_roads 01-demineralisation-evaluation 04-dealkalisation-sba-retrofit)
+# And a new plant on a custom vessel list (nitrate removal: the quickest of them).
+list(APPEND option_sample_roads 08-nitrate-removal-custom-vessels)
 foreach(road_name ${option_roads})
   set(option_args --road ${road_name})
   foreach(units ${option_road_units_${road_name}})
@@ -43,3 +45,4 @@ foreach(road_name ${option_roads})
                                                                     LABELS option-matrix)
 endforeach()
 include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/back-a-step.cmake")
+include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/program-road.cmake")

@@ -8,6 +8,9 @@ file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/first-print.part" optio
 file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/after-another.part" option_after_another)
 # The walk again after Close Project: without the start and its welcome window.
 string(REGEX REPLACE "^(\n|#[^\n]*\n)*start\nadvance 8s\nclick Frm_StartFast.CmdClose\n" "" option_walk_again "${road_walk}")
+# A custom vessel list stays in the start folder: the walk in the same program enters one of its own.
+string(REPLACE "type Frm_CusTomLine.Combo1 \"Std\"" "type Frm_CusTomLine.Combo1 \"Std again\"" option_walk_again "${option_walk_again}")
+string(REPLACE "select Frm_PlantParam.List1 \"Std\"" "select Frm_PlantParam.List1 \"Std again\"" option_walk_again "${option_walk_again}")
 string(REPLACE "\n@walk\n" "\noptions again\n${option_walk_again}\n" option_after_another "${option_after_another}")
 string(REPLACE "\n@chain\n" "\n${road_recalc}\n" option_after_another "${option_after_another}")
 # The balances of the result windows of the first calculation, before anything else is done.

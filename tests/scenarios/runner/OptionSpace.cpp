@@ -85,6 +85,11 @@ struct Play {
   std::string FilledAt;  // the same, once its window's empty boxes were filled from the walk's texts
   // The options the road sets itself on the walk (its entries that follow are those of that value).
   std::set<std::string> RoadSet;
+  // The value each option of a window held when the walk last went on from it, by window (lower
+  // case) and option; forgotten when the window is unloaded and when the walk starts again.
+  std::map<std::string, std::map<std::string, std::string>> Left;
+  // The first window of the road that the program went on past, to one the road meets further on.
+  std::string PassedBy;
   // An option of those whose value took its window back a step: the button the road goes on with
   // was enabled before it was set and is disabled after.
   std::pair<std::string, std::string> BackAStep;
@@ -306,9 +311,84 @@ bool IsGoOn(std::string_view control) {
   return std::any_of(std::begin(kGoOnButtons), std::end(kGoOnButtons), [&](const char* go) { return lower == go; });
 }
 
+// One option of a window as it stands, and how the walk sets it to the value of an index.
+struct WindowOption {
+  Point Now;
+  std::function<void(int)> Set;
+};
+
+// The option of a shown and usable control of the window (the first button of a group stands for
+// it; `groups` keeps the groups met); none for other controls and for options of a single value.
+std::optional<WindowOption> ReadOption(const ui::Form& form, ui::Control* c, const std::vector<ui::Control*>& controls,
+                                       std::set<std::string>& groups) {
+  if (!c->Showing() || !c->Usable()) return std::nullopt;
+  WindowOption option;
+  Point& point = option.Now;
+  if (auto* list = dynamic_cast<ui::ListControl*>(c);
+      list != nullptr && (c->Type() == ui::ControlType::ListBox || c->Type() == ui::ControlType::ComboBox)) {
+    if (list->ListCount() < 2) return std::nullopt;
+    point.Name = form.Name() + "." + c->FullName();
+    for (int k = 0; k < list->ListCount(); ++k) point.Values.push_back(core::TrimText(list->List(k)));
+    point.Current = list->ListIndex();
+    option.Set = [list](int k) {
+      if (list->ListIndex() != k && list->Usable()) list->UserSelect(k);
+    };
+  } else if (c->Type() == ui::ControlType::OptionButton) {
+    if (groups.contains(c->Name())) return std::nullopt;
+    groups.insert(c->Name());
+    std::vector<ui::OptionButton*> members;
+    for (ui::Control* m : controls) {
+      if (m->Type() == ui::ControlType::OptionButton && m->Name() == c->Name() && m->Showing() && m->Usable())
+        members.push_back(static_cast<ui::OptionButton*>(m));
+    }
+    if (members.size() < 2) return std::nullopt;
+    point.Name = form.Name() + "." + c->Name();
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      point.Values.push_back(members[k]->FullName() + " " + core::TrimText(members[k]->Caption()));
+      if (members[k]->Value()) point.Current = static_cast<int>(k);
+    }
+    option.Set = [members](int k) {
+      if (!members[k]->Value() && members[k]->Usable()) members[k]->UserClick();
+    };
+  } else if (c->Type() == ui::ControlType::CheckBox) {
+    auto* box = static_cast<ui::CheckBox*>(c);
+    point.Name = form.Name() + "." + c->FullName();
+    point.Values = {"off", "on"};
+    point.Current = box->Value() == 1 ? 1 : box->Value() == 0 ? 0 : -1;
+    option.Set = [box](int k) {
+      if (box->Value() != k && box->Usable()) box->UserClick();
+    };
+  } else {
+    return std::nullopt;
+  }
+  return option;
+}
+
+// The values the window's options hold as the walk goes on from it.
+void KeepLeft(const ui::Form& form, Play& play) {
+  auto& left = play.Left[Lower(form.Name())];
+  std::set<std::string> groups;
+  const std::vector<ui::Control*> controls = form.Controls();
+  for (ui::Control* c : controls) {
+    const auto option = ReadOption(form, c, controls, groups);
+    if (!option || option->Now.Current < 0) continue;
+    left[option->Now.Name] = option->Now.Values[static_cast<std::size_t>(option->Now.Current)];
+  }
+}
+
+// A window unloaded since the walk went on from it starts again from its own values.
+void ForgetUnloaded(Runner& run, Play& play) {
+  for (auto it = play.Left.begin(); it != play.Left.end();) {
+    const ui::Form* form = run.TheUi().FindForm(it->first);
+    it = form == nullptr || !form->Loaded() ? play.Left.erase(it) : std::next(it);
+  }
+}
+
 // Sets every option the window shows to the configuration's value, in the window's order; an
-// option already met on the walk keeps its value. Returns whether an option met before was set
-// back to its value. A value of an option the road sets itself that disables `goOn` (the button
+// option already met on the walk keeps its value, unless the program changed it since the walk
+// went on from the window (an answer to one of its questions chose another layout): then the walk
+// takes the program's value as the option's. Returns whether an option met before was set back
+// to its value. A value of an option the road sets itself that disables `goOn` (the button
 // the road goes on with) ends the setting: the window went back to a step whose entries the
 // road makes for its own value only (the plating window's entry mode empties the loads and asks
 // for its O&k again).
@@ -316,52 +396,29 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
   bool setAgain = false;
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
+  auto& left = play.Left[Lower(form.Name())];
   for (ui::Control* c : controls) {
     if (!form.IsShown()) return setAgain;
-    if (!c->Showing() || !c->Usable()) continue;
-    Point point;
-    std::function<void(int)> set;
-    if (auto* list = dynamic_cast<ui::ListControl*>(c);
-        list != nullptr && (c->Type() == ui::ControlType::ListBox || c->Type() == ui::ControlType::ComboBox)) {
-      if (list->ListCount() < 2) continue;
-      point.Name = form.Name() + "." + c->FullName();
-      for (int k = 0; k < list->ListCount(); ++k) point.Values.push_back(core::TrimText(list->List(k)));
-      point.Current = list->ListIndex();
-      set = [list](int k) {
-        if (list->ListIndex() != k && list->Usable()) list->UserSelect(k);
-      };
-    } else if (c->Type() == ui::ControlType::OptionButton) {
-      if (groups.contains(c->Name())) continue;
-      groups.insert(c->Name());
-      std::vector<ui::OptionButton*> members;
-      for (ui::Control* m : controls) {
-        if (m->Type() == ui::ControlType::OptionButton && m->Name() == c->Name() && m->Showing() && m->Usable())
-          members.push_back(static_cast<ui::OptionButton*>(m));
-      }
-      if (members.size() < 2) continue;
-      point.Name = form.Name() + "." + c->Name();
-      for (std::size_t k = 0; k < members.size(); ++k) {
-        point.Values.push_back(members[k]->FullName() + " " + core::TrimText(members[k]->Caption()));
-        if (members[k]->Value()) point.Current = static_cast<int>(k);
-      }
-      set = [members](int k) {
-        if (!members[k]->Value() && members[k]->Usable()) members[k]->UserClick();
-      };
-    } else if (c->Type() == ui::ControlType::CheckBox) {
-      auto* box = static_cast<ui::CheckBox*>(c);
-      point.Name = form.Name() + "." + c->FullName();
-      point.Values = {"off", "on"};
-      point.Current = box->Value() == 1 ? 1 : box->Value() == 0 ? 0 : -1;
-      set = [box](int k) {
-        if (box->Value() != k && box->Usable()) box->UserClick();
-      };
-    } else {
-      continue;
-    }
+    const auto option = ReadOption(form, c, controls, groups);
+    if (!option) continue;
+    const Point& point = option->Now;
+    const auto& set = option->Set;
     // An option met before keeps the value it took.
     const auto met =
         std::find_if(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == point.Name; });
     if (met != play.Points.end()) {
+      if (const auto was = left.find(point.Name);
+          was != left.end() && point.Current >= 0 &&
+          was->second != point.Values[static_cast<std::size_t>(point.Current)]) {
+        const std::string& now = point.Values[static_cast<std::size_t>(point.Current)];
+        play.Answers.push_back("the program changed " + point.Name + " from " + was->second + " to " + now +
+                               ": the walk takes it");
+        auto at = std::find(met->Values.begin(), met->Values.end(), now);
+        if (at == met->Values.end()) at = met->Values.insert(met->Values.end(), now);
+        met->Current = static_cast<int>(at - met->Values.begin());
+        was->second = now;
+        continue;
+      }
       const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
       const auto at = std::find(point.Values.begin(), point.Values.end(), value);
       if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current) {
@@ -397,8 +454,9 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control*
   for (int pass = 0; pass < 4; ++pass) {
     const std::size_t met = play.Points.size();
     const bool setAgain = SetOptionsOnce(form, chooser, play, goOn);
-    if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) return;
+    if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) break;
   }
+  if (form.IsShown()) KeepLeft(form, play);
 }
 
 // The texts the walk types, kept by window and box array for FillFromWalk.
@@ -478,6 +536,46 @@ const char* AnswerName(int answer) {
   return answer == ui::mb::Yes ? "Yes" : answer == ui::mb::OK ? "OK" : answer == ui::mb::No ? "No" : "?";
 }
 
+// Whether a line after the current one, before the next property checked, acts on the window
+// (the walk further on, or the first calculation's chain after it).
+bool MetFurtherOn(Runner& run, const ui::Form& window) {
+  bool met = false;
+  run.VisitLaterLines([&](const std::vector<Token>& later) {
+    if (!later.empty() && EqualNoCase(later[0].Text, "property")) return false;
+    if (later.size() < 2) return true;
+    const std::string& ref = later[1].Text;
+    met = ref.find('.') != std::string::npos && EqualNoCase(ref.substr(0, ref.find('.')), window.Name());
+    return !met;
+  });
+  return met;
+}
+
+// A line of the walk on a window the program does not show, because the options took it on to a
+// window the road meets further on (no polishing stage chosen: no polishing page, no polishing
+// resin, the regeneration step and the calculation next): that window's name; empty for any
+// other failure. A window the road met before (a question sent the walk back), a box left open
+// and a window off the road do not count.
+std::string WindowAheadInstead(Runner& run, const std::vector<Token>& words, const std::string& failure) {
+  if (words.size() < 2) return {};
+  const std::string& verb = words[0].Text;
+  if (!EqualNoCase(verb, "type") && !EqualNoCase(verb, "select") && !EqualNoCase(verb, "click") &&
+      !EqualNoCase(verb, "expect"))
+    return {};
+  const std::string& ref = words[1].Text;
+  const std::size_t dot = ref.find('.');
+  if (dot == std::string::npos) return {};
+  const ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+  if (form == nullptr || form->IsShown() || run.TheUi().ModalForm() != nullptr) return {};
+  const bool expectsShown = EqualNoCase(verb, "expect") && EqualNoCase(ref.substr(dot), ".Shown") &&
+                            failure.find(form->Name() + ".Shown differs") != std::string::npos;
+  if (!expectsShown && failure.find(form->Name() + " is not shown") == std::string::npos &&
+      failure.find(form->Name() + " is not loaded") == std::string::npos)
+    return {};
+  const ui::Form* front = run.TheUi().ActiveForm();
+  if (front == nullptr || front == form || !front->IsShown() || EqualNoCase(front->Name(), "Frm_MaiN")) return {};
+  return MetFurtherOn(run, *front) ? front->Name() : std::string();
+}
+
 bool IsComparison(const std::vector<Token>& words) {
   if (words.empty()) return false;
   if (EqualNoCase(words[0].Text, "expect") && !words.back().Quoted && EqualNoCase(words.back().Text, "remembered"))
@@ -509,7 +607,14 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       run.Fail("write: options done | options again");
     // options again: the walk once more, each option set to the value it took the first time.
     play.Walking = EqualNoCase(args[0].Text, "again");
-    if (play.Walking) return;
+    play.Left.clear();
+    if (play.Walking) {
+      // The walk again answers the windows it acknowledges itself, as the first time: a window
+      // the calculations between acknowledged (the design-parameter dialog's OK, where the walk
+      // fills the dialog first) would be gone on from before the walk's own lines.
+      run.ForgetAcknowledgedWindows();
+      return;
+    }
     if (play.WalkOnly) {
       play.Walked = true;
       run.Fail("the walk is done");
@@ -530,6 +635,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       ScanWindows(run, play, form);
     }
     if (!play.Walking) return;
+    ForgetUnloaded(run, play);
     KeepTyped(words, play);
     // (A button the window hides or disables after a message leaves the message as the reason.)
     const ui::Control* button = form == nullptr ? nullptr : form->Find(ref.substr(dot + 1));
@@ -559,6 +665,9 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     for (int round = 0; round < kMaxGenericWindows && !form->IsShown(); ++round) {
       ui::Form* front = run.TheUi().ModalForm() ? run.TheUi().ModalForm() : run.TheUi().ActiveForm();
       if (front == nullptr || front == form || !front->IsShown() || EqualNoCase(front->Name(), "Frm_MaiN")) return;
+      // The program went on past the window to one the road meets further on: the walk goes there.
+      if (MetFurtherOn(run, *front)) return;
+      ForgetUnloaded(run, play);
       SetOptions(*front, chooser, play);
       ui::Control* goOn = nullptr;
       for (const char* name : kGoOnButtons) {
@@ -626,7 +735,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     (void)run;
     return false;
   });
-  runner.KeepGoingAfter([&play](Runner&, const std::vector<Token>& words, const std::string& failure) {
+  runner.KeepGoingAfter([&play](Runner& run, const std::vector<Token>& words, const std::string& failure) {
     // On the walk, a box or list that this configuration hides or disables is passed over, and
     // so is what the road expects of a control that the options change.
     if (play.Walking && words.size() >= 2) {
@@ -637,6 +746,12 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       const bool aboutControl = EqualNoCase(words[0].Text, "expect") && std::count(ref.begin(), ref.end(), '.') >= 2;
       if (passedOver || aboutControl) {
         play.Answers.push_back("the walk passed over: " + OneLine(failure));
+        return true;
+      }
+      if (const std::string ahead = WindowAheadInstead(run, words, failure); !ahead.empty()) {
+        play.Answers.push_back("the walk passed over: " + OneLine(failure) + " (the program went on to " + ahead +
+                               ", which the road meets further on)");
+        if (play.PassedBy.empty()) play.PassedBy = words[1].Text.substr(0, words[1].Text.find('.'));
         return true;
       }
     }
@@ -710,6 +825,13 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
     // An option sent the walk down a chain of windows the road does not know (the working mixed
     // bed's polisher window in place of the resin choice): the road cannot play it.
     play.Outcome = "left the road through " + other + ": a configuration the road cannot play";
+    return play;
+  }
+  if (!play.PassedBy.empty() && play.Property == 1 && play.Section == "calculation" && !unanswered &&
+      r.Message.find(" is not loaded") != std::string::npos) {
+    // The options took the program past a window of the road (no polishing stage on the road of a
+    // mixed bed), and the chain lacks a window the road expects: the road cannot play it.
+    play.Outcome = "went on past " + play.PassedBy + ": a configuration the road cannot play";
     return play;
   }
   play.Outcome = "stopped in " + play.Section;

@@ -277,11 +277,19 @@ Result Runner::Run() {
   return result;
 }
 
+void Runner::VisitLaterLines(const std::function<bool(const std::vector<Token>&)>& visit) const {
+  for (std::size_t k = next_; k < lines_.size(); ++k) {
+    if (!visit(lines_[k].Tokens)) return;
+  }
+}
+
 void Runner::ForgetAnswers() {
-  acknowledged_.clear();
+  ForgetAcknowledgedWindows();
   acknowledgedMessages_.clear();
   remembered_.clear();
 }
+
+void Runner::ForgetAcknowledgedWindows() { acknowledged_.clear(); }
 
 void Runner::CheckNoSwallowedFailure() {
   if (!started_) return;

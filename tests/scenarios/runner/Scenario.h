@@ -92,11 +92,16 @@ class Runner : private ui::HeadlessDriver {
   ui::Form& ShownForm(const std::string& name);
   // The lines starting with "|" that follow the current line, without the "| " mark.
   std::vector<std::string> TakeBlock();
+  // The words of the lines after the current one, in order, up to the first for which `visit`
+  // returns false.
+  void VisitLaterLines(const std::function<bool(const std::vector<Token>&)>& visit) const;
   // The runner as the backend's driver, for an action that plays the user itself for a while.
   ui::HeadlessDriver& AsDriver() { return *this; }
   // Forgets every acknowledged window and message and every remembered text: the scenario that
   // follows in the same program answers only what it acknowledges itself.
   void ForgetAnswers();
+  // Forgets every acknowledged window (the acknowledged messages and remembered texts stay).
+  void ForgetAcknowledgedWindows();
 
  private:
   struct Line {

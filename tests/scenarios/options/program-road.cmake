@@ -1,0 +1,41 @@
+# Options that take the program down another road than the walk's, legitimately: the generator
+# follows the windows the program shows and the values it sets itself.
+# No polishing stage on the road of a mixed bed: the program goes on past the polishing page and
+# the polishing resin window, and the walk with it.
+set(option_passed_args --road 01-demineralisation-mixed-bed --units metric --set UNITS=mnu_Metric
+                       ${option_road_sets_01-demineralisation-mixed-bed_metric} --units us --set UNITS=Mnu_NonMetric
+                       ${option_road_sets_01-demineralisation-mixed-bed_us})
+add_test(NAME scenario.options.window-passed COMMAND run_scenario --options each --limit 2 --given
+                                                     "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/window-passed.txt"
+                                                     --known "${option_known}" ${option_passed_args}
+                                                     "${CMAKE_CURRENT_BINARY_DIR}/options/01-demineralisation-mixed-bed.scn")
+set_tests_properties(
+  scenario.options.window-passed
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: went on past Frm_ExWaterQuality: a configuration the road cannot play\n.*us-[0-9a-f]+: went on past Frm_ExWaterQuality: a configuration the road cannot play\n.*2 configurations played\n  property 1: 0 failed")
+# The program's answer to its question changes the layout the generator chose: the walk takes the
+# program's layout (it does not set its own again, round and round) and the design completes.
+set(option_changed_args --road 07-ro-permeate-retrofit --units metric --set UNITS=mnu_Metric
+                        ${option_road_sets_07-ro-permeate-retrofit_metric} --units us --set UNITS=Mnu_NonMetric
+                        ${option_road_sets_07-ro-permeate-retrofit_us})
+add_test(NAME scenario.options.option-changed COMMAND run_scenario --options each --limit 2 --given
+                                                      "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/option-changed.txt"
+                                                      --known "${option_known}" ${option_changed_args}
+                                                      "${CMAKE_CURRENT_BINARY_DIR}/options/07-ro-permeate-retrofit.scn")
+set_tests_properties(
+  scenario.options.option-changed
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*2 configurations played\n  property 1: 0 failed")
+# The walk after another project on a custom vessel list: the list entered anew under a name of
+# its own, the design-parameter dialog filled by the walk's own lines, and the same design.
+set(option_again_args --road 04-dealkalisation-sba-custom-vessels --units metric --set UNITS=mnu_Metric
+                      ${option_road_sets_04-dealkalisation-sba-custom-vessels_metric} --units us --set UNITS=Mnu_NonMetric
+                      ${option_road_sets_04-dealkalisation-sba-custom-vessels_us})
+add_test(NAME scenario.options.walk-again COMMAND run_scenario --options each --limit 2 --given
+                                                  "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/walk-again.txt"
+                                                  --known "${option_known}" ${option_again_args}
+                                                  "${CMAKE_CURRENT_BINARY_DIR}/options/04-dealkalisation-sba-custom-vessels.scn")
+set_tests_properties(
+  scenario.options.walk-again
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: design complete\n.*us-[0-9a-f]+: design complete\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed")
