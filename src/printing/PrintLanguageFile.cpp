@@ -50,8 +50,30 @@ void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {
     PrintLanguageFile& file;
     ~Start() { file.sectionStart_ = file.reads_; }
   } start{*this};
-  // Each pass reads one line, so the file's end bounds the search.
-  while (core::TrimText(buffer) != marker) ReadLabel(buffer);
+  // Each pass reads one line, so the file's end bounds the search. Only a line with the marker in
+  // it can be the marker's: the others are passed over without fitting them as labels, and the
+  // buffer holds the last line read, fitted, as it would after reading each.
+  if (core::TrimText(buffer) == marker) return;
+  if (!reader_) {
+    ++reads_;
+    throw core::FileError("Bad file name or number");
+  }
+  std::string line;
+  bool read = false;
+  try {
+    for (;;) {
+      ++reads_;
+      line = reader_->ReadLine();
+      read = true;
+      if (line.find(marker) == std::string::npos) continue;
+      buffer = FitLabel(line, 55);
+      read = false;
+      if (core::TrimText(buffer) == marker) return;
+    }
+  } catch (const core::FileError&) {
+    if (read) buffer = FitLabel(line, 55);
+    throw;
+  }
 }
 
 int PrintLanguageFile::LinesBefore(const LabelKey& key) const {

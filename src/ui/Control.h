@@ -219,19 +219,21 @@ class ControlArray {
 
   // The element; error 340 when the array has no element with this index.
   T& operator()(int index) const {
-    auto it = elements_.find(index);
-    if (it == elements_.end()) {
+    T* e = Find(index);
+    if (e == nullptr) {
       throw UiError(340, "Control array element '" + std::to_string(index) + "' doesn't exist (" + name_ + ")");
     }
-    return *it->second;
+    return *e;
   }
-  bool Exists(int index) const { return elements_.count(index) != 0; }
-  int Count() const { return static_cast<int>(elements_.size()); }
-  int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
-  int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+  bool Exists(int index) const { return Find(index) != nullptr; }
+  int Count() const { return count_; }
+  int LBound() const { return slots_.empty() ? 0 : first_; }
+  int UBound() const { return slots_.empty() ? -1 : first_ + static_cast<int>(slots_.size()) - 1; }
   std::vector<T*> Elements() const {
     std::vector<T*> v;
-    for (auto& [i, e] : elements_) v.push_back(e);
+    for (T* e : slots_) {
+      if (e != nullptr) v.push_back(e);
+    }
     return v;
   }
   const std::string& Name() const { return name_; }
@@ -244,7 +246,17 @@ class ControlArray {
   Form* form_;
   std::string name_;
   std::shared_ptr<Handlers> on_;
-  std::map<int, T*> elements_;
+  // Slot i holds element first_ + i, or nullptr in a gap: an element is found by its index at
+  // once, where the windows look their cells up thousands of times a fill.
+  std::vector<T*> slots_;
+  int first_ = 0;
+  int count_ = 0;
+
+  T* Find(int index) const {
+    const long slot = static_cast<long>(index) - first_;
+    if (slot < 0 || slot >= static_cast<long>(slots_.size())) return nullptr;
+    return slots_[static_cast<std::size_t>(slot)];
+  }
 };
 
 // Text of numbers and booleans in properties.

@@ -266,12 +266,25 @@ Rect ReckonedClientOnScreen(const Form& form);
 
 template <class T>
 T& ControlArray<T>::Add(int index) {
-  if (elements_.count(index)) throw UiError(360, "Object already loaded: " + name_ + "(" + std::to_string(index) + ")");
+  if (Exists(index)) throw UiError(360, "Object already loaded: " + name_ + "(" + std::to_string(index) + ")");
+  // An array's indices are those of a 16-bit count, which also bounds its slots.
+  if (index < -32768 || index > 32767) {
+    throw UiError(340, "Control array element '" + std::to_string(index) + "' doesn't exist (" + name_ + ")");
+  }
+  if (slots_.empty()) {
+    first_ = index;
+  } else if (index < first_) {
+    slots_.insert(slots_.begin(), static_cast<std::size_t>(first_ - index), nullptr);
+    first_ = index;
+  }
+  const auto slot = static_cast<std::size_t>(index - first_);
+  if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
   auto c = std::make_unique<T>(*form_, name_, index);
   c->ShareHandlers(on_);
   T& ref = *c;
   form_->Adopt(std::move(c));
-  elements_[index] = &ref;
+  slots_[slot] = &ref;
+  ++count_;
   return ref;
 }
 

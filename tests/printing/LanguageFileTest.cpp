@@ -47,6 +47,19 @@ TEST(PrintLanguageFileTest, LabelsAndSeeksReadForwardOnly) {
   EXPECT_THROW(file.ReadLabel(job.LineBuffer), core::FileError) << "no file open: the first read fails";
 }
 
+// A line that holds the marker among other text, or past the 55 characters of a label, is no
+// marker; the seek stops at the first line that is.
+TEST(PrintLanguageFileTest, ASeekStopsOnlyAtTheMarkerAsALabel) {
+  PrintLanguageFile file;
+  ASSERT_TRUE(file.OpenBytes("!!A and more\n" + std::string(56, ' ') + "!!A\nx!!A\n !!A\nafter"));
+  PrintJob job;
+  file.Seek(job.LineBuffer, "!!A");
+  EXPECT_EQ(file.LinesRead(), 4);
+  EXPECT_EQ(job.LineBuffer.size(), 55U);
+  file.ReadLabel(job.LineBuffer);
+  EXPECT_EQ(LabelText(job.LineBuffer), "after");
+}
+
 TEST(PrintLanguageFileTest, ReadsWindows1252AndListsTheLanguages) {
   TempFolder folder;
   WriteFileBytes(folder / "English.lge",

@@ -155,6 +155,34 @@ TEST_F(FormsTest, ControlArraysAllowGapsAndShareOneHandler) {
   EXPECT_EQ(probe.Find("label16", 2), &probe.Label16(2));
 }
 
+// Indices given out of order, below the first and with gaps: each element is found by its own
+// index, the bounds and the order of the elements follow the indices.
+class Frm_Arrays : public ui::Form {
+ public:
+  explicit Frm_Arrays(ui::Ui& ui) : ui::Form(ui, "Frm_Arrays") {}
+  ui::ControlArray<ui::Label>& Cells = AddArray<ui::Label>("Cells", {7, 3, -2, 40});
+};
+
+TEST_F(FormsTest, ControlArrayIndicesInAnyOrder) {
+  Frm_Arrays& form = ui.AddForm<Frm_Arrays>();
+  EXPECT_EQ(form.Cells.Count(), 4);
+  EXPECT_EQ(form.Cells.LBound(), -2);
+  EXPECT_EQ(form.Cells.UBound(), 40);
+  std::vector<int> order;
+  for (ui::Label* cell : form.Cells.Elements()) order.push_back(cell->Index());
+  EXPECT_EQ(order, (std::vector<int>{-2, 3, 7, 40}));
+  for (int i : {-2, 3, 7, 40}) EXPECT_EQ(form.Cells(i).Index(), i);
+  for (int i : {-3, -1, 0, 4, 39, 41, 1000000}) {
+    EXPECT_FALSE(form.Cells.Exists(i)) << i;
+    try {
+      form.Cells(i);
+      ADD_FAILURE() << "no error for element " << i;
+    } catch (const ui::UiError& e) {
+      EXPECT_EQ(e.Number(), 340) << i;
+    }
+  }
+}
+
 TEST_F(FormsTest, QueryUnloadAndUnloadCanCancel) {
   struct Case {
     bool cancelQuery, cancelUnload, unloaded;
