@@ -88,6 +88,13 @@ void StoreFinalRegenParameters(const shell::WindowContext& context,
                                            core::SeparatorsFor(state.RunState.DecimalSeparator))
                        : 0.0;
   };
+  // The scan of a custom vessel list chooses the vessels: the amounts shown are those of the
+  // vessels it ended on, and a run with the same parameters scans the list again from its start,
+  // from the amounts the engineer gave.
+  const bool scanned = state.RunState.DesignType == core::design_type::NewPlantCustomVessels &&
+                       state.RunState.CustomVesselMode != core::custom_vessels::None &&
+                       state.RunState.VesselSelect == core::vessel_select::Automatic;
+  if (scanned) return;
   if (core::layout::IsTrain(c.CationLayout)) {
     st.WriteRegenValue(R::CationAcidAmount, amount(column::Sac));
     if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
