@@ -31,6 +31,7 @@
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/DesignShown.h"
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/MechanicalShown.h"
 #include "projectfile/PolishShown.h"
@@ -652,7 +653,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     const results::MechanicalSheet& size = results::ShownResults(book_).Mechanical();
     for (const std::string& cell : size.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     out.push_back(ShownCaptionsLine(UnlikeSavedMechanical(size, enc_)));
-    Nothing(out, 19);
+    // The design section is full: the performance captions its thousandths lose are kept here.
+    out.push_back(ShownCaptionsLine(UnlikeSavedDesign(results::ShownResults(book_).Design(), enc_)));
+    Nothing(out, 18);
   });
   Section(out, length::DiRegen, [&] {
     out.emplace_back("RESULTREG");

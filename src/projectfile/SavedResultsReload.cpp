@@ -19,6 +19,7 @@
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/DesignShown.h"
 #include "projectfile/MechanicalShown.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/PolishShown.h"
@@ -516,6 +517,9 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
     ChangeMechanical(
         [&](results::MechanicalSheet& sheet) { PutShownMechanical(sheet, shown, LineEncoder(Dec().Separators())); });
+  });
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    ChangeDesign([&](results::DesignSheet& sheet) { PutShownDesign(sheet, shown, LineEncoder(Dec().Separators())); });
   });
 
   // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
