@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -507,7 +508,12 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
     const core::DesignState& s = context_.State;
-    const double v = core::RoundUpTo25(volume / 1000.0, core::IsSet(s.UnitSystem.Metric));
+    const bool metric = core::IsSet(s.UnitSystem.Metric);
+    double litres = volume / 1000.0;
+    // In metric units the file raised the volume to the next 0.025 litre: one kept at a half litre
+    // came from just below it, which the calculation printed as the litre below.
+    if (metric && volume >= 1000 && std::fmod(volume, 1000.0) == 500) litres -= 0.0125;
+    const double v = core::RoundUpTo25(litres, metric);
     PutSacBaseVolume(core::Format(v, "#,###,##0", core::SeparatorsFor(s.RunState.DecimalSeparator)));
   });
 

@@ -28,7 +28,7 @@ TEST(DesignShown, KeepsWhatTheSavedThousandthsDoNotBringBack) {
   };
   const Case cases[] = {{kSilicaRow, "0.0057", true}, {kSilicaRow, "0.0049", true}, {kSilicaRow, "0.0050", false},
                         {kSilicaRow, "0.043", false}, {kSilicaRow, "0.31", false},  {kSilicaRow, "12.5", false},
-                        {kVolumeRow, "3,350", false},     {kSilicaRow, "None", false},  {kSilicaRow, "", false}};
+                        {kVolumeRow, "3,350", false}, {kSilicaRow, "None", false},  {kSilicaRow, "", false}};
   for (const core::NumberSeparators seps : {core::NumberSeparators{'.', ','}, core::NumberSeparators{',', '.'}}) {
     const LineEncoder enc(seps);
     for (const Case& c : cases) {
