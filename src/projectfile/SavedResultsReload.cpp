@@ -575,6 +575,18 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Skip(25 - 1);
   }
   for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Cell);
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+    sheet.Shown = {};  // a file without the line keeps none
+    for (const ShownCaption& c : shown) {
+      if (c.Key.size() < 2 || c.Key.front() != 'f') continue;
+      const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
+      if (!k || *k >= static_cast<std::size_t>(results::RegenFlowSheetView::kRows * results::regen_col::Count))
+        continue;
+      sheet.Shown[*k / results::regen_col::Count][*k % results::regen_col::Count] = c.Caption;
+    }
+    sheets_.Put(sheet);
+  });
 
   in.Seek(p.DiNeutral.First + 1);
   PutSummary(in, Decode::Cell);
