@@ -632,7 +632,8 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSavedRegen(const results::RegenFl
     try {
       back = asText ? LineDecoder::Trimmed30(OneLine(cell)) : dec.Cell(enc_.ResultText(cell));
       if (!asText && back == "0") back.clear();
-      const bool keepZero = c == col::Remark && r >= row::AcidInjection && r <= row::AcidStep3 && acid == 2;
+      const bool keepZero =
+          c == col::Remark && r >= row::AcidInjection && r <= row::AcidStep3 && acid == core::acid::SulfuricStepwise;
       back = results::FormatRegenCell(back, keepZero, seps);
     } catch (const core::CalcError&) {
       return;
