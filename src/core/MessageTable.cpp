@@ -887,6 +887,12 @@ std::vector<MessageEntry> BuildCatalogue() {
           "every larger design needs still more water, and no design is reached.\n"
           "Please choose hydrochloric acid in the regeneration window,\n"
           "or check the salts of the feed water analysis.")}},
+      {M(PlatingNoWeakAnions),
+       {F(OkExclamation,
+          "The rinse water holds no weak anions: the SBA behind the WBA has no load\n"
+          "to be sized on, and no design is reached.\n"
+          "Please add the species or ions that bring the weak anions (cyanide, carbonate, silica)\n"
+          "in the electro-plating window, or type the weak-anion load there.")}},
   };
 }
 

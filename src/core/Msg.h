@@ -182,5 +182,6 @@ inline constexpr int SaveResultsFirst = 233;
 inline constexpr int NitrateCapacityNotAboveZero = 234;
 inline constexpr int WbaCapacityNotAboveZero = 235;
 inline constexpr int RegenerationWaterRunsAway = 236;
+inline constexpr int PlatingNoWeakAnions = 237;
 
 }  // namespace plz::core::Msg

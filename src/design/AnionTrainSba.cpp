@@ -3,9 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/AnionTrain.h"
@@ -87,6 +89,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
   double lastSbaFlow = 0;
 
   if (plating) {
+    // Without weak anions the SBA takes no load: its volume, and every vessel after it, would be 0.
+    if (!(fw.PlatingWeakAnions > 0)) throw core::DesignRefused(core::Msg::PlatingNoWeakAnions, "no weak anions");
     r.SbaIonicLoad = fw.PlatingWeakAnions;
     r.WbaIonicLoad = fw.PlatingStrongAnions;
     r.CO2Share = r.ChlorideShare = r.NitrateShare = 1;

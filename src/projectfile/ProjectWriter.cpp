@@ -31,6 +31,7 @@
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/DesignShown.h"
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/MechanicalShown.h"
 #include "projectfile/PolishShown.h"
@@ -45,6 +46,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/RegenFormat.h"
 #include "results/SheetRules.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
@@ -613,6 +615,43 @@ std::int16_t ProjectWriter::SilicaRisk() const {
                                                                    : records_.RegenRvp.SilicaRisk;
 }
 
+// The cells of the regeneration flow sheet that the re-format of saved results does not show as
+// the calculation did ("10.00" is kept as 10000, which shows "10.0"; a water-blockage "100.0"
+// shows "100"), keyed "f<row x columns + column>".
+std::vector<ShownCaption> ProjectWriter::UnlikeSavedRegen(const results::RegenFlowSheetView& reg) const {
+  namespace col = results::regen_col;
+  namespace row = results::regen_row;
+  std::vector<ShownCaption> unlike;
+  const core::NumberSeparators& seps = enc_.Separators();
+  const LineDecoder dec(seps);
+  const std::int16_t acid = state_.PlantConfig.AcidType;
+  auto add = [&](int r, int c, bool asText) {
+    const std::string& cell = reg(r, c);
+    if (!core::IsNumeric(cell, seps)) return;
+    std::string back;
+    try {
+      back = asText ? LineDecoder::Trimmed30(OneLine(cell)) : dec.Cell(enc_.ResultText(cell));
+      if (!asText && back == "0") back.clear();
+      const bool keepZero =
+          c == col::Remark && r >= row::AcidInjection && r <= row::AcidStep3 && acid == core::acid::SulfuricStepwise;
+      back = results::FormatRegenCell(back, keepZero, seps);
+    } catch (const core::CalcError&) {
+      return;
+    }
+    if (back != cell) unlike.push_back({"f" + std::to_string(r * col::Count + c), cell});
+  };
+  for (int r = 0; r <= row::SecondCausticInjection; ++r) {
+    if (r <= 21 || r == 25) add(r, col::Remark, false);
+    for (int c : {col::FlowRate, col::Velocity, col::Duration, col::Volume}) add(r, c, false);
+  }
+  if (reg.Row26Shown || reg.Row27Shown) {
+    for (int r : results::kWaterBlockageRows) {
+      for (int c : results::kWaterBlockageColumns) add(r, c, true);
+    }
+  }
+  return unlike;
+}
+
 void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
@@ -652,7 +691,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     const results::MechanicalSheet& size = results::ShownResults(book_).Mechanical();
     for (const std::string& cell : size.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     out.push_back(ShownCaptionsLine(UnlikeSavedMechanical(size, enc_)));
-    Nothing(out, 19);
+    // The design section is full: the performance captions its thousandths lose are kept here.
+    out.push_back(ShownCaptionsLine(UnlikeSavedDesign(results::ShownResults(book_).Design(), enc_)));
+    Nothing(out, 18);
   });
   Section(out, length::DiRegen, [&] {
     out.emplace_back("RESULTREG");
@@ -682,7 +723,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       Nothing(out, 25);
     }
     for (const std::string& dosage : reg.StepDosage) out.push_back(enc_.ResultText(dosage));
-    Nothing(out, 10);
+    out.push_back(ShownCaptionsLine(UnlikeSavedRegen(reg)));
+    Nothing(out, 9);
   });
   Section(out, length::DiNeutral, [&] {
     out.emplace_back("RESULTNEUTRAL");

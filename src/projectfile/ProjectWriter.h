@@ -69,6 +69,7 @@ class ProjectWriter {
   // The silica risk of the current design: 1 a dump step, 2 the caustic in two steps.
   std::int16_t SilicaRisk() const;
   std::vector<ShownCaption> UnlikeSaved(const results::SingleLineSheet& dsn) const;
+  std::vector<ShownCaption> UnlikeSavedRegen(const results::RegenFlowSheetView& reg) const;
   void EcoData(Lines& out);
   void MultiFeed(Lines& out);
   void Tail(Lines& out, const SaveHeader& h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/DesignShown.h"
 #include "projectfile/MechanicalShown.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/PolishShown.h"
@@ -506,7 +508,12 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
     const core::DesignState& s = context_.State;
-    const double v = core::RoundUpTo25(volume / 1000.0, core::IsSet(s.UnitSystem.Metric));
+    const bool metric = core::IsSet(s.UnitSystem.Metric);
+    double litres = volume / 1000.0;
+    // In metric units the file raised the volume to the next 0.025 litre: one kept at a half litre
+    // came from just below it, which the calculation printed as the litre below.
+    if (metric && volume >= 1000 && std::fmod(volume, 1000.0) == 500) litres -= 0.0125;
+    const double v = core::RoundUpTo25(litres, metric);
     PutSacBaseVolume(core::Format(v, "#,###,##0", core::SeparatorsFor(s.RunState.DecimalSeparator)));
   });
 
@@ -516,6 +523,9 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
     ChangeMechanical(
         [&](results::MechanicalSheet& sheet) { PutShownMechanical(sheet, shown, LineEncoder(Dec().Separators())); });
+  });
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    ChangeDesign([&](results::DesignSheet& sheet) { PutShownDesign(sheet, shown, LineEncoder(Dec().Separators())); });
   });
 
   // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
@@ -565,6 +575,18 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Skip(25 - 1);
   }
   for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Cell);
+  in.Then([this, shown = ReadShownCaptionsLine(in.Next())] {
+    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+    sheet.Shown = {};  // a file without the line keeps none
+    for (const ShownCaption& c : shown) {
+      if (c.Key.size() < 2 || c.Key.front() != 'f') continue;
+      const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
+      if (!k || *k >= static_cast<std::size_t>(results::RegenFlowSheetView::kRows * results::regen_col::Count))
+        continue;
+      sheet.Shown[*k / results::regen_col::Count][*k % results::regen_col::Count] = c.Caption;
+    }
+    sheets_.Put(sheet);
+  });
 
   in.Seek(p.DiNeutral.First + 1);
   PutSummary(in, Decode::Cell);

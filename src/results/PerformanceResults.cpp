@@ -589,25 +589,25 @@ void PerformanceResults::FormatResultLabels() {
   const core::NumberSeparators seps = Seps();
   for (int i = 0; i < kDesignCellCount; ++i) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      const auto value = core::ReadNumber(window_.Cell(i), seps);
-      if (!value) return;
-      if (*value <= 0) {
-        window_.SetCell(i, "");
-        return;
-      }
-      if (IsDesignVolumeCell(i)) {
-        window_.SetCell(i, core::Format(*value, "#,##0", seps));
-        return;
-      }
-      // A figure rounded over the edge of its magnitude ("0.10" reads 0.1, which shows three
-      // decimals) takes the form of its shown value, so that a later pass shows it the same.
-      const std::string pattern = ResultCellPattern(*value);
-      const std::string text = core::Format(*value, pattern, seps);
-      const auto shown = core::ReadNumber(text, seps);
-      const bool edge = shown && *shown > 0 && ResultCellPattern(*shown) != pattern;
-      window_.SetCell(i, edge ? core::Format(*value, ResultCellPattern(*shown), seps) : text);
+      const std::string& text = window_.Cell(i);
+      if (!core::ReadNumber(text, seps)) return;
+      window_.SetCell(i, FormatDesignCell(i, text, seps));
     });
   }
+}
+
+std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps) {
+  const auto value = core::ReadNumber(text, seps);
+  if (!value) return text;
+  if (*value <= 0) return "";
+  if (IsDesignVolumeCell(index)) return core::Format(*value, "#,##0", seps);
+  // A figure rounded over the edge of its magnitude ("0.10" reads 0.1, which shows three
+  // decimals) takes the form of its shown value, so that a later pass shows it the same.
+  const std::string pattern = ResultCellPattern(*value);
+  const std::string shownText = core::Format(*value, pattern, seps);
+  const auto shown = core::ReadNumber(shownText, seps);
+  const bool edge = shown && *shown > 0 && ResultCellPattern(*shown) != pattern;
+  return edge ? core::Format(*value, ResultCellPattern(*shown), seps) : shownText;
 }
 
 }  // namespace plz::results

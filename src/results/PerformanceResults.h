@@ -135,5 +135,8 @@ std::string WacRegenSystemText(std::int16_t code);
 double ServiceFlowLimit(const design::ResinSlots& slots, core::WarningResin resin);
 // The number format of a performance cell by its magnitude ("#,##0" from 100).
 std::string ResultCellPattern(double value);
+// A performance cell as the window shows it: a number by its magnitude (a volume without
+// decimals), a 0 or less empty, a word as it stands.
+std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps);
 
 }  // namespace plz::results

@@ -1562,4 +1562,20 @@ void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const co
   for (std::string& d : v.StepDosage) d = FormatRegenCell(d, false, seps);
 }
 
+void PutShownRegenCaptions(RegenFlowSheetView& v, const core::NumberSeparators& seps) {
+  auto thousandths = [&](const std::string& text) {
+    return core::Format(core::ParseNumber(text, seps) * 1000.0, "###0", seps);
+  };
+  for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
+    for (int c = 0; c < col::Count; ++c) {
+      const std::string& caption = v.Shown[r][c];
+      std::string& cell = v(r, c);
+      if (caption.empty() || !core::IsNumeric(caption, seps)) continue;
+      if (cell.empty() ? thousandths(caption) == "0"
+                       : core::IsNumeric(cell, seps) && thousandths(caption) == thousandths(cell))
+        cell = caption;
+    }
+  }
+}
+
 }  // namespace plz::results

@@ -81,6 +81,9 @@ struct RegenFlowSheetView {
   // The NaOH displacement flow came out at or below zero under a custom NaOH velocity and was
   // raised to the minimum velocity.
   bool DisplacementRaised = false;
+  // Saved results: the captions the file's thousandths do not bring back, shown over the cells
+  // the format pass made of the numbers (empty: none).
+  std::array<std::array<std::string, regen_col::Count>, kRows> Shown{};
 
   std::string& operator()(int row, int col) { return Cells[row][col]; }
   const std::string& operator()(int row, int col) const { return Cells[row][col]; }
@@ -148,6 +151,8 @@ void TidyStepwiseAcidRows(RegenFlowSheetView& v, std::int16_t acidType, const co
 // The display pass over the numeric columns: sizes 100, 10, 0.1 and 0.01; zero and negative
 // numbers empty except the stepwise acid concentrations of rows 3 to 5 ("0").
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps);
+// Puts each kept caption over its cell where it stands for the same number in thousandths.
+void PutShownRegenCaptions(RegenFlowSheetView& v, const core::NumberSeparators& seps);
 
 // The share of the acid that a step (1 to 3) of sulphuric acid in steps takes: its dosage on the
 // sheet times the SAC volume over the acid amount. Saved results of a file written before these

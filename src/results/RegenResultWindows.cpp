@@ -272,6 +272,7 @@ void RegenResultWindows::ShowFlowSheet() {
     sheet.DisplacementRaised = false;  // the notice belongs to the calculation that raised it
     TidyStepwiseAcidRows(sheet, state_.PlantConfig.AcidType, seps);
     FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, seps);
+    PutShownRegenCaptions(sheet, seps);
     flowSheet_.Put(sheet);
   }
   if (flowSheet_.Loaded()) flowSheet_.MarkOneInTwentyRows();
