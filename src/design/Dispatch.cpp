@@ -109,6 +109,10 @@ void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
   }
 }
 
+// A unit design that gave up asked for the calculation over with different design parameters:
+// the rest of this run would only work on the design it gave up.
+bool RerunAsked(const DesignContext& ctx) { return core::IsSet(ctx.Records.AnionTrainDesign.RestartPending); }
+
 }  // namespace
 
 bool UnitDesignsRun(const core::DesignState& state) {
@@ -143,6 +147,8 @@ void CheckAnionIonicLoad(DesignContext& ctx) {
   if (core::IsSet(ctx.Records.AnionTrainDesign.RetryRequested)) {
     if (s.RegenInput.RegenTempC < 50) {
       s.RegenInput.RegenTempC = 50;
+      // The hot caustic of the regeneration window, so that the US reports show the temperature designed with.
+      s.RegenInput.RegenTempF = 120;
     } else {
       s.ScanMemo.LowLoadKept = core::FlagTrue;
     }
@@ -171,6 +177,7 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   std::vector<std::int16_t> warningsAtStart;
   for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k) warningsAtStart.push_back(ctx.Stores.ReadWarnFlag(k));
   if (designsRun) UnitDesigns(ctx, steps);
+  if (RerunAsked(ctx)) return;
 
   ctx.Host.SetBusy(true);
   const bool regenerated = !core::IsPolishingProcess(ctx.State.RunState.ProcessCode);
@@ -190,8 +197,9 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
     for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k)
       ctx.Stores.WriteWarnFlag(k, warningsAtStart[static_cast<std::size_t>(k - 1)]);
     UnitDesigns(ctx, steps);
-    Call(steps.CalcRegeneration, ctx);
     ask = asked;
+    if (RerunAsked(ctx)) return;
+    Call(steps.CalcRegeneration, ctx);
   }
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacVolumeRaisedForFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WbaVolumeByMaxFlow, 0);
