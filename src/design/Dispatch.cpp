@@ -138,6 +138,8 @@ double AnionLoadRate(const core::DesignState& state) {
 double CorrectedRunTime(double loadRate, double runTime) {
   if (!(loadRate > 0)) return 0;
   double t = core::RoundHalfEven(kMinAnionLoadPerRun / loadRate);
+  // A time rounded down would not carry the load either, and the next run would ask again.
+  if (loadRate * t < kMinAnionLoadPerRun) t += 1;
   if (t - runTime < 1) t += 1;
   return t > kMaxProposedRunTime ? kMaxProposedRunTime : t;
 }
