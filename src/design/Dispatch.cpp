@@ -109,6 +109,10 @@ void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
   }
 }
 
+// A unit design that gave up asked for the calculation over with different design parameters:
+// the rest of this run would only work on the design it gave up.
+bool RerunAsked(const DesignContext& ctx) { return core::IsSet(ctx.Records.AnionTrainDesign.RestartPending); }
+
 }  // namespace
 
 bool UnitDesignsRun(const core::DesignState& state) {
@@ -134,6 +138,8 @@ double AnionLoadRate(const core::DesignState& state) {
 double CorrectedRunTime(double loadRate, double runTime) {
   if (!(loadRate > 0)) return 0;
   double t = core::RoundHalfEven(kMinAnionLoadPerRun / loadRate);
+  // A time rounded down would not carry the load either, and the next run would ask again.
+  if (loadRate * t < kMinAnionLoadPerRun) t += 1;
   if (t - runTime < 1) t += 1;
   return t > kMaxProposedRunTime ? kMaxProposedRunTime : t;
 }
@@ -143,6 +149,8 @@ void CheckAnionIonicLoad(DesignContext& ctx) {
   if (core::IsSet(ctx.Records.AnionTrainDesign.RetryRequested)) {
     if (s.RegenInput.RegenTempC < 50) {
       s.RegenInput.RegenTempC = 50;
+      // The hot caustic of the regeneration window, so that the US reports show the temperature designed with.
+      s.RegenInput.RegenTempF = 120;
     } else {
       s.ScanMemo.LowLoadKept = core::FlagTrue;
     }
@@ -171,6 +179,7 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   std::vector<std::int16_t> warningsAtStart;
   for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k) warningsAtStart.push_back(ctx.Stores.ReadWarnFlag(k));
   if (designsRun) UnitDesigns(ctx, steps);
+  if (RerunAsked(ctx)) return;
 
   ctx.Host.SetBusy(true);
   const bool regenerated = !core::IsPolishingProcess(ctx.State.RunState.ProcessCode);
@@ -190,8 +199,9 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
     for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k)
       ctx.Stores.WriteWarnFlag(k, warningsAtStart[static_cast<std::size_t>(k - 1)]);
     UnitDesigns(ctx, steps);
-    Call(steps.CalcRegeneration, ctx);
     ask = asked;
+    if (RerunAsked(ctx)) return;
+    Call(steps.CalcRegeneration, ctx);
   }
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacVolumeRaisedForFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WbaVolumeByMaxFlow, 0);

@@ -181,16 +181,19 @@ TEST_F(Dispatch, AnUnsetCallPointIsAWiringFault) {
 }
 
 // Load rates in meq/l and run times in hours; the corrected time is rounded to the nearest hour,
-// halves to the even one, and is one hour above the old time at least.
+// halves to the even one, an hour more where that does not carry the load, and is one hour above
+// the old time at least.
 TEST(IonicLoad, CorrectedRunTimeIsRoundedAndAboveTheOldTime) {
   struct Case {
     double load, runTime, expected;
   } cases[] = {
-      {2, 10, 16},    // 16.5 h rounds to the even 16
-      {6, 1, 6},      // 5.5 h rounds to the even 6
-      {3.2, 10, 11},  // 10.3 h gives 10, not above the old time: 11
-      {3, 10.5, 12},  // exactly 11 h is less than an hour above 10.5
-      {1.5, 22, 23},  // 22 h exactly carries 33 but is not above the old time
+      {2, 10, 17},     // 16.5 h rounds to the even 16, which carries 32 only
+      {1.5, 12, 22},   // 22 h exactly carries 33
+      {1.49, 12, 23},  // 22.1 h rounds down to 22, which carries 32.8 only
+      {6, 1, 6},       // 5.5 h rounds to the even 6
+      {3.2, 10, 11},   // 10.3 h gives 10, not above the old time: 11
+      {3, 10.5, 12},   // exactly 11 h is less than an hour above 10.5
+      {1.5, 22, 23},   // 22 h exactly carries 33 but is not above the old time
       {0.0005, 1, kMaxProposedRunTime},
       {0, 10, 0},
   };
@@ -208,7 +211,7 @@ TEST_F(Dispatch, IonicLoadCheckAsksMessage61AndRaisesTheRunTime) {
     double runTimeAfter;
     bool lowLoadKept;
   } cases[] = {
-      {"2 meq/l for 10 h, Yes", 2, 0, 0, 10, "6", true, 16, false},
+      {"2 meq/l for 10 h, Yes", 2, 0, 0, 10, "6", true, 17, false},
       {"No keeps the run time", 2, 0, 0, 10, "7", true, 10, true},
       {"silica and CO2 count", 1, 60, 44, 16.5, "6", false, 16.5, false},
       {"no load at all: no question", 0, 0, 0, 10, "6", false, 10, false},
@@ -229,6 +232,22 @@ TEST_F(Dispatch, IonicLoadCheckAsksMessage61AndRaisesTheRunTime) {
   }
 }
 
+// The raised run time carries the load: the next calculation with it asks nothing and keeps it.
+TEST_F(Dispatch, TheRaisedRunTimeIsNotRaisedAgain) {
+  for (double load : {1.49, 2.0, 3.2}) {
+    Plant(1, 3, 3);
+    state.FeedWater.StrongAnions = load;
+    state.PlantInput.RunTime = 10;
+    host.answers[core::Msg::IonicLoadTooLowIncreaseTime] = {"6", "6"};
+    host.messages.clear();
+    DispatchNewDesignCalc(ctx, steps);
+    const double raised = state.PlantInput.RunTime;
+    DispatchNewDesignCalc(ctx, steps);
+    EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::IonicLoadTooLowIncreaseTime})) << load << " meq/l";
+    EXPECT_EQ(state.PlantInput.RunTime, raised) << load << " meq/l";
+  }
+}
+
 // The run time raised by message 61 is the one every design of the line starts from, the
 // scavenger in front of it too.
 TEST_F(Dispatch, TheScavengerIsDesignedForTheRaisedRunTime) {
@@ -240,7 +259,7 @@ TEST_F(Dispatch, TheScavengerIsDesignedForTheRaisedRunTime) {
   steps.DesignScavenger = [&](DesignContext& c) { seen.push_back(c.State.PlantInput.RunTime); };
   steps.DesignCationTrain = [&](DesignContext& c) { seen.push_back(c.State.PlantInput.RunTime); };
   DispatchNewDesignCalc(ctx, steps);
-  EXPECT_EQ(seen, (std::vector<double>{16, 16}));
+  EXPECT_EQ(seen, (std::vector<double>{17, 17}));
   EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::IonicLoadTooLowIncreaseTime}));
 }
 
