@@ -152,6 +152,9 @@ void CheckAnionIonicLoad(DesignContext& ctx) {
   // No anions at all: no run time can carry the load, and there is nothing to ask.
   if (!(load > 0)) return;
   if (load * s.PlantInput.RunTime >= kMinAnionLoadPerRun) return;
+  // The run time an earlier Yes gave (the needed time to the nearest hour) carries the load as
+  // the question reckons it: a calculation again is not asked again, nor raised an hour more.
+  if (s.PlantInput.RunTime >= core::RoundHalfEven(kMinAnionLoadPerRun / load)) return;
   if (ctx.Host.ShowMessage(core::Msg::IonicLoadTooLowIncreaseTime) == "6") {
     s.PlantInput.RunTime = CorrectedRunTime(load, s.PlantInput.RunTime);
   } else {

@@ -210,6 +210,9 @@ TEST_F(Dispatch, IonicLoadCheckAsksMessage61AndRaisesTheRunTime) {
   } cases[] = {
       {"2 meq/l for 10 h, Yes", 2, 0, 0, 10, "6", true, 16, false},
       {"No keeps the run time", 2, 0, 0, 10, "7", true, 10, true},
+      // 16 h carries 32 meq/l: the time a Yes gave, calculated again, is neither asked nor raised.
+      {"16 h that a Yes gave", 2, 0, 0, 16, "6", false, 16, false},
+      {"15 h is asked", 2, 0, 0, 15, "6", true, 16, false},
       {"silica and CO2 count", 1, 60, 44, 16.5, "6", false, 16.5, false},
       {"no load at all: no question", 0, 0, 0, 10, "6", false, 10, false},
   };
