@@ -599,13 +599,7 @@ void PerformanceResults::FormatResultLabels() {
         window_.SetCell(i, core::Format(*value, "#,##0", seps));
         return;
       }
-      // A figure rounded over the edge of its magnitude ("0.10" reads 0.1, which shows three
-      // decimals) takes the form of its shown value, so that a later pass shows it the same.
-      const std::string pattern = ResultCellPattern(*value);
-      const std::string text = core::Format(*value, pattern, seps);
-      const auto shown = core::ReadNumber(text, seps);
-      const bool edge = shown && *shown > 0 && ResultCellPattern(*shown) != pattern;
-      window_.SetCell(i, edge ? core::Format(*value, ResultCellPattern(*shown), seps) : text);
+      window_.SetCell(i, core::FormatByMagnitude(*value, ResultCellPattern, seps));
     });
   }
 }
