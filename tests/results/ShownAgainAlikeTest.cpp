@@ -35,12 +35,16 @@ std::vector<Window> Windows() {
        [](const std::string& t, const core::NumberSeparators& s) {
          return core::FormatByMagnitude(core::ParseNumber(t, s), ResultCellPattern, s);
        }},
-      {"vessel sizes", [](const std::string& t, const core::NumberSeparators& s) { return FormatSizeCell(kSizeCell, t, s); }},
-      {"single line", [](const std::string& t, const core::NumberSeparators& s) { return SingleLineCellText(t, false, false, s); }},
+      {"vessel sizes",
+       [](const std::string& t, const core::NumberSeparators& s) { return FormatSizeCell(kSizeCell, t, s); }},
+      {"single line",
+       [](const std::string& t, const core::NumberSeparators& s) { return SingleLineCellText(t, false, false, s); }},
       {"single line flow sheet",
        [](const std::string& t, const core::NumberSeparators& s) { return SingleLineCellText(t, false, true, s); }},
-      {"flow sheet and summary", [](const std::string& t, const core::NumberSeparators& s) { return FormatRegenCell(t, false, s); }},
-      {"polishing", [](const std::string& t, const core::NumberSeparators& s) { return FormatPolishCell(kPolishCell, t, s); }},
+      {"flow sheet and summary",
+       [](const std::string& t, const core::NumberSeparators& s) { return FormatRegenCell(t, false, s); }},
+      {"polishing",
+       [](const std::string& t, const core::NumberSeparators& s) { return FormatPolishCell(kPolishCell, t, s); }},
   };
 }
 
