@@ -278,6 +278,31 @@ std::string Format(double value, std::string_view pattern, const NumberSeparator
   return s + f.suffix;
 }
 
+int PatternDecimals(std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  if (point == std::string_view::npos) return 0;
+  int n = 0;
+  for (std::size_t i = point + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#'); ++i) ++n;
+  return n;
+}
+
+std::string FormatByMagnitude(double value, const std::function<std::string(double)>& patternOf,
+                              const NumberSeparators& seps) {
+  std::string pattern = patternOf(value);
+  int decimals = PatternDecimals(pattern);
+  double rounded = ReadNumber(Format(value, pattern, seps), seps).value_or(value);
+  // Each round leaves fewer decimals, so the patterns of a value bound the rounds.
+  for (int round = 0; round < 32; ++round) {
+    std::string next = patternOf(rounded);
+    const int nextDecimals = PatternDecimals(next);
+    pattern = std::move(next);
+    if (nextDecimals >= decimals) break;
+    decimals = nextDecimals;
+    rounded = ReadNumber(Format(rounded, pattern, seps), seps).value_or(rounded);
+  }
+  return Format(rounded, pattern, seps);
+}
+
 std::string FormatText(std::string_view text, std::string_view pattern, const NumberSeparators& seps) {
   const auto v = ReadNumber(text, seps);
   return v ? Format(*v, pattern, seps) : std::string(text);

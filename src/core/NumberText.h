@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,17 @@ std::string ChooseFormatByTrailingZeros(std::string_view text, const NumberSepar
 // away from zero on the 15-digit decimal value. A value that rounds to zero has no sign.
 // An empty pattern gives DoubleText. CalcError for NaN or infinity.
 std::string Format(double value, std::string_view pattern, const NumberSeparators& seps);
+
+// The number of digit places after the decimal point of a pattern ("0.00" 2, "#,##0" 0).
+int PatternDecimals(std::string_view pattern);
+
+// A value in the pattern its magnitude chooses (`patternOf`), in a form that shows alike when
+// it is read back and formatted again: the value is rounded in its own pattern and, while the
+// rounded value chooses a pattern with fewer decimals, rounded again in that one; the last
+// value is shown in the pattern it chooses. So 9.996 shows "10.0" (not "10.00", which reads 10)
+// and, where "0.00" starts above 0.1, 0.1049 shows "0.100" (not "0.10", which reads 0.1).
+std::string FormatByMagnitude(double value, const std::function<std::string(double)>& patternOf,
+                              const NumberSeparators& seps);
 
 // A numeric text formatted as its number; any other text (names, "None", "") unchanged.
 std::string FormatText(std::string_view text, std::string_view pattern, const NumberSeparators& seps);

@@ -59,7 +59,8 @@ std::string FormatSizeCell(int index, const std::string& text, const core::Numbe
   if (!value) return text;  // words and empty cells stay as they are
   if (*value == 0) return "";
   // A negative figure (a freeboard short of room) keeps its sign in the same pattern.
-  return core::Format(*value, SizeCellPattern(index, std::abs(*value)), seps);
+  return core::FormatByMagnitude(
+      *value, [index](double v) { return SizeCellPattern(index, std::abs(v)); }, seps);
 }
 
 MechanicalResults::MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance,

@@ -601,13 +601,7 @@ std::string FormatDesignCell(int index, const std::string& text, const core::Num
   if (!value) return text;
   if (*value <= 0) return "";
   if (IsDesignVolumeCell(index)) return core::Format(*value, "#,##0", seps);
-  // A figure rounded over the edge of its magnitude ("0.10" reads 0.1, which shows three
-  // decimals) takes the form of its shown value, so that a later pass shows it the same.
-  const std::string pattern = ResultCellPattern(*value);
-  const std::string shownText = core::Format(*value, pattern, seps);
-  const auto shown = core::ReadNumber(shownText, seps);
-  const bool edge = shown && *shown > 0 && ResultCellPattern(*shown) != pattern;
-  return edge ? core::Format(*value, ResultCellPattern(*shown), seps) : shownText;
+  return core::FormatByMagnitude(*value, ResultCellPattern, seps);
 }
 
 }  // namespace plz::results

@@ -14,6 +14,7 @@
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
+#include "results/RegenFormat.h"
 
 namespace plz::results {
 
@@ -1055,8 +1056,8 @@ void FormatPolishRegenSheet(PolishRegenSheet& sheet, const core::NumberSeparator
       t.clear();
       return;
     }
-    const char* pattern = v >= 100 ? "#,##0" : v >= 10 ? "#,##0.0" : v >= 0.1 ? "0.00" : v >= 0.01 ? "0.000" : "0.0000";
-    t = core::FormatText(t, pattern, seps);
+    if (!core::IsNumeric(t, seps)) return;
+    t = core::FormatByMagnitude(v, RegenCellPattern, seps);
   };
   for (auto& k : sheet.Summary) reformat(k);
   for (auto member : {&PolishRegenRow::Value, &PolishRegenRow::Flow, &PolishRegenRow::Velocity,

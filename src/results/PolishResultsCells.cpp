@@ -9,6 +9,7 @@
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
+#include "results/RegenFormat.h"
 
 namespace plz::results {
 
@@ -720,12 +721,8 @@ std::string FormatPolishCell(int cell, const std::string& caption, const core::N
   bool volume = false;
   for (int col = 0; col < polish_col::Count; ++col)
     volume = volume || cell == PolishCell(polish_row::VolumePerVessel, col);
-  const char* pattern = v >= 100 || volume ? "#,##0"
-                        : v >= 10          ? "#,##0.0"
-                        : v >= 0.1         ? "0.00"
-                        : v >= 0.01        ? "0.000"
-                                           : "0.0000";
-  return core::Format(v, pattern, seps);
+  if (volume) return core::Format(v, "#,##0", seps);
+  return core::FormatByMagnitude(v, RegenCellPattern, seps);
 }
 
 bool PolishDiameterTooLarge(const PolishCells& cells, const core::UnitSystem& units) {

@@ -16,7 +16,7 @@ std::string FormatRegenCell(std::string_view caption, bool keepZero, const core:
   // A figure shown already below the last decimal of its pattern stays as shown.
   if (v == 0 && caption == core::Format(0, RegenCellPattern(0), seps)) return std::string(caption);
   if (v <= 0) return keepZero ? "0" : "";
-  return core::FormatText(caption, RegenCellPattern(v), seps);
+  return core::FormatByMagnitude(v, RegenCellPattern, seps);
 }
 
 }  // namespace plz::results

@@ -12,7 +12,8 @@ std::string RegenCellPattern(double value);
 
 // One numeric cell of the flow sheet after its formatting pass: a number of 0 or less becomes
 // empty ("0" when keepZero, a dropped acid step), any other number takes the pattern of its
-// size; text and empty cells are returned unchanged.
+// size (of what it rounds to, over an edge: core::FormatByMagnitude); text and empty cells are
+// returned unchanged.
 std::string FormatRegenCell(std::string_view caption, bool keepZero, const core::NumberSeparators& seps);
 
 }  // namespace plz::results

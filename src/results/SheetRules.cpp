@@ -40,19 +40,17 @@ std::string RegenSystemText(int code, bool lowerCase) {
 
 std::string SingleLineCellText(const std::string& text, bool whole, bool regenPass,
                                const core::NumberSeparators& seps) {
-  const double v = core::ParseNumber(text, seps);
-  if (core::IsNumeric(text, seps) && v <= 0) return {};
-  const char* pattern = "0.0000";
-  if (v >= 100 || whole) {
-    pattern = "#,##0";
-  } else if (v >= 10) {
-    pattern = "#,##0.0";
-  } else if (regenPass ? v >= 0.1 : v > 0.1) {
-    pattern = "0.00";
-  } else if (v >= 0.01) {
-    pattern = "0.000";
-  }
-  return core::FormatText(text, pattern, seps);
+  const auto value = core::ReadNumber(text, seps);
+  if (!value) return text;
+  if (*value <= 0) return {};
+  const auto patternOf = [whole, regenPass](double v) -> std::string {
+    if (v >= 100 || whole) return "#,##0";
+    if (v >= 10) return "#,##0.0";
+    if (regenPass ? v >= 0.1 : v > 0.1) return "0.00";
+    if (v >= 0.01) return "0.000";
+    return "0.0000";
+  };
+  return core::FormatByMagnitude(*value, patternOf, seps);
 }
 
 }  // namespace plz::results

@@ -36,8 +36,9 @@ class SheetFormat {
 
 // A single-line result cell in the pattern its magnitude chooses: empty for a number of 0 or
 // less, "#,##0" from 100 (or for a `whole` volume), "#,##0.0" from 10, "0.00" above 0.1 (from 0.1
-// in the flow sheet's own pass, `regenPass`), "0.000" from 0.01, else "0.0000"; a text that is no
-// number stays. CalcError for a number too large to write.
+// in the flow sheet's own pass, `regenPass`), "0.000" from 0.01, else "0.0000", a figure rounded
+// over the edge of its pattern in the pattern of what it rounds to (core::FormatByMagnitude); a
+// text that is no number stays. CalcError for a number too large to write.
 std::string SingleLineCellText(const std::string& text, bool whole, bool regenPass, const core::NumberSeparators& seps);
 
 // The regeneration system's name: 1 "Strativ", 7 "U.F.D", 2 "Packed Bed", 3 "Air Block",

@@ -15,11 +15,11 @@ TEST(RegenFormat, CellsBySize) {
   for (const Case& c : {
            Case{"100", false, "100"},
            Case{"1234.4", false, "1,234"},
-           Case{"99.96", false, "100.0"},  // below 100, rounds up with one decimal
-           Case{"50", false, "50.0"},      // not the shared rule's whole number from 50
+           Case{"99.96", false, "100"},  // below 100, rounds up to a whole number
+           Case{"50", false, "50.0"},    // not the shared rule's whole number from 50
            Case{"15", false, "15.0"},
            Case{"12.5", false, "12.5"},
-           Case{"9.996", false, "10.00"},
+           Case{"9.996", false, "10.0"},  // "10.00" would read 10, one decimal
            Case{"0.5", false, "0.50"},
            Case{"0.1", false, "0.10"},
            Case{"0.05", false, "0.050"},
