@@ -21,8 +21,8 @@ using Row = results::PolishRegenRow;
 constexpr std::array<std::string Row::*, 5> kRowCells = {&Row::Value, &Row::Flow, &Row::Velocity, &Row::Duration,
                                                          &Row::Volume};
 constexpr int kSavedSummary = results::polish_regen_summary::StockVolume;  // the last one the file keeps
-constexpr int kSavedCells = 69;
-constexpr const char* kAreaKey = "area";  // Label2(0) to Label2(68); the inert heights after them are not kept
+constexpr int kSavedCells = 69;  // Label2(0) to Label2(68); the inert heights after them are not kept
+constexpr const char* kAreaKey = "area";
 
 // A saved line as the reload reads it back: a number unscaled, with the flow sheet's 0 blanked.
 std::string Reloaded(const std::string& caption, bool asNumber, bool zeroBlank, const LineEncoder& enc) {
