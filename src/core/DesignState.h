@@ -236,6 +236,8 @@ struct DesignResult {
 struct SavedResult {
   std::string VolumeText;
   double RunTime = 0;
+  // The vessel area of a single cation polisher as it was calculated (0: not kept), m² (ft²).
+  double PolishVesselArea = 0;
   // The cleaning class of the filtered load that the open project's file keeps (-1: none kept).
   std::int16_t FilteredLoadClass = -1;
 };

@@ -518,9 +518,10 @@ void PolishingPages::VesselRows() {
     Step([&] {
       const std::optional<double> swelling = hooks_.PolishSwelling ? hooks_.PolishSwelling() : std::nullopt;
       if (!swelling) throw core::CalcError("the polishing model has no swelling");
-      const double depth =
-          core::CheckedDiv(Parse(Mb(prow::VolumePerVessel, pcol::Left)), env_.Records.PolishDesign.VesselArea) *
-          *swelling;
+      // Shown from the project file, the area is the one saved with the results.
+      const double area = env_.SavedResultsShown && env_.SavedResultsShown() ? env_.State.SavedResult.PolishVesselArea
+                                                                             : env_.Records.PolishDesign.VesselArea;
+      const double depth = core::CheckedDiv(Parse(Mb(prow::VolumePerVessel, pcol::Left)), area) * *swelling;
       p.PrintLine({ByMagnitude(depth)});
     });
   }

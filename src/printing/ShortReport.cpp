@@ -739,7 +739,10 @@ void ShortReport::VesselRows() {
         if (bedHeight) {
           const double volume = core::ParseNumber(PolishText(prow::VolumePerVessel, pcol::Left),
                                                   core::SeparatorsFor(s.RunState.DecimalSeparator));
-          text = Fmt(core::CheckedDiv(volume, env_.Records.PolishDesign.VesselArea), metric ? "#,##0" : "##0.0");
+          // Shown from the project file, the area is the one saved with the results.
+          const double area = env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.PolishVesselArea
+                                                                                 : env_.Records.PolishDesign.VesselArea;
+          text = Fmt(core::CheckedDiv(volume, area), metric ? "#,##0" : "##0.0");
         } else {
           text = PolishText(row, pcol::Left);
         }

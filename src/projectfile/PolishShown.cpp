@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ constexpr std::array<std::string Row::*, 5> kRowCells = {&Row::Value, &Row::Flow
                                                          &Row::Volume};
 constexpr int kSavedSummary = results::polish_regen_summary::StockVolume;  // the last one the file keeps
 constexpr int kSavedCells = 69;  // Label2(0) to Label2(68); the inert heights after them are not kept
+constexpr const char* kAreaKey = "area";
 
 // A saved line as the reload reads it back: a number unscaled, with the flow sheet's 0 blanked.
 std::string Reloaded(const std::string& caption, bool asNumber, bool zeroBlank, const LineEncoder& enc) {
@@ -124,6 +126,25 @@ void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<Sho
     }
     if (cell != nullptr && CaptionStandsForCell(c.Caption, *cell, enc)) *cell = c.Caption;
   }
+}
+
+void AddPolishArea(std::vector<ShownCaption>& shown, double area) {
+  if (!std::isfinite(area) || area <= 0) return;
+  std::array<char, 32> text{};
+  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), area);
+  if (ec != std::errc()) return;
+  shown.push_back({kAreaKey, std::string(text.data(), end)});
+}
+
+double ShownPolishArea(const std::vector<ShownCaption>& shown) {
+  for (const ShownCaption& c : shown) {
+    if (c.Key != kAreaKey) continue;
+    double area = 0;
+    const char* end = c.Caption.data() + c.Caption.size();
+    const auto [at, ec] = std::from_chars(c.Caption.data(), end, area);
+    if (ec == std::errc() && at == end && std::isfinite(area) && area > 0) return area;
+  }
+  return 0;
 }
 
 }  // namespace plz::projectfile

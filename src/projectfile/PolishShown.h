@@ -22,4 +22,9 @@ void PutShownPolish(results::PolishResultsSheet& sheet, const std::vector<ShownC
 void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<ShownCaption>& shown,
                          const LineEncoder& enc);
 
+// The vessel area of a single cation polisher, keyed "area", in full precision: the print of its
+// bed height divides by it. 0 when the line keeps none (or not a positive number).
+void AddPolishArea(std::vector<ShownCaption>& shown, double area);
+double ShownPolishArea(const std::vector<ShownCaption>& shown);
+
 }  // namespace plz::projectfile

@@ -46,6 +46,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/PolishResultsCells.h"
 #include "results/RegenFormat.h"
 #include "results/SheetRules.h"
 #include "results/ShownResults.h"
@@ -744,7 +745,11 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
-      out.push_back(ShownCaptionsLine(UnlikeSavedPolish(mb, enc_)));
+      std::vector<ShownCaption> shown = UnlikeSavedPolish(mb, enc_);
+      // The print works out the single polisher's bed height from its vessel area, which no cell
+      // keeps in full.
+      if (results::ShowsSingleCationPolisher(state_)) AddPolishArea(shown, records_.PolishDesign.VesselArea);
+      out.push_back(ShownCaptionsLine(shown));
       Nothing(out, 17);
       out.emplace_back("RESULTREGMB");
       const results::PolishRegenSheet& regen = results::ShownResults(book_).PolishRegen();

@@ -598,6 +598,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
 
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
+  double polishArea = 0;
   if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
     // The names as they were written (earlier files wrote them trimmed).
     for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::PlainText30);
@@ -605,6 +606,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutPolish(in, &Polish::RowCaptions, results::polish_row::SilicaLoad, Decode::Text30);
     PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
     const std::vector<ShownCaption> polishShown = ReadShownCaptionsLine(in.Next());
+    polishArea = ShownPolishArea(polishShown);
     in.Skip(17 + 1);
     in.Then([this] { ClearPolishRegen(); });
     using Row = results::PolishRegenRow;
@@ -635,7 +637,10 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Then([this, polishShown, regenShown] { PutPolishShown(polishShown, regenShown); });
   }
   const double runTime = Dec().Number(in.Next()) / 1000.0;
-  in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
+  in.Then([this, runTime, polishArea] {
+    context_.State.SavedResult.RunTime = runTime;
+    context_.State.SavedResult.PolishVesselArea = polishArea;
+  });
 
   in.Seek(p.SizeExternal.First + 1);
   PutCondensateWindows(in, Decode::Cell, Decode::Positive);

@@ -452,6 +452,8 @@ void Frm_ReSultMB::ShowSavedCells() {
     if (!Condensate()) SetRowCaption(8, "Organic load as TOC");
   }
   if (Condensate()) SetRowCaption(8, "Crud load as Fe");
+  // The file keeps the two heights of the cell, not the caption that says so.
+  if (ShowsSingleCationPolisher(state_)) SetRowCaption(polish_row::RegeneratedHeight, kTwoHeightsCaption);
 }
 
 void Frm_ReSultMB::OnActivate() {

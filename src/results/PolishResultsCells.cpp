@@ -20,6 +20,14 @@ using design::PolishRvp;
 using design::ResinSlot;
 namespace polish = design::polish;
 
+bool ShowsSingleCationPolisher(const core::DesignState& s) {
+  const std::int16_t process = s.RunState.ProcessCode;
+  if (core::IsUpw(process)) return false;
+  if (process == core::process::CondensatePolishing && s.RunState.DesignType != core::design_type::NewPlant)
+    return false;
+  return core::polish_layout::IsCationPolisher(s.PlantConfig.PolishLayout);
+}
+
 void PolishCells::Set(int cell, double value) { SetText(cell, core::DoubleText(value, seps_)); }
 
 double PolishCells::Value(int cell) const {
@@ -76,7 +84,7 @@ class Filler {
       }
     } else if (layout == core::polish_layout::SacSba) {
       SacSbaPair();
-    } else if (layout >= core::polish_layout::Wac && layout <= core::polish_layout::SacSbaAfterWba) {
+    } else if (ShowsSingleCationPolisher(s_)) {
       SingleCationPolisher();
     } else {
       if (core::scavenger::IsPlaced(s_.PlantConfig.ScavengerPos) &&
@@ -247,7 +255,7 @@ class Filler {
     Set(polish_row::GrossThroughput, polish_col::Left, d_.GrossThroughput);
     SetCapacity(polish_row::OperatingCapacity, polish_col::Left, F(d_.PolisherCapacity));
     Text(polish_row::RegenerantChemical, polish_col::Left, CationChemical());
-    cells_.HeightRowCaption = "Resin height regen.(exhausted)";
+    cells_.HeightRowCaption = kTwoHeightsCaption;
     Set(polish_row::RegenerantDosage, polish_col::Left, d_.SacRegenLevel);
     Set(polish_row::RegenerantAmount, polish_col::Left, d_.SacRegenLevel * d_.SacVolume);
     Set(polish_row::VesselDiameter, polish_col::Left, Fv() * d_.VesselDiameter);

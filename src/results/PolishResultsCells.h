@@ -63,6 +63,11 @@ struct UpwFeedTemperature {
 // and its condensate vessels from the existing-plant record and the vessel store.
 PolishCells FillPolishResultCells(design::DesignContext& ctx, const UpwFeedTemperature& upw = {});
 
+// The single cation polisher of a demineralisation line shows its regenerated and, in brackets,
+// its exhausted bed height in one cell, under this caption.
+inline constexpr const char* kTwoHeightsCaption = "Resin height regen.(exhausted)";
+bool ShowsSingleCationPolisher(const core::DesignState& s);
+
 // The text a cell is shown with: a numeric caption not above 0 becomes empty, others take the
 // pattern of their magnitude (whole numbers from 100 and in the volume cells 0, 1, 31, 66); a
 // text that is not a number is kept.

@@ -33,6 +33,24 @@ TEST(PolishShown, KeepsTheCaptionsTheNumbersDoNotBringBack) {
   }
 }
 
+// The vessel area goes through the padding line in full; a line written without it, or changed by
+// hand to something that is no positive number, gives none.
+TEST(PolishShown, KeepsTheVesselAreaInFull) {
+  std::vector<ShownCaption> shown;
+  AddPolishArea(shown, 12.566370614359172);
+  EXPECT_EQ(ShownPolishArea(ReadShownCaptionsLine(ShownCaptionsLine(shown))), 12.566370614359172);
+  for (double none : {0.0, -1.5}) {
+    std::vector<ShownCaption> nothing;
+    AddPolishArea(nothing, none);
+    EXPECT_TRUE(nothing.empty()) << none;
+  }
+  for (const char* line : {"Nothing", "SHOWN c26=0.0045", "SHOWN area=12.5x", "SHOWN area=-3", "SHOWN area=nan",
+                           "SHOWN area=inf", "SHOWN area=0"}) {
+    EXPECT_EQ(ShownPolishArea(ReadShownCaptionsLine(line)), 0) << line;
+  }
+  EXPECT_EQ(ShownPolishArea(ReadShownCaptionsLine("SHOWN c26=0.0045 area=0.785")), 0.785);
+}
+
 // A kept caption comes back only over the number it was saved with; a key that names no cell, or
 // a caption of another number (a file changed by hand), is passed over.
 TEST(PolishShown, PutsBackOnlyWhatStandsForTheSavedNumber) {

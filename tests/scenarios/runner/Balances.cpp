@@ -145,7 +145,13 @@ void DeminBalances(const ui::Ui& ui, Faults& faults) {
                      reg.Quote("Label18", 17 + k) + " / " + Number(minutes));
   }
   // The acid through the WAC in all: the volumes of its steps, during the injection's minutes.
-  if (reg("Label20", 6).Shown) CheckSum(reg, faults, "row 6 volume", "Label20", {18, 19, 20}, {}, "Label20", 6);
+  // Without the step rows (a single constant step) row 6 holds the raw water that dilutes the acid
+  // between SAC and WAC, which the sheet shows nowhere else.
+  const ui::Control* stepFrame = sheet->Find("Frame1");
+  const bool stepRows = stepFrame == nullptr || stepFrame->Visible() || reg("Label20", 18).Shown ||
+                        reg("Label20", 19).Shown || reg("Label20", 20).Shown;
+  if (stepRows && reg("Label20", 6).Shown)
+    CheckSum(reg, faults, "row 6 volume", "Label20", {18, 19, 20}, {}, "Label20", 6);
   if (reg("Label18", 6).Shown) CheckSum(reg, faults, "row 6 time", "Label18", {3, 4, 5}, {}, "Label18", 6);
   // The water blockage lasts the injection and the displacement.
   if (reg("Label18", 26).Shown) CheckSum(reg, faults, "row 26 time", "Label18", {3, 4, 5, 7}, {}, "Label18", 26);

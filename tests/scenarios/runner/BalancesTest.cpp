@@ -225,5 +225,49 @@ TEST(Balances, CountsAWaterBlockTheFlowSheetShowsNoRowFor) {
   }
 }
 
+// The flow sheet of the demineralisation line, with the frame of the sulphuric-acid step rows.
+class FlowSheetWindow : public CellWindow {
+ public:
+  explicit FlowSheetWindow(ui::Ui& ui)
+      : CellWindow(
+            ui, "Frm_ReSultReg",
+            {{"Label12", 0}, {"Label13", 27}, {"Label16", 27}, {"Label18", 27}, {"Label19", 27}, {"Label20", 27}}),
+        Steps(Add<ui::Frame>("Frame1")) {}
+  ui::Frame& Steps;
+};
+
+// The acid through the WAC is the water of the acid steps where the sheet shows them; with one
+// constant step it shows the dilution water, and there are no step rows to add up.
+TEST(Balances, AddsTheAcidThroughTheWacFromItsStepsWhereTheyAreShown) {
+  struct Case {
+    bool frame;            // the step rows' frame shown
+    const char* steps[3];  // the volumes of steps 1 to 3
+    const char* through;   // the volume of the acid through the WAC
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {true, {"1,200", "900", ""}, "2,100", true}, {true, {"1,200", "900", ""}, "2,369", false},
+      {true, {"", "", ""}, "2,369", false},        {false, {"", "", ""}, "2,369", true},
+      {false, {"1,200", "", ""}, "2,369", false},  {false, {"1,200", "", ""}, "1,200", true},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& sheet = ui.AddForm<FlowSheetWindow>();
+    sheet.Load();
+    sheet.Steps.SetVisible(c.frame);
+    sheet.Put("Label12", 0, "gals");
+    for (int k = 0; k < 3; ++k) sheet.Put("Label20", 18 + k, c.steps[k]);
+    sheet.Put("Label20", 6, c.through);
+    const std::string all = Joined(BalanceFaults(ui));
+    const std::string what = std::string(c.frame ? "steps shown " : "no steps ") + c.through;
+    if (c.holds) {
+      EXPECT_EQ(all, "") << what;
+    } else {
+      EXPECT_NE(all.find("row 6 volume"), std::string::npos) << what << "\n" << all;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plz::scenario
