@@ -9,6 +9,7 @@
 #include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/GuardedStep.h"
+#include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "results/RegenFormat.h"
@@ -1533,7 +1534,9 @@ void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { Fill
 double AcidStepShare(const RegenFlowSheetView& sheet, int step, std::optional<double> sacVolume,
                      std::optional<double> acidAmount, double sacDosage, const core::NumberSeparators& seps) {
   auto dosage = [&](int k) { return core::ParseNumber(sheet.StepDosage.at(static_cast<std::size_t>(k - 1)), seps); };
-  if (sacVolume && acidAmount) return core::CheckedDiv(dosage(step) * *sacVolume, *acidAmount);
+  // Volume and acid amount come back from saved results with nine decimals: six decimals of the
+  // share keep their last-digit error out of the flows printed from it.
+  if (sacVolume && acidAmount) return core::RoundHalfUp(core::CheckedDiv(dosage(step) * *sacVolume, *acidAmount), 6);
   if (sacDosage > 0) return dosage(step) / sacDosage;
   return core::CheckedDiv(dosage(step), dosage(1) + dosage(2) + dosage(3));
 }

@@ -155,7 +155,7 @@ void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const co
 void PutShownRegenCaptions(RegenFlowSheetView& v, const core::NumberSeparators& seps);
 
 // The share of the acid that a step (1 to 3) of sulphuric acid in steps takes: its dosage on the
-// sheet times the SAC volume over the acid amount. Saved results of a file written before these
+// sheet times the SAC volume over the acid amount, to six decimals. Saved results of a file written before these
 // were kept give the step's dosage over the SAC's dosage as the performance results show it
 // (sacDosage: the acid amount over the SAC volume), else over the sum of the steps' dosages. A
 // share that cannot be worked out raises core::CalcError.
