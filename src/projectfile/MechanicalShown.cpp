@@ -12,30 +12,15 @@
 namespace plz::projectfile {
 
 std::vector<ShownCaption> UnlikeSavedMechanical(const results::MechanicalSheet& sheet, const LineEncoder& enc) {
-  std::vector<ShownCaption> unlike;
-  const LineDecoder dec(enc.Separators());
-  for (int k = 0; k < results::kSizeCellCount; ++k) {
-    const std::string& cell = sheet.Cells[static_cast<std::size_t>(k)];
-    if (!core::IsNumeric(cell, enc.Separators())) continue;
-    try {
-      // The reload reads the number back and the window formats it again by its size.
-      const std::string back = results::FormatSizeCell(k, dec.Cell(enc.ResultText(cell)), enc.Separators());
-      if (back != cell) unlike.push_back({"c" + std::to_string(k), cell});
-    } catch (const core::CalcError&) {
-    }
-  }
-  return unlike;
+  // The reload reads the number back and the window formats it again by its size.
+  return UnlikeSavedCells(
+      sheet.Cells,
+      [&enc](int k, const std::string& back) { return results::FormatSizeCell(k, back, enc.Separators()); }, enc);
 }
 
 void PutShownMechanical(results::MechanicalSheet& sheet, const std::vector<ShownCaption>& shown,
                         const LineEncoder& enc) {
-  for (const ShownCaption& c : shown) {
-    if (c.Key.size() < 2 || c.Key.front() != 'c' || !core::IsNumeric(c.Caption, enc.Separators())) continue;
-    const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
-    if (!k || *k >= sheet.Cells.size()) continue;
-    std::string& cell = sheet.Cells[*k];
-    if (CaptionStandsForCell(c.Caption, cell, enc)) cell = c.Caption;
-  }
+  PutShownCells(sheet.Cells, shown, enc);
 }
 
 }  // namespace plz::projectfile

@@ -198,6 +198,33 @@ bool CaptionStandsForCell(const std::string& caption, const std::string& cell, c
   }
 }
 
+std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
+                                           const std::function<std::string(int, const std::string&)>& formatAgain,
+                                           const LineEncoder& enc) {
+  std::vector<ShownCaption> unlike;
+  const LineDecoder dec(enc.Separators());
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const std::string& cell = cells[k];
+    if (!core::IsNumeric(cell, enc.Separators())) continue;
+    try {
+      const std::string back = formatAgain(static_cast<int>(k), dec.Cell(enc.ResultText(cell)));
+      if (back != cell) unlike.push_back({"c" + std::to_string(k), cell});
+    } catch (const core::CalcError&) {
+    }
+  }
+  return unlike;
+}
+
+void PutShownCells(std::span<std::string> cells, const std::vector<ShownCaption>& shown, const LineEncoder& enc) {
+  for (const ShownCaption& c : shown) {
+    if (c.Key.size() < 2 || c.Key.front() != 'c' || !core::IsNumeric(c.Caption, enc.Separators())) continue;
+    const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
+    if (!k || *k >= cells.size()) continue;
+    std::string& cell = cells[*k];
+    if (CaptionStandsForCell(c.Caption, cell, enc)) cell = c.Caption;
+  }
+}
+
 std::optional<std::size_t> ShownKeyIndex(std::string_view digits) {
   std::size_t n = 0;
   const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);

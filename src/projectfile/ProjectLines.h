@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,5 +109,14 @@ class LineDecoder {
 bool CaptionStandsForCell(const std::string& caption, const std::string& cell, const LineEncoder& enc);
 // The number of a shown caption's key after its letter ("12" of "c12"); nullopt for other text.
 std::optional<std::size_t> ShownKeyIndex(std::string_view digits);
+
+// The numeric cells whose saved number, read back and formatted again by `formatAgain(cell index,
+// text read back)`, would not show as they did: their captions, keyed "c<cell>".
+std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
+                                           const std::function<std::string(int, const std::string&)>& formatAgain,
+                                           const LineEncoder& enc);
+// Those captions put back over the cells the reload made; a caption that does not stand for the
+// number its cell was saved with, or names no cell, is passed over.
+void PutShownCells(std::span<std::string> cells, const std::vector<ShownCaption>& shown, const LineEncoder& enc);
 
 }  // namespace plz::projectfile
