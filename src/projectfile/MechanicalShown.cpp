@@ -1,12 +1,7 @@
 #include "projectfile/MechanicalShown.h"
 
-#include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/CalcError.h"
-#include "core/NumberText.h"
 #include "results/MechanicalResults.h"
 
 namespace plz::projectfile {
