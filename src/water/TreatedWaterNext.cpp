@@ -63,6 +63,18 @@ void Frm_ExWaterQuality::CmdNext_Click() {
   if (Check1.Value() == 1 && plant.AnionLayout < core::layout::WorkingMixedBed &&
       plant.CationLayout < core::layout::WorkingMixedBed) {
     for (int i = 0; i <= 3; ++i) Text1(i).SetText("");
+    // The other units are the same requirement: left filled, they would turn back into one
+    // when the window is restored after the calculation, and be saved with the project. Each
+    // is emptied disabled, so that its coupling writes nothing back.
+    for (int i = 0; i <= 3; ++i) {
+      for (ui::TextBox* box : {&Text2(i), Text3.Exists(i) ? &Text3(i) : nullptr}) {
+        if (box == nullptr) continue;
+        const bool enabled = box->Enabled();
+        box->SetEnabled(false);
+        box->SetText("");
+        box->SetEnabled(enabled);
+      }
+    }
     stores_.WriteWarnFlag(W::PredictQuality, 1);
   } else {
     stores_.WriteWarnFlag(W::PredictQuality, 0);
