@@ -173,6 +173,10 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   // The caustic share the last regeneration left feeds the passes of its own run only: the unit
   // designs of a new run start without it, as on the first run.
   if (designsRun) ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, 0);
+  // So does the silica risk the last anion design found: a pair whose NaOH ratio is still below
+  // the dump-step limit leaves the code as it stands, and the first passes of a calculation with
+  // the same parameters would then send caustic to waste that the first calculation did not.
+  if (designsRun) ctx.Records.RegenDesign.SilicaRisk = core::silica_risk::None;
   // The stores as the designs found them, for a second run from the same start.
   using Stores = core::WorkingStores;
   const std::vector<double> regenAtStart = ctx.Stores.ReadRegenValues(1, Stores::RegenResultCount);

@@ -271,8 +271,9 @@ void Frm_ChoiceLaYout::LstPolish_Click() {
       OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
     Select(LstPolish, Polish::Mb);
   }
-  // The nested run of the list's own reset shows the notice only once.
-  if (Is(LstVesAn, AnVes::Wba) && !quietWba_) {
+  // The nested run of the list's own reset shows the notice only once. A saved line of a lone WBA
+  // with its polisher (the stage chosen before the WBA) is read back as it was designed.
+  if (Is(LstVesAn, AnVes::Wba) && !quietWba_ && !restoring_) {
     Say(core::Msg::NoPolishingBehindWba);
     quietWba_ = true;
     Select(LstPolish, Polish::None);

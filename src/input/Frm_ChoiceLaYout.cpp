@@ -452,6 +452,19 @@ double Frm_ChoiceLaYout::Feed(FeedValue value) const { return feed_.Value(value)
 // ---- Working snapshot ----
 
 namespace {
+// Marks the lists as being set to kept choices for one restore, also when a step throws.
+class RestoringChoices {
+ public:
+  explicit RestoringChoices(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~RestoringChoices() { flag_ = was_; }
+  RestoringChoices(const RestoringChoices&) = delete;
+  RestoringChoices& operator=(const RestoringChoices&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
 // In the order the project file keeps them; a click may refill a later list.
 constexpr const char* kSnapshotLists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
                                           "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
@@ -486,6 +499,7 @@ void Frm_ChoiceLaYout::WriteSnapshot(core::SnapshotWriter& out) {
 void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
   core::StepGuard steps(Skips());
+  RestoringChoices restoring(restoring_);
   // A list saved without a choice may have been given one by another list's rules on the way
   // (the WAC system list fills and selects "Co-Current" when the layout comes before the
   // system): it ends as it was saved, with nothing selected.
@@ -590,6 +604,7 @@ core::LayoutInputs Frm_ChoiceLaYout::Read() {
 void Frm_ChoiceLaYout::Put(const core::LayoutInputs& r) {
   core::StepGuard steps(Skips());
   steps.Run([&] { Load(); });
+  RestoringChoices restoring(restoring_);
   auto choose = [&](std::size_t k) {
     const std::optional<std::string>& text = r.*kListFields[k];
     if (!text) return;
@@ -624,6 +639,7 @@ core::LayoutInputs Frm_ChoiceLaYout::Held() const {
 void Frm_ChoiceLaYout::ResetOwnFields() {
   PreviewLoaded = PreviewForced = false;
   quietWba_ = false;
+  restoring_ = false;
 }
 
 }  // namespace plz::input

@@ -184,6 +184,7 @@ class Frm_ChoiceLaYout : public shell::WizardStep,
   core::InputBook& entries_;
   const core::InputSections& inputs_;
   bool quietWba_ = false;        // the polishing list is putting itself back to "None" behind a WBA
+  bool restoring_ = false;       // the lists are being set to the choices a project or snapshot holds
   std::vector<int> anionRound_;  // the anion layouts one click of the list has gone through
 };
 

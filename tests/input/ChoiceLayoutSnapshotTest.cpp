@@ -11,16 +11,24 @@ using LayoutSnapshotTest = ChoiceLayoutFixture;
 
 // The nine lists after a snapshot is written, the window unloaded and the snapshot restored:
 // each selects what it selected before, and nothing where nothing was chosen, so that a hidden
-// weak-vessel list the rules left empty does not come back on "Co-Current".
+// weak-vessel list the rules left empty does not come back on "Co-Current", and a lone WBA keeps
+// the polishing stage chosen before it.
 TEST_F(LayoutSnapshotTest, ARestoredWindowSelectsExactlyWhatWasChosen) {
   const struct {
     const char* Name;
     int CationSystem, CationVessel, AnionSystem, AnionVessel;
     int WeakCation, WeakAnion;  // what the rules leave in LstSysWAC and LstSysWBA
+    int Polishing;              // chosen before the anion vessel
   } cases[] = {
-      {"co-current, separate WAC and WBA", Sys::CoCurrent, CatVes::WacSac, Sys::CoCurrent, AnVes::WbaSba, -1, -1},
-      {"packed bed, separate WAC and WBA", Sys::PackedBed, CatVes::WacSac, Sys::PackedBed, AnVes::WbaSba, 0, 0},
-      {"counter-current single vessels", Sys::Strativ, CatVes::Sac, Sys::Strativ, AnVes::Sba, -1, -1},
+      {"co-current, separate WAC and WBA", Sys::CoCurrent, CatVes::WacSac, Sys::CoCurrent, AnVes::WbaSba, -1, -1,
+       Polish::None},
+      {"packed bed, separate WAC and WBA", Sys::PackedBed, CatVes::WacSac, Sys::PackedBed, AnVes::WbaSba, 0, 0,
+       Polish::None},
+      {"counter-current single vessels", Sys::Strativ, CatVes::Sac, Sys::Strativ, AnVes::Sba, -1, -1, Polish::None},
+      {"a lone WBA with a mixed bed behind it", Sys::CoCurrent, CatVes::WacSac, Sys::CoCurrent, AnVes::Wba, -1, -1,
+       Polish::Mb},
+      {"a lone WBA with a SAC-SBA polisher", Sys::CoCurrent, CatVes::Sac, Sys::CoCurrent, AnVes::Wba, -1, -1,
+       Polish::SacSba},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -28,7 +36,13 @@ TEST_F(LayoutSnapshotTest, ARestoredWindowSelectsExactlyWhatWasChosen) {
     Click(w.LstSysCat, c.CationSystem);
     Click(w.LstVesCat, c.CationVessel);
     Click(w.LstSysAn, c.AnionSystem);
+    if (c.Polishing != Polish::None) {
+      w.CmdPolish.UserClick();  // the polishing frame shown over the anion column, and hidden again
+      Click(w.LstPolish, c.Polishing);
+      w.CmdPolish.UserClick();
+    }
     Click(w.LstVesAn, c.AnionVessel);
+    ASSERT_EQ(w.LstPolish.ListIndex(), c.Polishing);
     ASSERT_EQ(w.LstSysWAC.ListIndex(), c.WeakCation);
     ASSERT_EQ(w.LstSysWBA.ListIndex(), c.WeakAnion);
     ui::ListBox* lists[] = {&w.LstVesCat, &w.LstInCat,  &w.LstSysCat, &w.LstSysAn, &w.LstInAn,
