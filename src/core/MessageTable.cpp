@@ -893,6 +893,13 @@ std::vector<MessageEntry> BuildCatalogue() {
           "to be sized on, and no design is reached.\n"
           "Please add the species or ions that bring the weak anions (cyanide, carbonate, silica)\n"
           "in the electro-plating window, or type the weak-anion load there.")}},
+      {M(AnionPairNoDesign),
+       {F(OkExclamation,
+          "The WBA + SBA pair finds no optimum on this water, also after {Arg} new starts\n"
+          "with hot caustic and other design parameters: its caustic rises above 500 % of the\n"
+          "stoichiometric amount, and no design is reached.\n"
+          "Please choose another anion layout or other anion resins, or check the silica asked for\n"
+          "in the treated-water window and the feed water analysis.")}},
   };
 }
 

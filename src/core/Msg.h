@@ -183,5 +183,6 @@ inline constexpr int NitrateCapacityNotAboveZero = 234;
 inline constexpr int WbaCapacityNotAboveZero = 235;
 inline constexpr int RegenerationWaterRunsAway = 236;
 inline constexpr int PlatingNoWeakAnions = 237;
+inline constexpr int AnionPairNoDesign = 238;
 
 }  // namespace plz::core::Msg

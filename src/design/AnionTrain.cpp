@@ -1,6 +1,7 @@
 #include "design/AnionTrain.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
@@ -349,7 +350,10 @@ void DesignAnionTrain(DesignContext& ctx, const TrainCalls& calls) {
     if (r.RestartCount < kMaxAnionRestarts) {
       r.RestartPending = core::FlagTrue;
     } else {
-      NoteTrainIncomplete(ctx);
+      // The pair gave up with hot caustic and the other parameters too: the design it gave up is
+      // no design, and the rest of the calculation would only work on it.
+      throw core::DesignRefused(core::Msg::AnionPairNoDesign, "anion pair gives up after every re-run",
+                                std::to_string(kMaxAnionRestarts));
     }
   }
   const double q = Q(ctx);

@@ -35,7 +35,7 @@ std::int16_t CheckTrainOrganics(DesignContext& ctx, std::int16_t kind);
 // when the engineer starts a calculation (not for the re-runs); TakeAnionRestartRequest after each
 // run has unwound returns true once per request, and the run control then starts the calculation
 // with different design parameters. Each calculation honours at most kMaxAnionRestarts requests;
-// the next give-up keeps its design and sets StoWarn::TrainDesignIncomplete.
+// the next give-up ends the calculation with core::DesignRefused (Msg::AnionPairNoDesign).
 void BeginAnionCalculation(DesignRecords& records);
 // The same, and the ratio the parameter dialog gave put back in the store for the new calculation
 // (for a plating rinse water, the SBA level of the pair set back to that of a new resin).

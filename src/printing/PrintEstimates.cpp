@@ -51,16 +51,17 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
   }
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
   const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
-  // The end-of-run conductivity is the one the design worked to: a SAC that cannot reach the
-  // requirement raises it, and the reopened project holds only the typed requirement.
-  if (!core::IsPolishingProcess(Process()) || !newPlant)
+  // The end-of-run conductivity and silica are those the design worked to: a SAC that cannot
+  // reach the requirement raises the conductivity, an SBA that cannot reach it raises the silica
+  // (an existing plant's prediction takes the place of the requirement), and the reopened project
+  // holds only the typed requirement.
+  if (!core::IsPolishingProcess(Process()) || !newPlant) {
     figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
+    figures.EndSilica = saved.EndSilica.value_or(s.TreatedWaterSpec.EndSilica);
+  }
   // A new plant's SBA base volume comes from a regeneration record the reopened project does not
   // have: it is kept as for an existing plant.
   figures.SbaBaseVolume = saved.SbaBaseVolume;
-  // So is an existing plant's end-point silica: a prediction takes the place of the requirement,
-  // and a requirement too close to the average silica is raised by the design.
-  if (!newPlant) figures.EndSilica = saved.EndSilica.value_or(s.TreatedWaterSpec.EndSilica);
   if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm)) {
     const double sba =
         newPlant ? env_.Stores.ReadRegenValue(R::SbaResinVolume) : env_.Records.ResinVolumesRvp.SbaVolume;

@@ -198,6 +198,43 @@ bool CaptionStandsForCell(const std::string& caption, const std::string& cell, c
   }
 }
 
+namespace {
+// A text caption as one word of the captions line: '%', '=', blanks and control characters as
+// "%XX" (hexadecimal, capitals).
+std::string WordOfText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string word;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '%' || c == '=' || b <= 0x20 || b == 0x7f) {
+      word += '%';
+      word += kHex[b >> 4];
+      word += kHex[b & 0xf];
+    } else {
+      word += c;
+    }
+  }
+  return word;
+}
+
+std::optional<std::string> TextOfWord(std::string_view word) {
+  std::string text;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      text += word[i];
+      continue;
+    }
+    unsigned value = 0;
+    if (i + 2 >= word.size()) return std::nullopt;
+    const auto r = std::from_chars(word.data() + i + 1, word.data() + i + 3, value, 16);
+    if (r.ec != std::errc() || r.ptr != word.data() + i + 3) return std::nullopt;
+    text += static_cast<char>(value);
+    i += 2;
+  }
+  return text;
+}
+}  // namespace
+
 std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
                                            const std::function<std::string(int, const std::string&)>& formatAgain,
                                            const LineEncoder& enc) {
@@ -205,7 +242,13 @@ std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
   const LineDecoder dec(enc.Separators());
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const std::string& cell = cells[k];
-    if (!core::IsNumeric(cell, enc.Separators())) continue;
+    if (!core::IsNumeric(cell, enc.Separators())) {
+      // A word loses the blanks at its ends to the padding of its field ("NaOH " reads "NaOH").
+      const std::string back = dec.Cell(enc.Field30(cell));
+      if (!back.empty() && back != cell && back == core::TrimText(cell))
+        unlike.push_back({"t" + std::to_string(k), WordOfText(cell)});
+      continue;
+    }
     try {
       const std::string back = formatAgain(static_cast<int>(k), dec.Cell(enc.ResultText(cell)));
       if (back != cell) unlike.push_back({"c" + std::to_string(k), cell});
@@ -217,6 +260,14 @@ std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
 
 void PutShownCells(std::span<std::string> cells, const std::vector<ShownCaption>& shown, const LineEncoder& enc) {
   for (const ShownCaption& c : shown) {
+    if (c.Key.size() >= 2 && c.Key.front() == 't') {
+      const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
+      const std::optional<std::string> text = TextOfWord(c.Caption);
+      if (!k || *k >= cells.size() || !text) continue;
+      // Only the blanks the field's padding took: the word itself is the one the cell came back with.
+      if (!cells[*k].empty() && core::TrimText(*text) == cells[*k]) cells[*k] = *text;
+      continue;
+    }
     if (c.Key.size() < 2 || c.Key.front() != 'c' || !core::IsNumeric(c.Caption, enc.Separators())) continue;
     const std::optional<std::size_t> k = ShownKeyIndex(std::string_view(c.Key).substr(1));
     if (!k || *k >= cells.size()) continue;

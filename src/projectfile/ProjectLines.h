@@ -111,12 +111,15 @@ bool CaptionStandsForCell(const std::string& caption, const std::string& cell, c
 std::optional<std::size_t> ShownKeyIndex(std::string_view digits);
 
 // The numeric cells whose saved number, read back and formatted again by `formatAgain(cell index,
-// text read back)`, would not show as they did: their captions, keyed "c<cell>".
+// text read back)`, would not show as they did: their captions, keyed "c<cell>". And the words
+// that lose a blank at an end to the padding of their field ("NaOH "), keyed "t<cell>", with
+// '%', '=', blanks and control characters written "%XX" so that the caption stays one word.
 std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
                                            const std::function<std::string(int, const std::string&)>& formatAgain,
                                            const LineEncoder& enc);
 // Those captions put back over the cells the reload made; a caption that does not stand for the
-// number its cell was saved with, or names no cell, is passed over.
+// number its cell was saved with, a word that is not the cell's with blanks at its ends, or a key
+// that names no cell, is passed over.
 void PutShownCells(std::span<std::string> cells, const std::vector<ShownCaption>& shown, const LineEncoder& enc);
 
 }  // namespace plz::projectfile

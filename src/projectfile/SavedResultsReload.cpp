@@ -501,7 +501,8 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutWarningFlags(in);
   PutLaterFigures(in);
   PutSilicaRisk(in);
-  // An existing plant's end-point silica ("Nothing" in a file saved before it was kept).
+  // The end-point silica the design worked to ("Nothing" in a file saved before it was kept, and
+  // before a new plant's was).
   in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
   PutAcidStepFigures(in);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25

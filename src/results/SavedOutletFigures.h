@@ -24,9 +24,10 @@ struct SavedOutletFigures {
   // performance sheet shows it), which its reopened inputs do not bring back.
   std::optional<double> EndConductivity;
   std::optional<double> SbaBaseVolume;
-  // An existing plant's end-point silica as its design worked to: a prediction takes the place
+  // The end-point silica as the design worked to: an existing plant's prediction takes the place
   // of the requirement, which its reopened treated-water window leaves empty, and a requirement
-  // too close to the average is raised, which the reopened window does not show.
+  // the SBA cannot reach or too close to the average is raised, which the reopened window does
+  // not show. None for a new polishing line, as its end-of-run conductivity.
   std::optional<double> EndSilica;
   // Sulphuric acid in steps: the concentrations of the second and third steps (0: no such step),
   // and the SAC volume and the acid amount over which the steps' dosages share out the acid.

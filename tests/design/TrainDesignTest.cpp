@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
@@ -178,7 +180,8 @@ TEST_F(Trains, FullRangeAnionScanShowsTheChosenBlock) {
 }
 
 // The give-up of the scan asks for a new calculation; the run control honours a bounded number of
-// requests, and the one after ends in a design warning with the last design kept.
+// requests, and the give-up after them ends the calculation at the message that no design is
+// reached, instead of going on with the design it gave up.
 TEST_F(Trains, GivingUpAsksForBoundedRestarts) {
   struct Case {
     double temp;
@@ -190,14 +193,22 @@ TEST_F(Trains, GivingUpAsksForBoundedRestarts) {
     stores.WriteRegenValue(core::StoRegVa::AnionRegenRatio, 600);
     BeginAnionCalculation(records);
     int runs = 0;
-    do {
-      ++runs;
-      DesignAnionTrain(ctx);
-      ASSERT_LE(runs, kMaxAnionRestarts + 1);
-    } while (TakeAnionRestartRequest(records.AnionTrainDesign));
+    std::optional<core::DesignRefused> refused;
+    try {
+      do {
+        ++runs;
+        DesignAnionTrain(ctx);
+        ASSERT_LE(runs, kMaxAnionRestarts + 1);
+      } while (TakeAnionRestartRequest(records.AnionTrainDesign));
+    } catch (const core::DesignRefused& e) {
+      refused = e;
+    }
     EXPECT_EQ(runs, kMaxAnionRestarts + 1);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Message(), core::Msg::AnionPairNoDesign);
+    EXPECT_EQ(refused->Arg(), std::to_string(kMaxAnionRestarts));
     EXPECT_EQ(host.messages.back(), c.message);
-    EXPECT_EQ(Flag(core::StoWarn::TrainDesignIncomplete), 1);
+    EXPECT_FALSE(core::IsSet(records.AnionTrainDesign.RestartPending));
     EXPECT_EQ(records.AnionTrainDesign.RetryRequested, core::FlagTrue);
     EXPECT_FALSE(host.progress.open);
     EXPECT_FALSE(records.OptimisationLog.IsOpen());

@@ -29,8 +29,7 @@ namespace plz::scenario {
 namespace {
 
 // The text items of a document, one line each: page, print line, column and text. Trailing
-// blanks print nothing on paper and are left out ("NaOH " of a cell shown with its blank is
-// "NaOH" from saved results, whose fields are padded with blanks).
+// blanks print nothing on paper and are left out.
 std::vector<std::string> PrintedLines(const ui::PrintedDocument& document) {
   std::vector<std::string> lines;
   for (std::size_t page = 0; page < document.Pages.size(); ++page) {
