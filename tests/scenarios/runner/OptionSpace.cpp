@@ -658,14 +658,12 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   runner.AddCommand("options", [&play](Runner& run, const std::vector<Token>& args) {
     if (args.size() != 1 || (!EqualNoCase(args[0].Text, "done") && !EqualNoCase(args[0].Text, "again")))
       run.Fail("write: options done | options again");
-    // options again: the walk once more, each option set to the value it took the first time.
+    // options again: the walk once more, the values set again as the first walk set them.
     play.Walking = EqualNoCase(args[0].Text, "again");
     play.Left.clear();
     if (play.Walking) {
       play.Again = true;
       play.Visits.clear();
-    }
-    if (play.Walking) {
       // The walk again answers the windows it acknowledges itself, as the first time: a window
       // the calculations between acknowledged (the design-parameter dialog's OK, where the walk
       // fills the dialog first) would be gone on from before the walk's own lines.
