@@ -93,6 +93,21 @@ struct Play {
   // An option of those whose value took its window back a step: the button the road goes on with
   // was enabled before it was set and is disabled after.
   std::pair<std::string, std::string> BackAStep;
+  // The walk after another project (options again), as against the first.
+  bool Again = false;
+  // Each value the first walk set, in its order: the window, how often the walk had set the
+  // window's options by then, the option, the value's index and text. The walk after another
+  // project sets them again in the same order, so that a control the window shows only after a
+  // certain order of clicks (a check box a list click shows) is met again.
+  struct Set {
+    std::string Window;
+    int Visit = 0;
+    std::string Option;
+    int Index = -1;
+    std::string Value;
+  };
+  std::vector<Set> Sets;
+  std::map<std::string, int> Visits;  // by window (lower case), on the current walk
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
@@ -397,6 +412,11 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
   auto& left = play.Left[Lower(form.Name())];
+  const int visit = play.Visits[Lower(form.Name())];
+  auto record = [&](const Point& point, int k) {
+    if (!play.Again)
+      play.Sets.push_back({Lower(form.Name()), visit, point.Name, k, point.Values[static_cast<std::size_t>(k)]});
+  };
   for (ui::Control* c : controls) {
     if (!form.IsShown()) return setAgain;
     const auto option = ReadOption(form, c, controls, groups);
@@ -422,6 +442,7 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
       const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
       const auto at = std::find(point.Values.begin(), point.Values.end(), value);
       if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current) {
+        record(point, static_cast<int>(at - point.Values.begin()));
         set(static_cast<int>(at - point.Values.begin()));
         setAgain = true;
       }
@@ -433,6 +454,7 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
     chosen.Current = k;
     play.Points.push_back(chosen);
     const bool couldGoOn = goOn != nullptr && goOn->Usable();
+    record(point, k);
     set(k);
     if (couldGoOn && !goOn->Usable() && play.RoadSet.contains(point.Name)) {
       play.BackAStep = {point.Name, point.Values[k]};
@@ -440,6 +462,35 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
     }
   }
   return setAgain;
+}
+
+// The walk after another project: the values the first walk set at the same visit of the window,
+// in its order (by the same index where the entry reads the same: a list may name two entries
+// alike); an option the window does not show or enable at that point is passed over.
+void SetAsFirstWalk(ui::Form& form, Play& play) {
+  const std::string window = Lower(form.Name());
+  const int visit = play.Visits[window];
+  for (const Play::Set& was : play.Sets) {
+    if (was.Window != window || was.Visit != visit) continue;
+    if (!form.IsShown()) return;
+    std::set<std::string> groups;
+    const std::vector<ui::Control*> controls = form.Controls();
+    for (ui::Control* c : controls) {
+      const auto option = ReadOption(form, c, controls, groups);
+      if (!option || option->Now.Name != was.Option) continue;
+      const auto& values = option->Now.Values;
+      int k = was.Index >= 0 && static_cast<std::size_t>(was.Index) < values.size() &&
+                      values[static_cast<std::size_t>(was.Index)] == was.Value
+                  ? was.Index
+                  : -1;
+      if (k < 0) {
+        const auto at = std::find(values.begin(), values.end(), was.Value);
+        if (at != values.end()) k = static_cast<int>(at - values.begin());
+      }
+      if (k >= 0) option->Set(k);
+      break;
+    }
+  }
 }
 
 // The options of the window, once more while a value chosen or set back shows or enables another
@@ -451,12 +502,14 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control*
   for (const char* notPlant : {"frm_ProjReFerenCe", "Frm_FeedWaTer"}) {
     if (EqualNoCase(form.Name(), notPlant)) return;
   }
+  if (play.Again) SetAsFirstWalk(form, play);
   for (int pass = 0; pass < 4; ++pass) {
     const std::size_t met = play.Points.size();
     const bool setAgain = SetOptionsOnce(form, chooser, play, goOn);
     if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) break;
   }
   if (form.IsShown()) KeepLeft(form, play);
+  ++play.Visits[Lower(form.Name())];
 }
 
 // The texts the walk types, kept by window and box array for FillFromWalk.
@@ -605,10 +658,12 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   runner.AddCommand("options", [&play](Runner& run, const std::vector<Token>& args) {
     if (args.size() != 1 || (!EqualNoCase(args[0].Text, "done") && !EqualNoCase(args[0].Text, "again")))
       run.Fail("write: options done | options again");
-    // options again: the walk once more, each option set to the value it took the first time.
+    // options again: the walk once more, the values set again as the first walk set them.
     play.Walking = EqualNoCase(args[0].Text, "again");
     play.Left.clear();
     if (play.Walking) {
+      play.Again = true;
+      play.Visits.clear();
       // The walk again answers the windows it acknowledges itself, as the first time: a window
       // the calculations between acknowledged (the design-parameter dialog's OK, where the walk
       // fills the dialog first) would be gone on from before the walk's own lines.
