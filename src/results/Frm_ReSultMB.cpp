@@ -437,10 +437,17 @@ void Frm_ReSultMB::WriteCells(const PolishCells& cells) {
     SetRowCaption(6, "Exch.capacity as CaCO3");
     if (!Condensate()) SetRowCaption(8, "Organic load as TOC");
   }
-  for (int k : cells.Shown) (k < 0 ? Label1(3) : Label2(k)).SetVisible(true);
-  for (int k : cells.Hidden) (k < 0 ? Label1(3) : Label2(k)).SetVisible(false);
+  for (int k : cells.Shown) ShownControl(k).SetVisible(true);
+  for (int k : cells.Hidden) ShownControl(k).SetVisible(false);
   for (int k : cells.PlainCells) Unmark(k, ui::sys::WindowText);
   if (cells.CrudInColumnC) Label2(26).SetLeft(7300);
+}
+
+// A cell by its index, a name line -1 to -3 by its negative, the scavenger's heading by -4.
+ui::Control& Frm_ReSultMB::ShownControl(int k) {
+  if (k >= 0) return Label2(k);
+  if (k == -4) return Label3(4);
+  return Label1(-k);
 }
 
 void Frm_ReSultMB::ShowSavedCells() {
@@ -454,6 +461,15 @@ void Frm_ReSultMB::ShowSavedCells() {
   if (Condensate()) SetRowCaption(8, "Crud load as Fe");
   // The file keeps the two heights of the cell, not the caption that says so.
   if (ShowsSingleCationPolisher(state_)) SetRowCaption(polish_row::RegeneratedHeight, kTwoHeightsCaption);
+  // Nor the caption and the columns that resins delivered ready to use are shown by.
+  const auto& c = state_.PlantConfig;
+  if (core::IsSet(c.ReadyToUse) && !core::IsUpw(state_.RunState.ProcessCode)) {
+    SetRowCaption(polish_row::RunTime, kReadyTimeCaption);
+    if (core::polisher_resin::IsReadyMixture(c.PolisherResin)) {
+      for (int k : kReadyBedShown) ShownControl(k).SetVisible(true);
+      for (int k : kReadyBedHidden) ShownControl(k).SetVisible(false);
+    }
+  }
 }
 
 void Frm_ReSultMB::OnActivate() {

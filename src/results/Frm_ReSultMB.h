@@ -28,6 +28,8 @@ class Frm_ReSultMB : public ui::Form {
   // Saved results put back: the cells take the format a new design shows them in, and the row
   // captions that follow the units and the process (not saved) are set as for a new design.
   void ShowSavedCells();
+  // The control a shown or hidden entry of the cells names.
+  ui::Control& ShownControl(int k);
   // The sheet as shown; a fresh sheet while the window is not loaded.
   const PolishResultsSheet& Sheet() const;
   // Loads the window without showing it and shows the sheet.

@@ -1,5 +1,7 @@
 #include "results/PolishResultsCells.h"
 
+#include <iterator>
+
 #include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/Rounding.h"
@@ -691,12 +693,12 @@ class Filler {
     }
     const std::int16_t process = s_.RunState.ProcessCode;
     if (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron) return;
-    cells_.TimeRowCaption = "Estimated autonomy";
+    cells_.TimeRowCaption = kReadyTimeCaption;
     const ModelNames names = PolishModelNames(ctx_.Slots.Polishing);
     const auto& cfg = s_.PlantConfig;
     if (core::polisher_resin::IsReadyMixture(cfg.PolisherResin)) {
-      for (int c : {66, 67, 12, -3}) cells_.Shown.push_back(c);
-      for (int c : {0, 1, 24, 25, 18, 20, -1, -2}) cells_.Hidden.push_back(c);
+      cells_.Shown.insert(cells_.Shown.end(), std::begin(kReadyBedShown), std::end(kReadyBedShown));
+      cells_.Hidden.insert(cells_.Hidden.end(), std::begin(kReadyBedHidden), std::end(kReadyBedHidden));
       cells_.NameLine[3] = NameLine(names.Grade, names.Name);
       Text(polish_row::RegenerantDosage, polish_col::MixedBed, "None");
       if (s_.RunState.DesignType == core::design_type::NewPlant)

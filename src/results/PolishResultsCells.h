@@ -30,7 +30,8 @@ class PolishCells {
   std::optional<std::string> PressureDropCaption;  // Label5(18)
   std::optional<std::string> SilicaCaption;        // Label5(8)
   std::optional<std::string> OrganicRowCaption;    // Label5(9)
-  // Cells (and name line 3 as -1) made visible or hidden by the fill, in the order it did so.
+  // Cells made visible or hidden by the fill, in the order it did so (name lines 1 to 3 as -1 to
+  // -3, the scavenger's heading as -4).
   std::vector<int> Shown;
   std::vector<int> Hidden;
   // Cells set back to the default mouse pointer and the window-text colour.
@@ -50,6 +51,12 @@ class PolishCells {
  private:
   core::NumberSeparators seps_;
 };
+
+// Resins delivered ready to use: the caption of the time row, and the cells shown and hidden
+// for a bed of the ready-to-use list shown as one bed.
+inline constexpr const char* kReadyTimeCaption = "Estimated autonomy";
+inline constexpr int kReadyBedShown[] = {66, 67, 12, -3};
+inline constexpr int kReadyBedHidden[] = {0, 1, 24, 25, 18, 20, -1, -2};
 
 // The feed temperature of the UPW loop as the plant window holds it.
 struct UpwFeedTemperature {

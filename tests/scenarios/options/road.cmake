@@ -14,7 +14,8 @@ string(REPLACE "select Frm_PlantParam.List1 \"Std\"" "select Frm_PlantParam.List
 string(REPLACE "\n@walk\n" "\noptions again\n${option_walk_again}\n" option_after_another "${option_after_another}")
 string(REPLACE "\n@chain\n" "\n${road_recalc}\n" option_after_another "${option_after_another}")
 # The balances of the result windows of the first calculation, before anything else is done.
-set(option_text "property 1 calculation\n${road_walk}\noptions done\n${road_first}\nproperty 6 balances\nbalances\nproperty 1 calculation\n")
+# The windows of the chain that an option takes away ("@taken-away" below the road's "@chain").
+set(option_text "${road_taken}property 1 calculation\n${road_walk}\noptions done\n${road_first}\nproperty 6 balances\nbalances\nproperty 1 calculation\n")
 # The chain on the saved results without the kept texts: they hold the first calculation, and the
 # file the last one (the calculations again are checked by property 3); every cell is compared by
 # "results same" after it.

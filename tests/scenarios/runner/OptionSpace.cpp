@@ -62,6 +62,14 @@ class Chooser {
   virtual int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) = 0;
 };
 
+// A window of the chain that an option takes away: not shown where the record reads the value
+// (resins delivered ready to use: no regeneration flow sheet of the polishing stage).
+struct TakenWindow {
+  std::string Window;
+  std::string Record;
+  std::string Value;
+};
+
 // What one play of a configuration met.
 struct Play {
   std::vector<std::pair<std::string, std::string>> Choices;  // option, value text
@@ -108,6 +116,8 @@ struct Play {
   };
   std::vector<Set> Sets;
   std::map<std::string, int> Visits;  // by window (lower case), on the current walk
+  // The windows of the chain the road marks as taken away where a record reads a value.
+  std::vector<TakenWindow> Taken;
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
@@ -629,6 +639,33 @@ std::string WindowAheadInstead(Runner& run, const std::vector<Token>& words, con
   return MetFurtherOn(run, *front) ? front->Name() : std::string();
 }
 
+// The window of the chain the line acts on, where the road marks it taken away and its record
+// reads the value now; null otherwise.
+const TakenWindow* TakenHere(Runner& run, const Play& play, const std::vector<Token>& words) {
+  if (words.size() < 2 || play.Taken.empty()) return nullptr;
+  const std::string& ref = words[1].Text;
+  const std::size_t dot = ref.find('.');
+  if (dot == std::string::npos) return nullptr;
+  static const core::NumberSeparators seps = core::SeparatorsFor('.');
+  for (const TakenWindow& taken : play.Taken) {
+    if (!EqualNoCase(ref.substr(0, dot), taken.Window)) continue;
+    const std::optional<std::string> now = run.TheProgram().ReadRecord(taken.Record);
+    if (!now) continue;
+    const auto number = core::ReadNumber(*now, seps);
+    const auto wanted = core::ReadNumber(taken.Value, seps);
+    if (number && wanted ? *number == *wanted : EqualNoCase(*now, taken.Value)) return &taken;
+  }
+  return nullptr;
+}
+
+// The failure of a line on the window says the window is not shown.
+bool SaysNotShown(const std::string& failure, const std::string& window) {
+  const std::string f = Lower(failure);
+  const std::string w = Lower(window);
+  return f.find(w + " is not shown") != std::string::npos || f.find(w + " is not loaded") != std::string::npos ||
+         f.find(w + ".shown differs") != std::string::npos;
+}
+
 bool IsComparison(const std::vector<Token>& words) {
   if (words.empty()) return false;
   if (EqualNoCase(words[0].Text, "expect") && !words.back().Quoted && EqualNoCase(words.back().Text, "remembered"))
@@ -675,6 +712,14 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       run.Fail("the walk is done");
     }
   });
+  // taken away Frm_X when Store.Name = value: the window of the chain that the record's value
+  // takes away; its lines are passed over where the record reads the value, and it must not show.
+  runner.AddCommand("taken", [&play](Runner& run, const std::vector<Token>& args) {
+    if (args.size() != 6 || !EqualNoCase(args[0].Text, "away") || !EqualNoCase(args[2].Text, "when") ||
+        args[4].Text != "=")
+      run.Fail("write: taken away Frm_X when Store.Name = value");
+    play.Taken.push_back({args[1].Text, args[3].Text, args[5].Text});
+  });
   AddBalanceCommand(runner, play);
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
@@ -685,6 +730,11 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     const std::size_t dot = ref.find('.');
     if (dot == std::string::npos) return;
     ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+    if (const TakenWindow* taken = TakenHere(run, play, words);
+        taken != nullptr && form != nullptr && form->IsShown()) {
+      play.Fail(play.Property, play.Section + ": " + form->Name() + " is shown, though " + taken->Record + " = " +
+                                   taken->Value + " takes it away");
+    }
     // A result window as it stands when the engineer goes on from it.
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() && IsResultWindow(*form)) {
       ScanWindows(run, play, form);
@@ -809,6 +859,14 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
         if (play.PassedBy.empty()) play.PassedBy = words[1].Text.substr(0, words[1].Text.find('.'));
         return true;
       }
+    }
+    // A window of the chain that the configuration takes away, as the road marks it.
+    if (const TakenWindow* taken = TakenHere(run, play, words);
+        taken != nullptr && SaysNotShown(failure, taken->Window)) {
+      const std::string note =
+          "the chain passed over " + taken->Window + ": " + taken->Record + " = " + taken->Value + " takes it away";
+      if (std::find(play.Answers.begin(), play.Answers.end(), note) == play.Answers.end()) play.Answers.push_back(note);
+      return true;
     }
     if (!IsComparison(words)) return false;
     play.Fail(play.Property, play.Section + ": " + OneLine(failure));

@@ -92,6 +92,7 @@ std::optional<std::string> DesignField(const core::DesignState& s, std::string_v
       {"PlantConfig.AnionRegenSys", s.PlantConfig.AnionRegenSys},
       {"PlantConfig.AcidType", s.PlantConfig.AcidType},
       {"PlantConfig.ResinsBuilt", s.PlantConfig.ResinsBuilt},
+      {"PlantConfig.ReadyToUse", s.PlantConfig.ReadyToUse},
       {"FeedWater.Calcium", s.FeedWater.Calcium},
       {"FeedWater.Chloride", s.FeedWater.Chloride},
       {"FeedWater.TotalAnions", s.FeedWater.TotalAnions},
