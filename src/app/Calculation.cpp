@@ -542,7 +542,13 @@ void Calculation::ApplyCustomDiameters() {
     if (!(inside > 0)) continue;
     stores.WriteSizeValue(k.Diameter, *diameter);
     // As the plant window shows it, to two decimals.
-    stores.WriteSizeValue(k.Area, std::round(3.14159265359 / 4 * inside * inside * 100) / 100);
+    const double area = std::round(3.14159265359 / 4 * inside * inside * 100) / 100;
+    stores.WriteSizeValue(k.Area, area);
+    // The WBA stage of [WBA] - [WBA  SBA] is the separate vessel, kept in its own records too.
+    if (*kind == core::VesselKind::Wba && state_.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
+      stores.WriteSizeValue(core::StoSizVa::Vessel7Diameter, *diameter);
+      stores.WriteSizeValue(core::StoSizVa::Vessel7Area, area);
+    }
   }
 }
 

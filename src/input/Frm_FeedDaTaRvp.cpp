@@ -1212,13 +1212,16 @@ void Frm_FeedDaTaRvp::GatherInputs(core::GatherMode mode) {
   }
   const bool separateWba = plant.AnionLayout == core::anion_layout::WbaThenLayered;
   for (int k = 0; k <= 5; ++k) {
-    if (separateWba && k == 3) continue;
+    // The separate WBA vessel in front of the layered one is entered in the seventh column; the
+    // WBA records take it too, as the results write them, so that every run (the first, again,
+    // after a reopen) rates that vessel and not what an earlier result left there.
+    const int column = separateWba && k == 3 ? 6 : k;
     const auto r = static_cast<std::int16_t>(k);
-    put(static_cast<std::int16_t>(z::WacDiameter + r), Dia(k) / f);
-    put(static_cast<std::int16_t>(7 + r), wall(k));
-    put(static_cast<std::int16_t>(z::WacCylHeight + r), Cyl(k) / f);
-    put(static_cast<std::int16_t>(z::WacArea + r), Area(k));
-    if (Check2(k).Value() == 1) put(static_cast<std::int16_t>(z::WacVesselType + r), 2);
+    put(static_cast<std::int16_t>(z::WacDiameter + r), Dia(column) / f);
+    put(static_cast<std::int16_t>(7 + r), wall(column));
+    put(static_cast<std::int16_t>(z::WacCylHeight + r), Cyl(column) / f);
+    put(static_cast<std::int16_t>(z::WacArea + r), Area(column));
+    if (Check2(column).Value() == 1) put(static_cast<std::int16_t>(z::WacVesselType + r), 2);
   }
   if (process == core::process::DealkalisationSoftening && core::layout::InOneVessel(plant.CationLayout)) {
     // Both resins lie in the one vessel entered: the WAC and SAC calculations divide by its area.
@@ -1236,7 +1239,6 @@ void Frm_FeedDaTaRvp::GatherInputs(core::GatherMode mode) {
     put(z::Vessel7Area, Area(6));
     put(z::Vessel7ResinVolume, Vol(6) / f);
     put(z::WbaRefHeight, RefH(6) / f);
-    if (Check2(6).Value() == 1) put(z::WbaVesselType, 2);
   } else {
     put(z::WbaResinVolume, Vol(3) / f);
     put(z::WbaRefHeight, RefH(3) / f);
