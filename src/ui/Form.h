@@ -278,7 +278,11 @@ T& ControlArray<T>::Add(int index) {
     first_ = index;
   }
   const auto slot = static_cast<std::size_t>(index - first_);
-  if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+  if (slot == slots_.size()) {
+    slots_.push_back(nullptr);  // the usual case: indices added in order
+  } else if (slot > slots_.size()) {
+    slots_.resize(slot + 1, nullptr);
+  }
   auto c = std::make_unique<T>(*form_, name_, index);
   c->ShareHandlers(on_);
   T& ref = *c;
