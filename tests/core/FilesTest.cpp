@@ -218,8 +218,8 @@ TEST(ReadWholeFile, RefusesPipesAndFoldersAtOnceAndReadsFiles) {
 // Files of every length round the reader's steps come back byte for byte, whole or cut at the limit.
 TEST(ReadWholeFile, ReadsEveryLengthWholeOrUpToTheLimit) {
   TempFolder tmp;
-  for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
-                             std::size_t{65537}, std::size_t{200001}}) {
+  for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+                             std::size_t{200001}}) {
     SCOPED_TRACE(length);
     std::string bytes(length, '\0');
     for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<char>(k * 7 % 251);
