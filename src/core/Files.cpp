@@ -70,20 +70,25 @@ std::string ReadFileStart(const fs::path& path, std::size_t limit) {
     throw FileError("Cannot read " + path.string() + ": " +
                     (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
   }
+  // Read into the string itself, sized by the file's length and one byte more to meet its end; a
+  // file that grows while it is read is read on in larger steps.
   std::string bytes;
-  char buffer[65536];
-  while (bytes.size() < limit) {
-    const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
-    const ssize_t n = ::read(fd, buffer, want);
+  const auto length = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+  bytes.resize(std::min(limit, length + 1));
+  std::size_t have = 0;
+  while (have < limit) {
+    if (have == bytes.size()) bytes.resize(std::min(limit, std::max<std::size_t>(2 * have, 65536)));
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       throw FileError(ErrnoText("Cannot read", path));
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    have += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(have);
   return bytes;
 }
 

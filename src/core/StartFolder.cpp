@@ -1,5 +1,6 @@
 #include "core/StartFolder.h"
 
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,14 +12,28 @@ namespace plz::core {
 
 namespace {
 
+std::string LowerName(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
 int SeedInto(const fs::path& target, const fs::path& source) {
   int copied = 0;
   fs::create_directories(target);
+  // The target's names, in small letters, read once: a fresh folder would otherwise be listed
+  // again for every file copied into it.
+  std::set<std::string> present;
+  std::error_code ec;
+  for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec)) {
+    present.insert(LowerName(it->path().filename().string()));
+  }
   for (const auto& e : fs::directory_iterator(source)) {
     const std::string name = e.path().filename().string();
     if (e.is_directory()) {
       copied += SeedInto(ResolveFileNoCase(target, name), e.path());
-    } else if (e.is_regular_file() && !IsSaveTemporaryName(name) && !FindFileNoCase(target, name)) {
+    } else if (e.is_regular_file() && !IsSaveTemporaryName(name) && present.insert(LowerName(name)).second) {
       // A save under way in the shipped folder leaves a temporary file there, which is not copied.
       // Each file arrives whole or not at all: a copy cut short (a full disk, a signal) must not
       // leave a half file that later starts would take for the shipped one.

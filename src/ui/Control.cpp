@@ -53,7 +53,7 @@ std::string PropText(double v) {
 }
 
 Control::Control(Form& form, ControlType type, std::string name, int index)
-    : form_(&form), type_(type), name_(std::move(name)), index_(index), on_(std::make_shared<Handlers>()) {}
+    : form_(&form), type_(type), name_(std::move(name)), index_(index) {}
 
 Control::~Control() = default;
 
@@ -232,13 +232,13 @@ bool Control::SetFocus() {
   if (current && c_.CausesValidation && !current->KeepsStoredText()) return false;
   if (current && c_.CausesValidation) {
     bool cancel = false;
-    current->Raise(current->on_->Validate, cancel);
+    current->Raise(current->On().Validate, cancel);
     if (cancel) return false;
   }
   if (current) {
     f.focusLeaving_ = true;
     try {
-      current->Raise(current->on_->LostFocus);
+      current->Raise(current->On().LostFocus);
     } catch (...) {
       f.focusLeaving_ = false;
       f.focusAfterMove_ = nullptr;
@@ -248,7 +248,7 @@ bool Control::SetFocus() {
   }
   f.focus_ = this;
   TheUi().TheBackend().FocusChanged(f, this);
-  Raise(on_->GotFocus);
+  Raise(On().GotFocus);
   if (Control* back = std::exchange(f.focusAfterMove_, nullptr); back && back != this && back->Usable()) {
     // One round only: a control refused on the way back does not send the focus off again.
     f.focusReturning_ = true;
@@ -296,16 +296,16 @@ std::string Control::Property(std::string_view name) const {
 void Control::UserClick() {
   if (!Usable()) return;
   if (Focusable() && !SetFocus()) return;
-  Raise(on_->Click);
+  Raise(On().Click);
 }
 
 void Control::UserDblClick() {
   if (!Usable()) return;
-  Raise(on_->DblClick);
+  Raise(On().DblClick);
 }
 
 int Control::FireKeyPress(int keyAscii) {
-  Raise(on_->KeyPress, keyAscii);
+  Raise(On().KeyPress, keyAscii);
   return keyAscii;
 }
 

@@ -158,8 +158,10 @@ class Control {
   // Returns false when Validate kept the focus where it was.
   bool SetFocus();
 
-  Handlers& On() { return *on_; }
-  const Handlers& On() const { return *on_; }
+  // Made at the first use: most controls never get a handler, and an array's elements share
+  // the array's.
+  Handlers& On() { return Made(); }
+  const Handlers& On() const { return Made(); }
 
   // A property as text, for scripts ("Caption", "Text", "Value", "List(2)", ...); booleans read
   // "True" or "False". Raises error 438 for a property the control does not have.
@@ -178,7 +180,10 @@ class Control {
   virtual void ResetToDesign();
 
   void ShareHandlers(std::shared_ptr<Handlers> h) { on_ = std::move(h); }
-  const std::shared_ptr<Handlers>& SharedHandlers() const { return on_; }
+  const std::shared_ptr<Handlers>& SharedHandlers() const {
+    Made();
+    return on_;
+  }
 
  protected:
   virtual void EnabledChanged() {}
@@ -205,7 +210,12 @@ class Control {
   int index_;
   CommonProps c_;
   CommonProps design_;
-  std::shared_ptr<Handlers> on_;
+  mutable std::shared_ptr<Handlers> on_;
+
+  Handlers& Made() const {
+    if (!on_) on_ = std::make_shared<Handlers>();
+    return *on_;
+  }
 };
 
 // A control array: elements by index, with gaps allowed; they share one set of handlers.

@@ -19,11 +19,7 @@ std::vector<const Control*> Chain(const Control& c) {
 
 bool IsTextBox(const Control& c) { return c.Type() == ControlType::TextBox; }
 
-}  // namespace
-
-bool ReadsBefore(const Control& b, const Control& a) {
-  const std::vector<const Control*> cb = Chain(b);
-  const std::vector<const Control*> ca = Chain(a);
+bool ChainReadsBefore(const std::vector<const Control*>& cb, const std::vector<const Control*>& ca) {
   std::size_t level = 0;
   while (level < cb.size() && level < ca.size() && cb[level] == ca[level]) ++level;
   // One inside the other: the container reads first.
@@ -36,6 +32,10 @@ bool ReadsBefore(const Control& b, const Control& a) {
   if (bAbove != aAbove) return bAbove;
   return gb.Left < ga.Left;
 }
+
+}  // namespace
+
+bool ReadsBefore(const Control& b, const Control& a) { return ChainReadsBefore(Chain(b), Chain(a)); }
 
 std::vector<std::string> TabOrderFaults(const Form& form) {
   std::vector<std::string> faults;
@@ -64,13 +64,21 @@ std::vector<std::string> TabOrderFaults(const Form& form) {
 }
 
 void PutTabOrderInReadingOrder(Form& form) {
-  std::vector<Control*> order;
+  // Each control's chain of containers is worked out once: the insertion below compares every
+  // pair.
+  struct Placed {
+    Control* C;
+    std::vector<const Control*> Chain;
+  };
+  std::vector<Placed> order;
   for (Control* c : form.Controls()) {
     if (!c->Focusable()) continue;
-    auto at = std::find_if(order.begin(), order.end(), [c](const Control* placed) { return ReadsBefore(*c, *placed); });
-    order.insert(at, c);
+    std::vector<const Control*> chain = Chain(*c);
+    auto at = std::find_if(order.begin(), order.end(),
+                           [&chain](const Placed& placed) { return ChainReadsBefore(chain, placed.Chain); });
+    order.insert(at, Placed{c, std::move(chain)});
   }
-  for (std::size_t k = 0; k < order.size(); ++k) order[k]->SetTabIndex(static_cast<int>(k));
+  for (std::size_t k = 0; k < order.size(); ++k) order[k].C->SetTabIndex(static_cast<int>(k));
 }
 
 }  // namespace plz::ui

@@ -215,6 +215,23 @@ TEST(ReadWholeFile, RefusesPipesAndFoldersAtOnceAndReadsFiles) {
   EXPECT_EQ(c::ReadFileStart(tmp / "sound.k0", 1000), "line 1\r\nline 2\r\n");
 }
 
+// Files of every length round the reader's steps come back byte for byte, whole or cut at the limit.
+TEST(ReadWholeFile, ReadsEveryLengthWholeOrUpToTheLimit) {
+  TempFolder tmp;
+  for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+                             std::size_t{200001}}) {
+    SCOPED_TRACE(length);
+    std::string bytes(length, '\0');
+    for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<char>(k * 7 % 251);
+    WriteFileBytes(tmp / "data.bin", bytes);
+    EXPECT_EQ(c::ReadWholeFile(tmp / "data.bin"), bytes);
+    EXPECT_EQ(c::ReadFileStart(tmp / "data.bin", length), bytes);
+    EXPECT_EQ(c::ReadFileStart(tmp / "data.bin", length + 1), bytes);
+    if (length > 0) EXPECT_EQ(c::ReadFileStart(tmp / "data.bin", length - 1), bytes.substr(0, length - 1));
+    EXPECT_EQ(c::ReadFileStart(tmp / "data.bin", 0), "");
+  }
+}
+
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
   TempFolder tmp;
   const fs::path p = tmp / "project.k0";

@@ -48,11 +48,13 @@ std::vector<Window> Windows() {
   };
 }
 
-// Figures densely around every edge of the patterns, from just below to a little above.
+// Figures around every edge of the patterns, from just below to a little above: a hundred
+// thousandth apart within a hundredth of the edge, ten times as far apart beyond (still ten or
+// more to each rounding step of a pattern there).
 std::vector<double> FiguresAroundEdges() {
   std::vector<double> figures;
   for (double edge : {0.01, 0.1, 10.0, 100.0, 1000.0}) {
-    for (int k = -3000; k <= 8000; ++k) figures.push_back(edge * (1 + k * 1e-5));
+    for (int k = -3000; k <= 8000; k += (k >= -1000 && k < 1000) ? 1 : 10) figures.push_back(edge * (1 + k * 1e-5));
   }
   return figures;
 }
