@@ -517,6 +517,9 @@ void Calculation::ExistingRunBody() {
     }
   } else {
     givenVesselSizes_.clear();
+    // The passes of a scan relax the treated-water requirement to what the vessels achieve; a
+    // scan that does not gather the windows again starts from the requirement the engineer gave.
+    RestoreRequirement();
     design::BeginExistingCalculation(app_.Records(), state_);
     struct Scanning {
       bool& on;
