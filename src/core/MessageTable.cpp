@@ -900,6 +900,13 @@ std::vector<MessageEntry> BuildCatalogue() {
           "stoichiometric amount, and no design is reached.\n"
           "Please choose another anion layout or other anion resins, or check the silica asked for\n"
           "in the treated-water window and the feed water analysis.")}},
+      {M(ReadyBedNoSeparateVessels),
+       {F(OkExclamation,
+          "The ready-to-use resin {Arg} is delivered as one mixed bed: it has no pressure drop\n"
+          "of its cation and anion resins in separate SAC and SBA vessels, so the [SAC] - [SBA]\n"
+          "polishing stage cannot be sized with it, and no design is reached.\n"
+          "Please choose the polishing stage [MB] in the layout window, or CUSTOM MIXTURE\n"
+          "(resins delivered as separate components) in the polishing stage window.")}},
   };
 }
 

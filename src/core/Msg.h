@@ -184,5 +184,6 @@ inline constexpr int WbaCapacityNotAboveZero = 235;
 inline constexpr int RegenerationWaterRunsAway = 236;
 inline constexpr int PlatingNoWeakAnions = 237;
 inline constexpr int AnionPairNoDesign = 238;
+inline constexpr int ReadyBedNoSeparateVessels = 239;
 
 }  // namespace plz::core::Msg

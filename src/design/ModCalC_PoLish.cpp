@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
+#include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "design/DesignParameterDialog.h"
 #include "design/ModCalc_SBA.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
+#include "resins/ReadyMixedBedClasses.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -439,6 +443,20 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
   }
 }
 
+// Our own stop (message 239): a bed delivered mixed has a pressure-drop law of the mixed bed only,
+// so the SAC and SBA polishers of a pair cannot be sized on it; without this the pair would go
+// unsized and the run still end as complete.
+void RefuseReadyBedPair(DesignContext& ctx) {
+  if (ctx.State.PlantConfig.PolishLayout != core::polish_layout::SacSba) return;
+  const PolishModel P = polish::Model(ctx);
+  if (P.Ready() == nullptr || P.MixedBed() != nullptr) return;
+  std::string bed =
+      P.Ready()->GradeResin.empty() ? P.Ready()->NameResin : P.Ready()->GradeResin + " " + P.Ready()->NameResin;
+  if (const auto* known = dynamic_cast<const resins::ReadyMixedBedModel*>(P.Ready())) bed = known->Data().listEntry;
+  throw core::DesignRefused(core::Msg::ReadyBedNoSeparateVessels, "ready-to-use mixed bed in a [SAC] - [SBA] pair",
+                            bed);
+}
+
 void Tail(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
@@ -663,6 +681,7 @@ void DesignPolishing(DesignContext& ctx) {
     SizeUpwLoopVessel(ctx);
     return;
   }
+  RefuseReadyBedPair(ctx);
   if (process == core::process::CondensatePolishing) {
     d.ServiceFlow = s.PlantInput.NetFlow;
     SetPolishingRegenLevels(ctx);
