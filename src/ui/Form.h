@@ -292,7 +292,7 @@ T& ControlArray<T>::Add(int index) {
   return ref;
 }
 
-// The arrays of the control types the windows use are compiled once, in the forms layer
+// The arrays of the control types the windows use most are compiled once, in the forms layer
 // (ControlArrays.cpp), not again in every window.
 extern template class ControlArray<Label>;
 extern template ControlArray<Label>& Form::AddArray<Label>(std::string, std::initializer_list<int>);
@@ -303,32 +303,5 @@ extern template ControlArray<TextBox>& Form::AddArray<TextBox>(std::string, int,
 extern template class ControlArray<OptionButton>;
 extern template ControlArray<OptionButton>& Form::AddArray<OptionButton>(std::string, std::initializer_list<int>);
 extern template ControlArray<OptionButton>& Form::AddArray<OptionButton>(std::string, int, int);
-extern template class ControlArray<CheckBox>;
-extern template ControlArray<CheckBox>& Form::AddArray<CheckBox>(std::string, std::initializer_list<int>);
-extern template ControlArray<CheckBox>& Form::AddArray<CheckBox>(std::string, int, int);
-extern template class ControlArray<ListBox>;
-extern template ControlArray<ListBox>& Form::AddArray<ListBox>(std::string, std::initializer_list<int>);
-extern template ControlArray<ListBox>& Form::AddArray<ListBox>(std::string, int, int);
-extern template class ControlArray<ComboBox>;
-extern template ControlArray<ComboBox>& Form::AddArray<ComboBox>(std::string, std::initializer_list<int>);
-extern template ControlArray<ComboBox>& Form::AddArray<ComboBox>(std::string, int, int);
-extern template class ControlArray<Frame>;
-extern template ControlArray<Frame>& Form::AddArray<Frame>(std::string, std::initializer_list<int>);
-extern template ControlArray<Frame>& Form::AddArray<Frame>(std::string, int, int);
-extern template class ControlArray<Image>;
-extern template ControlArray<Image>& Form::AddArray<Image>(std::string, std::initializer_list<int>);
-extern template ControlArray<Image>& Form::AddArray<Image>(std::string, int, int);
-extern template class ControlArray<Shape>;
-extern template ControlArray<Shape>& Form::AddArray<Shape>(std::string, std::initializer_list<int>);
-extern template ControlArray<Shape>& Form::AddArray<Shape>(std::string, int, int);
-extern template class ControlArray<CommandButton>;
-extern template ControlArray<CommandButton>& Form::AddArray<CommandButton>(std::string, std::initializer_list<int>);
-extern template ControlArray<CommandButton>& Form::AddArray<CommandButton>(std::string, int, int);
-extern template class ControlArray<UpDown>;
-extern template ControlArray<UpDown>& Form::AddArray<UpDown>(std::string, std::initializer_list<int>);
-extern template ControlArray<UpDown>& Form::AddArray<UpDown>(std::string, int, int);
-extern template class ControlArray<PictureBox>;
-extern template ControlArray<PictureBox>& Form::AddArray<PictureBox>(std::string, std::initializer_list<int>);
-extern template ControlArray<PictureBox>& Form::AddArray<PictureBox>(std::string, int, int);
 
 }  // namespace plz::ui
