@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/Checked.h"
@@ -705,10 +706,19 @@ void FitWbaToThroughputExisting(DesignContext& ctx) {
   wba.CapTot = wba.f_CapTot();
   const double ct = wba.CapTot;
   const double c0 = r.WbaOperatingCapacity;
-  r.BreakthroughExponent =
-      -CheckedDiv((r.RunBedVolumes - r.BreakthroughBedVolumes) * sa / Factor(u.Concentration), ct / fc - c0 / fc);
-  r.FmaEndpoint = 1 - CheckedExp(r.BreakthroughExponent);
-  r.WbaRunCapacity = fc * (c0 / fc + r.FmaEndpoint * (ct / fc - c0 / fc));
+  const double past = (r.RunBedVolumes - r.BreakthroughBedVolumes) * sa / Factor(u.Concentration);
+  const double span = ct / fc - c0 / fc;
+  if (span > 0) {
+    r.BreakthroughExponent = -CheckedDiv(past, span);
+    r.FmaEndpoint = 1 - CheckedExp(r.BreakthroughExponent);
+    r.WbaRunCapacity = fc * (c0 / fc + r.FmaEndpoint * span);
+  } else {
+    // A WBA loaded to its total capacity by breakthrough (the balanced runs raise C0 towards it)
+    // takes nothing more: past breakthrough the strong anions leak whole.
+    r.BreakthroughExponent = past > 0 ? std::numeric_limits<double>::lowest() : 0;
+    r.FmaEndpoint = past > 0 ? 1 : 0;
+    r.WbaRunCapacity = c0;
+  }
   r.FmaLeakage = CheckedDiv(t * sa - r.WbaRunCapacity * vw, t);
   if (r.FmaLeakage < 0 || !(r.RunBedVolumes > r.BreakthroughBedVolumes)) r.FmaLeakage = 0;
   r.SbaThroughput = t;
