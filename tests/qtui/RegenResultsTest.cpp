@@ -168,4 +168,63 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
   EXPECT_EQ(shots, 2);
 }
 
+// A demineralisation line with a mixed bed of resins delivered ready to use, calculated through its
+// windows (headless), then its polishing results drawn by the Qt backend from that sheet, as a
+// reopened project shows them: one bed in the mixed-bed column.
+TEST_F(RegenResultsTest, ReadyToUseMixedBedPolishResults) {
+  std::string script = plz::test::ScenarioText(
+      std::filesystem::path(PLZ_SCENARIO_DIR) / "units" / "ready-to-use-mixed-bed-chain-and-saved-results.scn",
+      "remember Frm_ReSultMB.Label2(66).Caption");
+  ASSERT_FALSE(script.empty());
+  const std::pair<std::string, std::string> values[] = {{"${UNITS}", "mnu_Metric"},
+                                                        {"${CA}", "3"},
+                                                        {"${MG}", "1"},
+                                                        {"${NA}", "1"},
+                                                        {"${CL}", "3"},
+                                                        {"${SO4}", "1"},
+                                                        {"${ALK}", "1"}};
+  for (const auto& [name, value] : values) {
+    for (std::size_t at = script.find(name); at != std::string::npos; at = script.find(name, at)) {
+      script.replace(at, name.size(), value);
+    }
+  }
+  ASSERT_EQ(script.find("${"), std::string::npos);
+  script += "snap\n";
+
+  app.Shell().Main().Show();
+
+  plz::scenario::PlenzoProgram calculated;
+  plz::scenario::Runner runner(calculated, "ready-to-use-screenshot", script);
+  plz::scenario::AddPlenzoCommands(runner);
+  int shots = 0;
+  runner.AddCommand("snap", [&](plz::scenario::Runner&, const std::vector<plz::scenario::Token>&) {
+    const plz::core::DesignState& from = calculated.Plenzo().App().State();
+    plz::core::DesignState& to = app.State();
+    to.PlantConfig = from.PlantConfig;
+    to.UnitSystem = from.UnitSystem;
+    to.CustomEdit = from.CustomEdit;
+    to.RunState.ProcessCode = from.RunState.ProcessCode;
+    to.RunState.DesignType = from.RunState.DesignType;
+    to.RunState.DecimalSeparator = from.RunState.DecimalSeparator;
+    plz::results::Frm_ReSultMB& window = program.PolishResults().DesignWindow();
+    window.Put(calculated.Plenzo().PolishResults().DesignWindow().Sheet());
+    program.PolishResults().RecomputeSavedResults();
+    // The vessel headings follow the layout overview of the calculated program, not the sheet.
+    const plz::results::Frm_ReSultMB& shown = calculated.Plenzo().PolishResults().DesignWindow();
+    for (int k = 0; k <= 4; ++k) window.Label3(k).SetCaption(shown.Label3(k).Caption());
+    window.Show();
+    EXPECT_TRUE(window.Label2(66).Visible());
+    EXPECT_FALSE(window.Label2(0).Visible());
+    EXPECT_FALSE(window.Label1(1).Visible());
+    EXPECT_TRUE(window.Label1(3).Visible());
+    EXPECT_EQ(window.Label5(4).Caption(), "Estimated autonomy");
+    if (SaveWindow(window, "polish-results-ready-to-use.png")) ++shots;
+  });
+  // The calculated program reads its decimal separator from the C locale, as run_scenario does.
+  std::setlocale(LC_ALL, "C");
+  const plz::scenario::Result r = runner.Run();
+  ASSERT_TRUE(r.Passed) << r.Message;
+  EXPECT_EQ(shots, 1);
+}
+
 }  // namespace
