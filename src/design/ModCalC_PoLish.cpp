@@ -10,6 +10,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Temporarily.h"
 #include "design/DesignParameterDialog.h"
 #include "design/ModCalc_SBA.h"
 #include "design/PolishCommon.h"
@@ -29,20 +30,6 @@ namespace {
 
 resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
 resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-
-// Sets a value of the design state for the lifetime of the object and puts the old one back.
-template <class T>
-class Temporarily {
- public:
-  Temporarily(T& field, T value) : field_(field), old_(field) { field_ = value; }
-  ~Temporarily() { field_ = old_; }
-  Temporarily(const Temporarily&) = delete;
-  Temporarily& operator=(const Temporarily&) = delete;
-
- private:
-  T& field_;
-  T old_;
-};
 
 // The organic loads of the WBA+SBA train, once its record keeps them; 0 until then.
 template <class Train>
@@ -481,7 +468,7 @@ void CalcPolishingCapacities(DesignContext& ctx) {
   }
 
   {
-    std::optional<Temporarily<std::int16_t>> acid;
+    std::optional<core::Temporarily<std::int16_t>> acid;
     if (ready) acid.emplace(s.PlantConfig.AcidType, std::int16_t{0});
     auto& sac = SacModel(ctx);
     const double L = d.SacRegenLevel;
@@ -491,7 +478,7 @@ void CalcPolishingCapacities(DesignContext& ctx) {
     if (ready && Single(d.SacCapacity) > Single(1300 * F(capUnit))) d.SacCapacity = 1300 * F(capUnit);
   }
   {
-    std::optional<Temporarily<std::int16_t>> caustic;
+    std::optional<core::Temporarily<std::int16_t>> caustic;
     if (ready) caustic.emplace(s.PlantConfig.CausticTemp, std::int16_t{50});
     auto& sba = SbaModel(ctx);
     const double C = F(s.UnitSystem.Concentration);

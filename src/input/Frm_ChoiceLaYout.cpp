@@ -10,6 +10,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
+#include "core/Temporarily.h"
 #include "input/InputPageParts.h"
 #include "input/OlderLayoutRules.h"
 #include "shell/FormNames.h"
@@ -452,19 +453,6 @@ double Frm_ChoiceLaYout::Feed(FeedValue value) const { return feed_.Value(value)
 // ---- Working snapshot ----
 
 namespace {
-// Marks the lists as being set to kept choices for one restore, also when a step throws.
-class RestoringChoices {
- public:
-  explicit RestoringChoices(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~RestoringChoices() { flag_ = was_; }
-  RestoringChoices(const RestoringChoices&) = delete;
-  RestoringChoices& operator=(const RestoringChoices&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
-
 // In the order the project file keeps them; a click may refill a later list.
 constexpr const char* kSnapshotLists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
                                           "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
@@ -499,7 +487,8 @@ void Frm_ChoiceLaYout::WriteSnapshot(core::SnapshotWriter& out) {
 void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
   core::StepGuard steps(Skips());
-  RestoringChoices restoring(restoring_);
+  // The lists are set to kept choices for this restore, also when a step throws.
+  core::Temporarily<bool> restoring(restoring_, true);
   // A list saved without a choice may have been given one by another list's rules on the way
   // (the WAC system list fills and selects "Co-Current" when the layout comes before the
   // system): it ends as it was saved, with nothing selected.
@@ -604,7 +593,8 @@ core::LayoutInputs Frm_ChoiceLaYout::Read() {
 void Frm_ChoiceLaYout::Put(const core::LayoutInputs& r) {
   core::StepGuard steps(Skips());
   steps.Run([&] { Load(); });
-  RestoringChoices restoring(restoring_);
+  // The lists are set to kept choices for this restore, also when a step throws.
+  core::Temporarily<bool> restoring(restoring_, true);
   auto choose = [&](std::size_t k) {
     const std::optional<std::string>& text = r.*kListFields[k];
     if (!text) return;

@@ -180,10 +180,6 @@ class Control {
   virtual void ResetToDesign();
 
   void ShareHandlers(std::shared_ptr<Handlers> h) { on_ = std::move(h); }
-  const std::shared_ptr<Handlers>& SharedHandlers() const {
-    Made();
-    return on_;
-  }
 
  protected:
   virtual void EnabledChanged() {}
