@@ -1125,9 +1125,15 @@ class GivenChooser : public Chooser {
   std::map<std::string, std::string> given_;
 };
 
-// Any value, by a fixed-seed sequence.
+// Any value, by a fixed-seed sequence (PLZ_OPTION_SEED=N: another fixed sequence, for a sample
+// that replays none of the usual one's configurations).
 class RandomChooser : public Chooser {
  public:
+  RandomChooser() {
+    if (const char* seed = std::getenv("PLZ_OPTION_SEED"); seed != nullptr && *seed != 0) {
+      random_.seed(static_cast<std::mt19937::result_type>(std::strtoul(seed, nullptr, 10)));
+    }
+  }
   int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>&) override {
     return static_cast<int>(random_() % point.Values.size());
   }
