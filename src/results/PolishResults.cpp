@@ -127,7 +127,14 @@ void PolishResults::Next() {
   Navigation();
   // The end of the chain sets the results-shown flag; the first showing is decided before it.
   const bool firstShowing = !core::IsSet(run.ResultsShown);
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (core::IsSet(c.ReadyToUse) || (condensate && !newPlant)) {
+    // Ready-to-use resins are not regenerated, but a scavenger in front of them is: its waste
+    // water is worked out at the end of the chain, so that the project saves the composition
+    // the report prints and its saved results show it again.
+    if (firstShowing && !Saved() && line9 && core::IsSet(c.ReadyToUse) && core::scavenger::IsPlaced(c.ScavengerPos) &&
+        hooks_.CalcWasteComposition)
+      core::SkipOnFailure(design_.Skips(), [&] { hooks_.CalcWasteComposition(); });
     if (core::IsUpw(run.ProcessCode)) {
       for (int b : {19, 17, 0, 23, 6, 3, 1, 7, 4, 5, 16}) context_.Services.SetNavigation(b, false);
       context_.Services.SetNavigation(core::nav::PlantCapacity, true);
@@ -143,8 +150,6 @@ void PolishResults::Next() {
     }
     // The waste water of a working mixed bed, once its flow sheet is filled: the project then
     // saves the composition of the design, which its saved results show again.
-    const bool line9 =
-        c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
     if (filled && line9 && hooks_.CalcWasteComposition)
       core::SkipOnFailure(design_.Skips(), [&] { hooks_.CalcWasteComposition(); });
     regen_.Show();
@@ -174,7 +179,6 @@ void PolishResults::Next() {
       s.SetNavigation(b, false);
     }
   }
-  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (condensate || run.ProcessCode == core::process::DiPolishing || line9) {
     if (line9) {
       s.SetNavigation(core::nav::ResinSelection, false);

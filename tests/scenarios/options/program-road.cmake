@@ -23,6 +23,19 @@ set_tests_properties(
   scenario.options.taken-away
   PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
              "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the chain passed over Frm_ReSultRegMB: PlantConfig.ReadyToUse = -1 takes it away\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the chain passed over Frm_ReSultRegMB: [^\n]*\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed\n  property 5: 0 failed\n  property 6: 0 failed")
+# The same on the road of a working mixed bed: its regeneration parameters are passed over too.
+set(option_taken_working_args
+    --road 01-demineralisation-working-mixed-bed --units metric --set UNITS=mnu_Metric
+    ${option_road_sets_01-demineralisation-working-mixed-bed_metric} --units us --set UNITS=Mnu_NonMetric
+    ${option_road_sets_01-demineralisation-working-mixed-bed_us})
+add_test(NAME scenario.options.taken-away.working-mixed-bed
+         COMMAND run_scenario --options each --limit 2 --given "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/taken-away.txt"
+                 --known "${option_known}" ${option_taken_working_args}
+                 "${CMAKE_CURRENT_BINARY_DIR}/options/01-demineralisation-working-mixed-bed.scn")
+set_tests_properties(
+  scenario.options.taken-away.working-mixed-bed
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the chain passed over Frm_ReSultRegMB: PlantConfig.ReadyToUse = -1 takes it away\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the chain passed over Frm_ReSultRegMB: [^\n]*\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed\n  property 5: 0 failed\n  property 6: 0 failed")
 # The program's answer to its question changes the layout the generator chose: the walk takes the
 # program's layout (it does not set its own again, round and round) and the design completes.
 set(option_changed_args --road 07-ro-permeate-retrofit --units metric --set UNITS=mnu_Metric
