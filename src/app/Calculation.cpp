@@ -300,8 +300,11 @@ bool Calculation::ResinsChosen() {
   if (unheld.empty()) return true;
   std::string names;
   for (const std::string& name : unheld) names += "\n    " + name;
-  app_.Ui().MsgBox("This project was saved by an older version. The resin catalogue does not hold its resins:" + names +
-                       "\n\nChoose the resins in the resin window first, then calculate.",
+  const std::string said =
+      app_.Project().File().UnheldFromOlderFile
+          ? "This project was saved by an older version. The resin catalogue does not hold its resins:"
+          : "This project names resins the resin window does not offer for its plant:";
+  app_.Ui().MsgBox(said + names + "\n\nChoose the resins in the resin window first, then calculate.",
                    ui::mb::OKOnly | ui::mb::Exclamation, "Calculate");
   app_.Shell().RunCommand(shell::menu::Mnu_popup_ResinChoice);
   return false;

@@ -1,6 +1,7 @@
 #include "design/AnionTrain.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/CalcError.h"
@@ -225,10 +226,18 @@ void WbaExchangeZone(DesignContext& ctx, double throughput, bool raise) {
   auto& wba = ctx.Slots.Wba.Get<resins::WbaResinModel>();
   wba.CapTot = wba.f_CapTot();
   const double remaining = wba.CapTot / cap - r.WbaOperatingCapacity / cap;
-  r.EndpointExponent = -CheckedDiv(
-      (r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * sa / Factor(s.UnitSystem.Concentration), remaining);
-  r.WbaEndpoint = 1 - CheckedExp(r.EndpointExponent);
-  r.WbaRunCapacity = cap * (r.WbaOperatingCapacity / cap + r.WbaEndpoint * remaining);
+  const double past = (r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * sa / Factor(s.UnitSystem.Concentration);
+  if (remaining > 0) {
+    r.EndpointExponent = -CheckedDiv(past, remaining);
+    r.WbaEndpoint = 1 - CheckedExp(r.EndpointExponent);
+    r.WbaRunCapacity = cap * (r.WbaOperatingCapacity / cap + r.WbaEndpoint * remaining);
+  } else {
+    // A WBA whose operating capacity reaches its total capacity takes nothing more: past
+    // breakthrough the strong anions leak whole.
+    r.EndpointExponent = past > 0 ? std::numeric_limits<double>::lowest() : 0;
+    r.WbaEndpoint = past > 0 ? 1 : 0;
+    r.WbaRunCapacity = r.WbaOperatingCapacity;
+  }
   if (raise && r.WbaRunCapacity < r.WbaOperatingCapacity) r.WbaRunCapacity = r.WbaOperatingCapacity;
   r.StrongAcidLeakage = CheckedDiv(throughput * sa - r.WbaVolume * r.WbaRunCapacity, throughput);
   if (r.StrongAcidLeakage < 0) r.StrongAcidLeakage = 0;

@@ -1,6 +1,7 @@
 #include "design/CationTrain.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -31,6 +32,10 @@ namespace rv = core::StoRegVa;
 namespace {
 
 double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
+
+// The end-point exponent of a WAC whose operating capacity reaches its total capacity: with no
+// capacity left, any load past breakthrough ends its exchange at once.
+double NoCapacityLeftExponent(double excess) { return excess > 0 ? std::numeric_limits<double>::lowest() : -0.1; }
 
 ScanProgressView* Progress(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
@@ -311,10 +316,11 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
       wac.CapTot = wac.f_CapTot();
       const double excess = (r.WacThroughputBedVolumes - r.WacCapacityBedVolumes) * m / Factor(u.Concentration);
       const double remaining = wac.CapTot / Factor(u.Capacity) - r.WacOperatingCapacity / Factor(u.Capacity);
-      r.EndpointExponent = -(0.9 * CheckedDiv(excess, remaining)) - 0.1;
+      r.EndpointExponent =
+          remaining > 0 ? -(0.9 * CheckedDiv(excess, remaining)) - 0.1 : NoCapacityLeftExponent(excess);
       r.WacEndpoint = 1 - CheckedExp(r.EndpointExponent);
       if (r.WacEndpoint > highestEndpoint) r.WacEndpoint = highestEndpoint;
-      r.WacRunCapacity = CalcWacCapacityInTrain(ctx);
+      r.WacRunCapacity = remaining > 0 ? CalcWacCapacityInTrain(ctx) : r.WacOperatingCapacity;
       if (r.WacRunCapacity < r.WacOperatingCapacity) r.WacRunCapacity = r.WacOperatingCapacity;
     } else {
       r.WacUsedCapacity = CheckedDiv(wacThroughput * m, r.WacVolume);
@@ -438,10 +444,10 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   wac.CapTot = wac.f_CapTot();
   const double excess = (r.WacThroughputBedVolumes - r.WacCapacityBedVolumes) * m / Factor(u.Concentration);
   const double remaining = wac.CapTot / Factor(u.Capacity) - r.WacOperatingCapacity / Factor(u.Capacity);
-  r.EndpointExponent = -(9 * CheckedDiv(excess, remaining) / 10) - 0.1;
+  r.EndpointExponent = remaining > 0 ? -(9 * CheckedDiv(excess, remaining) / 10) - 0.1 : NoCapacityLeftExponent(excess);
   r.WacEndpoint = 1 - CheckedExp(r.EndpointExponent);
   if (r.WacEndpoint < 0.1) r.WacEndpoint = 0.1;
-  r.WacRunCapacity = CalcWacCapacityInTrain(ctx);
+  r.WacRunCapacity = remaining > 0 ? CalcWacCapacityInTrain(ctx) : r.WacOperatingCapacity;
   r.AlkalinityLeakage =
       CheckedDiv(m * r.WacGrossThroughput - r.WacRunCapacity * r.WacVolume, r.WacGrossThroughput) + 0.005 * m;
   if (r.AlkalinityLeakage < 0) r.AlkalinityLeakage = 0;

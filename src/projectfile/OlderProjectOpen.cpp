@@ -86,6 +86,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   });
   reader.ApplySections();
   file.UnheldResins = reader.UnheldResins();
+  file.UnheldFromOlderFile = true;
   core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible(shell::toolbar::FeedWater, true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);

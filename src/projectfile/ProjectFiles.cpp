@@ -424,6 +424,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     services.SetStatusPanel(shell::names::PanelCurrency, core::TrimText(context_.State.CurrencyState.Unit));
   });
   reader.ApplySections(p);
+  file.UnheldResins = reader.UnheldResins();
   if (p.NewParametersOtherCase) {
     messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
     messages.ShowMessage();

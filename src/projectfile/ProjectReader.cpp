@@ -353,6 +353,14 @@ void ProjectReader::Resin(const ProjectLayout& p) {
     Run([&] { r.SacForm = dec_.Index(p.At(s, 7)); });
     Run([&] { r.SbaForm = dec_.Index(p.At(s, 8)); });
     entries_.Resin.Put(r);
+    // A grade the window no longer offers for this plant leaves its list on another: the
+    // engineer is told before a calculation uses that one.
+    const core::ResinInputs shown = entries_.Resin.Get();
+    const std::optional<std::string>* held[] = {&shown.Sac, &shown.Wac, &shown.Sba, &shown.Wba, &shown.Scavenger};
+    for (int k = 0; k < 5; ++k) {
+      const std::string& name = **lists[k];
+      if (!name.empty() && name != kNothing && *held[k] != name) unheld_.push_back(name);
+    }
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/InputBook.h"
@@ -35,6 +36,8 @@ class ProjectReader {
   void ApplyHeader(const ProjectLayout& p);
   // The input sections, then the design parameters and the known-parameters flags.
   void ApplySections(const ProjectLayout& p);
+  // The resin names of the file that the resin window's lists do not offer for its plant.
+  const std::vector<std::string>& UnheldResins() const { return unheld_; }
 
  private:
   void ApplyDumpStep(const ProjectHeader& h);
@@ -68,6 +71,7 @@ class ProjectReader {
   ReaderHooks hooks_;
   WindowData w_;
   LineDecoder dec_;
+  std::vector<std::string> unheld_;
 };
 
 }  // namespace plz::projectfile

@@ -25,9 +25,10 @@ struct ProjectFileState {
   // A design re-run with another feed water, or a file saved so: bound to its master even when
   // the master was never saved and has no name.
   bool BoundToMaster = false;
-  // The resins an older file names that the catalogue does not hold, until the engineer has
-  // chosen the resins in the resin window.
+  // The resins a file names that the resin window does not offer, until the engineer has chosen
+  // the resins there; an older file's are those its catalogue lacks.
   std::vector<std::string> UnheldResins;
+  bool UnheldFromOlderFile = false;
 };
 
 // Where the windows and records of the subsystems built on the shell join the project commands.

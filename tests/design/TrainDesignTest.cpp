@@ -16,6 +16,7 @@
 #include "design/AnionTrain.h"
 #include "design/CationTrain.h"
 #include "design/DesignWorkspace.h"
+#include "design/FakeModels.h"
 #include "design/ScanLog.h"
 #include "design/TrainHost.h"
 #include "design/TrainInputs.h"
@@ -288,6 +289,53 @@ TEST_F(Trains, TunedVolumesAreTakenAsDelivered) {
     EXPECT_DOUBLE_EQ(records.CationTrainDesign.SacVolume, swollen ? 3.0 : 3.3);
     EXPECT_DOUBLE_EQ(records.AnionTrainDesign.WbaVolume, 1.5);
     EXPECT_DOUBLE_EQ(records.AnionTrainDesign.SbaVolume, swollen ? 2.0 : 2.5);
+  }
+}
+
+// Weak resins whose operating capacity is their whole total capacity have none left past
+// breakthrough: a run takes no more than its operating capacity and the rest goes on to the strong
+// resin, in the scanned design and with tuned volumes, and the capacity warnings are raised.
+TEST_F(Trains, WeakResinsFilledToTheirTotalCapacityTakeNothingPastBreakthrough) {
+  // The fake resins' capacities are metric figures.
+  for (bool tuned : {false, true}) {
+    SCOPED_TRACE(tuned ? "tuned" : "scanned");
+    Prepare({3, 3, 3, 3, true});
+    const double c = state.UnitSystem.Concentration;
+    state.FeedWater.MAlkalinity = 6 * c;  // a load past the WAC's breakthrough
+    state.FeedWater.Calcium = 6.6 * c;
+    state.FeedWater.TotalCations = state.FeedWater.TotalAnions = 9.2 * c;
+    resins::ResinEnv env;
+    env.state = &state;
+    env.stores = &stores;
+    auto wac = std::make_unique<FakeWac>(env);
+    wac->baseCap = wac->f_CapTot();
+    slots.Wac = ResinSlot(std::move(wac));
+    auto wba = std::make_unique<FakeWba>(env);
+    wba->baseCap = wba->f_CapTot();
+    slots.Wba = ResinSlot(std::move(wba));
+    stores.WriteRegenValue(core::StoRegVa::WacSafetyCoefficient, 1);
+    stores.WriteRegenValue(core::StoRegVa::WbaSafetyCoefficient, 1);
+    slots.Sac.Get<resins::SacResinModel>().SwellinG = 1.1;
+    slots.Sba.Get<resins::SbaResinModel>().SwellinG = 1.25;
+    const std::pair<std::int16_t, double> volumes[] = {{core::StoCusPz::TuneWacVolume, 2000},
+                                                       {core::StoCusPz::TuneSacVolume, 3300},
+                                                       {core::StoCusPz::TuneWbaVolume, 1500},
+                                                       {core::StoCusPz::TuneSbaVolume, 2500}};
+    for (auto [record, litres] : volumes) stores.WriteCustomValue(record, tuned ? litres : 0);
+    ASSERT_NO_THROW(trains::Design(ctx));
+    const auto& cat = records.CationTrainDesign;
+    const auto& an = records.AnionTrainDesign;
+    EXPECT_DOUBLE_EQ(cat.WacRunCapacity, cat.WacOperatingCapacity);
+    EXPECT_DOUBLE_EQ(an.WbaRunCapacity, an.WbaOperatingCapacity);
+    EXPECT_TRUE(std::isfinite(cat.AlkalinityLeakage) && std::isfinite(an.StrongAcidLeakage));
+    // The scan moves on to a run that ends before breakthrough; the tuned volumes stay past it.
+    if (!tuned) continue;
+    EXPECT_GT(cat.WacThroughputBedVolumes, cat.WacCapacityBedVolumes);
+    EXPECT_GT(cat.AlkalinityLeakage, 0);
+    EXPECT_GT(an.WbaThroughputBedVolumes, an.WbaCapacityBedVolumes);
+    EXPECT_GT(an.StrongAcidLeakage, 0);
+    EXPECT_EQ(Flag(core::StoWarn::WacCapacityUnreasonable), 1);
+    EXPECT_EQ(Flag(core::StoWarn::WbaCapacityUnreasonable), 1);
   }
 }
 
