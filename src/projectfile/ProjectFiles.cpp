@@ -425,6 +425,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   });
   reader.ApplySections(p);
   file.UnheldResins = reader.UnheldResins();
+  file.UnheldFromOlderFile = false;
   if (p.NewParametersOtherCase) {
     messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
     messages.ShowMessage();
