@@ -574,29 +574,8 @@ void DesignReport::PlantRows() {
   });
   if (!di) {
     const std::string l50 = labels_.Label(k::RunTimeRow);
-    double runTime = s.PlantInput.RunTime;
-    if (env_.SavedResultsShown && env_.SavedResultsShown()) {
-      runTime = s.SavedResult.RunTime;
-      // Saved in thousandths, a run time of x.x50 may stand for either tenth: the unit's run time
-      // the performance results showed tells which one the calculation printed.
-      const double thousandths = std::round(runTime * 1000.0);
-      if (std::fmod(thousandths, 100.0) == 50.0) {
-        const double below = (thousandths - 50.0) / 1000.0;
-        const double above = (thousandths + 50.0) / 1000.0;
-        const results::DesignSheet& design = results::ShownResults(env_.Book).Design();
-        std::optional<double> shown;
-        for (int col = 0; col < results::column::Count; ++col) {
-          if (results::kDesignCells[results::design_row::RunTime][static_cast<std::size_t>(col)] < 0) continue;
-          const std::string& cell = design(results::design_row::RunTime, col);
-          if (cell.empty()) continue;
-          const std::string tenth = Fmt(Parse(cell), "#,##0.0");
-          for (double candidate : {below, above}) {
-            if (tenth == Fmt(candidate, "#,##0.0") && (!shown || candidate < *shown)) shown = candidate;
-          }
-        }
-        if (shown) runTime = *shown;
-      }
-    }
+    const double runTime =
+        env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.RunTime : s.PlantInput.RunTime;
     const std::string l51 = labels_.Label(k::RunTimeUnit);
     Step([&] { p.PrintLine({Tab(6), l50, Tab(50), Fmt(runTime, "#,##0.0"), Tab(57), l51}); });
     const std::string l52 = labels_.Label(k::LinesRow);

@@ -45,6 +45,18 @@ std::string LineEncoder::Field(std::string_view text, std::size_t width) const {
 
 std::string LineEncoder::Scaled(double value) const { return core::Format(value * 1000.0, "###0", seps_); }
 
+std::string LineEncoder::ScaledShownAlike(double value, std::string_view pattern) const {
+  const std::string shown = core::Format(value, pattern, seps_);
+  std::string decimals = ".";
+  std::string text = Scaled(value);
+  for (int places = 1; places <= 6 && core::Format(core::ParseNumber(text, seps_) / 1000.0, pattern, seps_) != shown;
+       ++places) {
+    decimals += '#';
+    text = core::Format(value * 1000.0, "###0" + decimals, seps_);
+  }
+  return text;
+}
+
 std::string LineEncoder::ScaledText(std::string_view text) const { return Scaled(core::ParseNumber(text, seps_)); }
 
 std::string LineEncoder::AnalysisText(std::string_view text) const {

@@ -769,7 +769,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
         out.push_back(OneLine(*unit));
       Nothing(out, 10);
     }
-    out.push_back(enc_.Scaled(state_.PlantInput.RunTime));
+    // The detailed report prints the saved run time to a tenth: saved so that it prints the tenth
+    // the calculation printed.
+    out.push_back(enc_.ScaledShownAlike(state_.PlantInput.RunTime, "#,##0.0"));
   });
   Section(out, length::SizeExternal, [&] {
     out.emplace_back("SIZE EXTERNAL");

@@ -35,6 +35,24 @@ TEST(ProjectLines, ScaledValuesComeBackWithTheirDecimals) {
   }
 }
 
+TEST(ProjectLines, ScaledValuesJustUnderARoundingEdgeStayUnderIt) {
+  struct Case {
+    double value;
+    char decimal;
+    const char* line;
+    const char* tenth;
+  } cases[] = {{1.2499358, '.', "1249.9", "1.2"}, {1.2503, '.', "1250", "1.3"},
+               {12.0, '.', "12000", "12.0"},      {0.04999, '.', "49.99", "0.0"},
+               {1.2499358, ',', "1249,9", "1,2"}, {-1.2499358, '.', "-1249.9", "-1.2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const core::NumberSeparators seps{c.decimal, c.decimal == '.' ? ',' : '.'};
+    const std::string line = LineEncoder(seps).ScaledShownAlike(c.value, "#,##0.0");
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(core::Format(LineDecoder(seps).Number(line) / 1000.0, "#,##0.0", seps), c.tenth);
+  }
+}
+
 TEST(ProjectLines, AnalysisValuesComeBackByMagnitude) {
   struct Case {
     const char* shown;
