@@ -46,15 +46,15 @@ std::string LineEncoder::Field(std::string_view text, std::size_t width) const {
 std::string LineEncoder::Scaled(double value) const { return core::Format(value * 1000.0, "###0", seps_); }
 
 std::string LineEncoder::ScaledShownAlike(double value, std::string_view pattern) const {
+  // Still a whole number of thousandths: the neighbour on the value's side where the nearest one
+  // would show across a rounding edge.
   const std::string shown = core::Format(value, pattern, seps_);
-  std::string decimals = ".";
-  std::string text = Scaled(value);
-  for (int places = 1; places <= 6 && core::Format(core::ParseNumber(text, seps_) / 1000.0, pattern, seps_) != shown;
-       ++places) {
-    decimals += '#';
-    text = core::Format(value * 1000.0, "###0" + decimals, seps_);
-  }
-  return text;
+  const std::string nearest = Scaled(value);
+  const double n = core::ParseNumber(nearest, seps_);
+  if (core::Format(n / 1000.0, pattern, seps_) == shown) return nearest;
+  const double next = value * 1000.0 < n ? n - 1 : n + 1;
+  if (core::Format(next / 1000.0, pattern, seps_) != shown) return nearest;
+  return core::Format(next, "###0", seps_);
 }
 
 std::string LineEncoder::ScaledText(std::string_view text) const { return Scaled(core::ParseNumber(text, seps_)); }

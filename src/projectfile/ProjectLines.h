@@ -57,8 +57,8 @@ class LineEncoder {
   std::string Field100(std::string_view text) const { return Field(text, 100); }
   // Format(v x 1000, "###0"); CalcError for a value that cannot be formed.
   std::string Scaled(double value) const;
-  // Scaled, with as many decimals more (up to six) as the value needs to show alike in `pattern`
-  // once read back and divided by 1000: a value just under a rounding edge stays under it.
+  // Scaled, but a thousandth nearer the value's side where the nearest whole thousandths, read back
+  // and divided by 1000, would show otherwise in `pattern`: a value just under an edge stays under it.
   std::string ScaledShownAlike(double value, std::string_view pattern) const;
   // The number of a text scaled by 1000 (0 for an empty or non-numeric text).
   std::string ScaledText(std::string_view text) const;

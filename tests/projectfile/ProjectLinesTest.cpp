@@ -41,9 +41,8 @@ TEST(ProjectLines, ScaledValuesJustUnderARoundingEdgeStayUnderIt) {
     char decimal;
     const char* line;
     const char* tenth;
-  } cases[] = {{1.2499358, '.', "1249.9", "1.2"}, {1.2503, '.', "1250", "1.3"},
-               {12.0, '.', "12000", "12.0"},      {0.04999, '.', "49.99", "0.0"},
-               {1.2499358, ',', "1249,9", "1,2"}, {-1.2499358, '.', "-1249.9", "-1.2"}};
+  } cases[] = {{1.2499358, '.', "1249", "1.2"}, {1.2503, '.', "1250", "1.3"},    {12.0, '.', "12000", "12.0"},
+               {0.04999, '.', "49", "0.0"},     {1.2499358, ',', "1249", "1,2"}, {-1.2499358, '.', "-1249", "-1.2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const core::NumberSeparators seps{c.decimal, c.decimal == '.' ? ',' : '.'};
