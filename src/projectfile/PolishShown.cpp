@@ -1,5 +1,6 @@
 #include "projectfile/PolishShown.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,8 @@ using Row = results::PolishRegenRow;
 constexpr std::array<std::string Row::*, 5> kRowCells = {&Row::Value, &Row::Flow, &Row::Velocity, &Row::Duration,
                                                          &Row::Volume};
 constexpr int kSavedSummary = results::polish_regen_summary::StockVolume;  // the last one the file keeps
+constexpr std::array<int, 2> kScavengerSummary = {results::polish_regen_summary::ScavengerWater,
+                                                  results::polish_regen_summary::ScavengerTime};
 constexpr int kSavedCells = 69;  // Label2(0) to Label2(68); the inert heights after them are not kept
 constexpr const char* kAreaKey = "area";
 
@@ -83,9 +86,14 @@ std::vector<ShownCaption> UnlikeSavedPolishRegen(const results::PolishRegenSheet
     }
   } catch (const core::CalcError&) {
   }
-  // The totals are kept nowhere else.
+  // The totals are kept nowhere else, nor the scavenger's water and time: summed from its rows
+  // before they were formatted again, they need not be the sum of the rows the file keeps.
   if (core::IsNumeric(sheet.TotalHours, enc.Separators())) unlike.push_back({"hours", sheet.TotalHours});
   if (core::IsNumeric(sheet.TotalWater, enc.Separators())) unlike.push_back({"water", sheet.TotalWater});
+  for (int k : kScavengerSummary) {
+    const std::string& cell = sheet.Summary[static_cast<std::size_t>(k)];
+    if (core::IsNumeric(cell, enc.Separators())) unlike.push_back({"s" + std::to_string(k), cell});
+  }
   return unlike;
 }
 
@@ -116,6 +124,13 @@ void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<Sho
     std::string* cell = nullptr;
     if (key.size() >= 2 && key.front() == 's') {
       const std::optional<std::size_t> k = ShownKeyIndex(key.substr(1));
+      if (k && std::find(kScavengerSummary.begin(), kScavengerSummary.end(), static_cast<int>(*k)) !=
+                   kScavengerSummary.end()) {
+        // No saved number to stand for; the reload summed the rounded steps again where the
+        // window shows the scavenger's steps.
+        if (!sheet.Summary[*k].empty()) sheet.Summary[*k] = c.Caption;
+        continue;
+      }
       if (k && *k <= static_cast<std::size_t>(kSavedSummary)) cell = &sheet.Summary[*k];
     } else if (key.size() >= 4 && key.front() == 'r') {
       const std::size_t dot = key.find('.');

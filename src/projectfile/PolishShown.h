@@ -7,10 +7,11 @@
 
 // The polishing results keep each cell as a number in thousandths, which does not bring every
 // caption back as shown (0.0045 is kept as 5 and reads 0.0050, 0.100 reads 0.10 once formatted
-// again), and the flow sheet's totals not at all. These captions go on a padding line of their
-// section (ShownCaptionsLine), keyed "c<cell>" for the design results and "r<row>.<column>"
-// (0 value, 1 flow, 2 velocity, 3 minutes, 4 volume), "s<summary cell>", "hours" and "water" for
-// the flow sheet; the reload puts them back over what it made of the numbers.
+// again), and the flow sheet's totals and the scavenger's water and time not at all. These
+// captions go on a padding line of their section (ShownCaptionsLine), keyed "c<cell>" for the
+// design results and "r<row>.<column>" (0 value, 1 flow, 2 velocity, 3 minutes, 4 volume),
+// "s<summary cell>", "hours" and "water" for the flow sheet; the reload puts them back over what
+// it made of the numbers.
 namespace plz::projectfile {
 
 std::vector<ShownCaption> UnlikeSavedPolish(const results::PolishResultsSheet& sheet, const LineEncoder& enc);

@@ -75,8 +75,9 @@ TEST(PolishShown, PutsBackOnlyWhatStandsForTheSavedNumber) {
   EXPECT_EQ(sheet.Cells[69], "");
 }
 
-// The flow sheet keeps its totals, which nothing else in the file holds, and the step cells the
-// reload would read otherwise; a step's 0 comes back empty, as the window shows none.
+// The flow sheet keeps its totals and the scavenger's water and time, which nothing else in the
+// file holds, and the step cells the reload would read otherwise; a step's 0 comes back empty, as
+// the window shows none.
 TEST(PolishShown, TheFlowSheetKeepsItsTotals) {
   const LineEncoder enc(kPointSeps);
   results::PolishRegenSheet sheet;
@@ -86,8 +87,9 @@ TEST(PolishShown, TheFlowSheetKeepsItsTotals) {
   sheet.Rows[2].Flow = "0";
   sheet.Rows[3].Velocity = "60";  // formatted by its size it would read 60.0
   sheet.Summary[0] = "5.75";
+  sheet.Summary[9] = "211";  // summed from the steps before they were rounded
   const std::vector<ShownCaption> kept = UnlikeSavedPolishRegen(sheet, enc);
-  EXPECT_EQ(kept, (std::vector<ShownCaption>{{"r3.2", "60"}, {"hours", "5.75"}, {"water", "408"}}));
+  EXPECT_EQ(kept, (std::vector<ShownCaption>{{"r3.2", "60"}, {"hours", "5.75"}, {"water", "408"}, {"s9", "211"}}));
 
   results::PolishRegenSheet back;
   back.TotalHours = "5.50";
@@ -102,7 +104,12 @@ TEST(PolishShown, TheFlowSheetKeepsItsTotals) {
   EXPECT_EQ(back.Rows[4].Volume, "3.0");
   EXPECT_EQ(back.TotalHours, "5.75");
   EXPECT_EQ(back.TotalWater, "408");
-  EXPECT_EQ(back.Summary[9], "");
+  EXPECT_EQ(back.Summary[9], "") << "no scavenger steps shown";
+
+  // Summed again from the rounded steps, the scavenger's time takes the figure calculated.
+  back.Summary[9] = "212";
+  PutShownPolishRegen(back, {{"s9", "211"}, {"s10", "1"}}, enc);
+  EXPECT_EQ(back.Summary[9], "211");
 }
 
 }  // namespace
