@@ -49,6 +49,17 @@ set_tests_properties(
   scenario.options.option-changed
   PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
              "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program changed Frm_ChoiceLaYout.LstVesAn from \\[WBA  SBA\\] to \\[WBA\\] - \\[SBA\\]: the walk takes it\n.*2 configurations played\n  property 1: 0 failed")
+# A value the window puts in place of the one the walk sets back (a retrofit's plated cation bed
+# becomes two vessels): the walk leaves the window's value for the visit, the options it governs
+# keep theirs, and the plant after another project is designed the same.
+add_test(NAME scenario.options.option-replaced COMMAND run_scenario --options each --limit 2 --given
+                                                       "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/option-replaced.txt"
+                                                       --known "${option_known}" ${option_changed_args}
+                                                       "${CMAKE_CURRENT_BINARY_DIR}/options/07-ro-permeate-retrofit.scn")
+set_tests_properties(
+  scenario.options.option-replaced
+  PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" PASS_REGULAR_EXPRESSION
+             "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program set Frm_ChoiceLaYout.LstVesCat to \\[WAC\\] - \\[SAC\\] in place of \\[WAC \\| SAC\\]: the walk leaves it on this visit\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the program set Frm_ChoiceLaYout.LstVesCat to \\[WAC\\] - \\[SAC\\] in place of \\[WAC \\| SAC\\]: the walk leaves it on this visit\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed\n  property 5: 0 failed\n  property 6: 0 failed")
 # The walk after another project on a custom vessel list: the list entered anew under a name of
 # its own, the design-parameter dialog filled by the walk's own lines, and the same design.
 set(option_again_args --road 04-dealkalisation-sba-custom-vessels --units metric --set UNITS=mnu_Metric

@@ -416,8 +416,10 @@ void ForgetUnloaded(Runner& run, Play& play) {
 // to its value. A value of an option the road sets itself that disables `goOn` (the button
 // the road goes on with) ends the setting: the window went back to a step whose entries the
 // road makes for its own value only (the plating window's entry mode empties the loads and asks
-// for its O&k again).
-bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Control* goOn) {
+// for its O&k again). A value set back that the window at once replaces with one of its own joins
+// `replaced` and is not set back again on this visit.
+bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Control* goOn,
+                    std::set<std::string>& replaced) {
   bool setAgain = false;
   std::set<std::string> groups;
   const std::vector<ui::Control*> controls = form.Controls();
@@ -449,12 +451,27 @@ bool SetOptionsOnce(ui::Form& form, Chooser& chooser, Play& play, const ui::Cont
         was->second = now;
         continue;
       }
+      if (replaced.contains(point.Name)) continue;
       const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
       const auto at = std::find(point.Values.begin(), point.Values.end(), value);
       if (at != point.Values.end() && static_cast<int>(at - point.Values.begin()) != point.Current) {
+        const std::string name = point.Name;
         record(point, static_cast<int>(at - point.Values.begin()));
         set(static_cast<int>(at - point.Values.begin()));
         setAgain = true;
+        // A rule of the window puts another value in its place (a retrofit turns the plated cation
+        // bed into two vessels): set back again on every pass, it would each time reset the options
+        // it governs (the WAC vessel's system) after the walk had set them.
+        if (!form.IsShown()) return setAgain;
+        std::set<std::string> own;
+        const auto after = ReadOption(form, c, controls, own);
+        if (after && after->Now.Current >= 0 &&
+            after->Now.Values[static_cast<std::size_t>(after->Now.Current)] != value) {
+          play.Answers.push_back("the program set " + name + " to " +
+                                 after->Now.Values[static_cast<std::size_t>(after->Now.Current)] + " in place of " +
+                                 value + ": the walk leaves it on this visit");
+          replaced.insert(name);
+        }
       }
       continue;
     }
@@ -513,9 +530,10 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control*
     if (EqualNoCase(form.Name(), notPlant)) return;
   }
   if (play.Again) SetAsFirstWalk(form, play);
+  std::set<std::string> replaced;
   for (int pass = 0; pass < 4; ++pass) {
     const std::size_t met = play.Points.size();
-    const bool setAgain = SetOptionsOnce(form, chooser, play, goOn);
+    const bool setAgain = SetOptionsOnce(form, chooser, play, goOn, replaced);
     if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) break;
   }
   if (form.IsShown()) KeepLeft(form, play);
