@@ -63,6 +63,11 @@ void AnionSide(DesignContext& ctx, const DesignSteps& steps) {
 void UnitDesigns(DesignContext& ctx, const DesignSteps& steps) {
   const int process = ctx.State.RunState.ProcessCode;
   ctx.Records.NeutralBalance.Started = core::FlagFalse;
+  // A capacity rescaled by the last run's regeneration, or by the neutralisation balance that runs
+  // it again, is none of these designs': the SAC and the SBA evaluate their resins again (a
+  // calculation with the same parameters has emptied their records).
+  ctx.Records.RegenDesign.SacCapacityFromRegen = core::FlagFalse;
+  ctx.Records.RegenDesign.SbaCapacityFromRegen = core::FlagFalse;
   if (core::IsUpw(process)) {
     Call(steps.DesignPolishing, ctx);
     return;
