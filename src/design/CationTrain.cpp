@@ -524,6 +524,10 @@ void CalcTrainSacPart(DesignContext& ctx) {
     }
     if (r.SacEfficiency < sac.EfficMin) r.SacEfficiency = sac.EfficMin;
     sac.RegLevSAC = sac.f_RegLevSAC(r.SacEfficiency, r.SodiumShare);
+    // A ratio the lowest level gave a small load, met again by the regeneration's pass, puts the
+    // efficiency at the top where the fit is below 0: no leakage or capacity follows from that, so
+    // the train takes the lowest level, to which the sizing raises any level below it.
+    if (!(sac.RegLevSAC > 0)) sac.RegLevSAC = sac.f_RegLevSAC_Min();
     // Past its peak the level fit gives less acid for a higher ratio, and below 0 at the top of
     // the efficiency: the search ends at the peak, the best level the resin can be given.
     if (raised && sac.RegLevSAC < peakLevel) {

@@ -339,5 +339,41 @@ TEST_F(Trains, WeakResinsFilledToTheirTotalCapacityTakeNothingPastBreakthrough) 
   }
 }
 
+// RO permeate on a layered train: the SAC load is so small that the sizing raises the level to the
+// resin's lowest, and the ratio that follows from it puts the efficiency past its top, where the
+// sulphuric fit of the counter-current resin is below 0. The regeneration's pass through the train
+// at that ratio designs it, in both unit systems.
+TEST_F(Trains, RegenerationPassAtTheRatioOfTheLowestLevel) {
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "us");
+    Prepare({4, 3, 3, 3, metric});
+    const double c = state.UnitSystem.Concentration;
+    auto& fw = state.FeedWater;
+    fw.Calcium = 0.05 * c;
+    fw.Magnesium = 0.02 * c;
+    fw.Sodium = 0.5 * c;
+    fw.Potassium = fw.Nitrate = 0;
+    fw.TotalCations = fw.TotalAnions = 0.57 * c;
+    fw.Chloride = 0.4 * c;
+    fw.Sulfate = 0.02 * c;
+    fw.MAlkalinity = 0.15 * c;
+    fw.StrongAnions = 0.42 * c;
+    state.PlantInput.RunTime = 12;
+    state.PlantConfig.AcidType = core::acid::SulfuricConstant;
+    gathered::Put(slots, slots.Sac, "OrvKMRFR", state, stores);
+    DesignCationTrain(ctx, trains::Alone());
+    const auto& sac = slots.Sac.Get<resins::SacResinModel>();
+    auto& r = records.CationTrainDesign;
+    const double top = sac.f_EfficMax(80);
+    ASSERT_GT((fw.MAlkalinity + fw.StrongAnions) * r.RegenRatio / 100 / fw.StrongAnions, top);
+    ASSERT_LT(sac.f_RegLevSAC(top, 80), 0);
+    records.RegenDesign.Running = core::FlagTrue;
+    ASSERT_NO_THROW(RunCationTrainLoop(ctx, trains::Alone()));
+    EXPECT_EQ(r.SacEfficiency, top);
+    EXPECT_TRUE(std::isfinite(r.Conductivity) && r.Conductivity > 0);
+    for (double v : {r.SacVolume, r.AcidAmount, sac.RegLevSAC}) EXPECT_TRUE(std::isfinite(v) && v > 0);
+  }
+}
+
 }  // namespace
 }  // namespace plz::design::test
