@@ -385,7 +385,10 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
     risingPasses = pass > 1 && grown > 0 && grown > lastGrowth ? risingPasses + 1 : 0;
     lastWater = water;
     lastGrowth = grown;
-    if (risingPasses >= 3 && water > F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime) {
+    const bool beyondLine = water > F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
+    // Growth that slows but has not settled by the last pass, beyond what the line makes, is no
+    // design either: its vessels only went on growing.
+    if (beyondLine && (risingPasses >= 3 || pass >= kMaxRegenPasses)) {
       throw core::DesignRefused(core::Msg::RegenerationWaterRunsAway, "regeneration water runs away");
     }
     if (pass >= kMaxRegenPasses) {

@@ -13,7 +13,8 @@
 namespace plz::design {
 
 // Highest number of convergence passes of one regeneration sequence; reaching it keeps the last
-// pass and sets StoWarn::RegenerationNotConverged.
+// pass and sets StoWarn::RegenerationNotConverged, unless the regeneration water is then beyond
+// what the line treats between two regenerations (the calculation is refused).
 inline constexpr int kMaxRegenPasses = 25;
 // Highest number of repetitions of one tuning loop of a step (a velocity or concentration moved
 // by fixed steps); reaching it keeps the last value and sets StoWarn::DesignLoopNotSettled.
