@@ -37,6 +37,7 @@
 #include "projectfile/PolishShown.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/SummaryShown.h"
+#include "projectfile/WasteShown.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/PolishCationResinModel.h"
@@ -733,7 +734,10 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
     for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
     out.push_back(ShownCaptionsLine(UnlikeSavedSummary(summary, enc_)));
-    Nothing(out, 19);
+    // The waste section is full: the captions its saved numbers do not bring back are kept here.
+    const WasteCellForm wasteForm{false, state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric)};
+    out.push_back(ShownCaptionsLine(UnlikeSavedWaste(results::ShownResults(book_).Waste(), wasteForm, enc_)));
+    Nothing(out, 18);
   });
   const bool polish = HasPolishingStage();
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {

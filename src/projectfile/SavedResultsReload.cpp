@@ -25,6 +25,7 @@
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/PolishShown.h"
 #include "projectfile/SummaryShown.h"
+#include "projectfile/WasteShown.h"
 #include "results/BaseVolumes.h"
 #include "shell/CommandNames.h"
 #include "shell/MenuNames.h"
@@ -596,6 +597,8 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutShownSummary(sheet, shown, LineEncoder(Dec().Separators()));
     sheets_.Put(sheet);
   });
+  // The waste cells' captions (a file written before they were kept holds "Nothing" there).
+  const std::vector<ShownCaption> wasteShown = ReadShownCaptionsLine(in.Next());
 
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
@@ -651,7 +654,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutWaste(in, i, true, Decode::Cell);
     PutWaste(in, i, false, Decode::Cell);
   }
-  in.Then([this] { FormatWaste(); });
+  in.Then([this, wasteShown] { FormatWaste(wasteShown); });
   Apply(context_.Ui.Skips(), in.Plan());
 }
 
@@ -744,25 +747,20 @@ void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
   }
 }
 
-// A saved waste cell in the pattern a calculation shows it in; a value the pattern would round,
-// or a word, stays as read.
+// A saved waste cell in the pattern a calculation shows it in (ReformattedWaste).
 std::string SavedResultsReload::ShownWaste(const std::string& text, int row, bool low, bool singleLine) const {
   const core::DesignState& s = context_.State;
-  const core::NumberSeparators seps = Dec().Separators();
-  if (!core::IsNumeric(text, seps)) return text;
-  const double v = core::ParseNumber(text, seps);
-  const char* pattern =
-      design::WasteCellPattern(singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric), row, low, v);
-  const std::string shown = core::Format(v, pattern, seps);
-  return core::ParseNumber(shown, seps) == v ? shown : text;
+  const WasteCellForm form{singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric)};
+  return ReformattedWaste(text, form, row, low, Dec().Separators());
 }
 
-void SavedResultsReload::FormatWaste() {
+void SavedResultsReload::FormatWaste(const std::vector<ShownCaption>& shown) {
   results::WasteSheet sheet = sheets_.Waste();
   for (int i = 0; i < results::waste_row::Count; ++i) {
     sheet.Low[i] = ShownWaste(sheet.Low[i], i, true, false);
     sheet.High[i] = ShownWaste(sheet.High[i], i, false, false);
   }
+  PutShownWaste(sheet, shown, LineEncoder(Dec().Separators()));
   sheets_.Put(sheet);
 }
 

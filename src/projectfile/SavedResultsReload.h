@@ -89,8 +89,8 @@ class SavedResultsReload {
   void PutLeakFigures(Cursor& in);
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of
-  // a single-line flow sheet's block.
-  void FormatWaste();
+  // a single-line flow sheet's block. Over the waste-water sheet, the captions the file kept.
+  void FormatWaste(const std::vector<ShownCaption>& shown);
   // The same for the waste block of the single-line flow sheet.
   void FormatDsnWaste();
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;

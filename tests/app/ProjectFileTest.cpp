@@ -313,6 +313,50 @@ TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculat
   EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
 }
 
+// A waste volume's pattern follows its value: "100.0" (99.96) comes back as shown from a file
+// written now, whose RESULTNEUTRAL keeps its caption on a padding line, and as "100" from one
+// written before, which holds "Nothing" there. No line moves.
+TEST_F(ProjectFileTest, EditResultsShowsAWasteVolumeAtItsPatternsEdgeAsCalculated) {
+  Enter(1);
+  CalculateDemineralisation();
+  namespace row = results::waste_row;
+  results::Frm_WasTeConc& window = program->RegenResults().Waste();
+  results::WasteSheet sheet = window.Sheet();
+  sheet.Low[row::Volume] = "100.0";
+  sheet.High[row::Volume] = "100";
+  sheet.Low[row::ScavengerVolume] = "100.0";
+  window.Put(sheet);
+  const auto waste = Shown("Frm_WasTeConc");
+  const fs::path file = Save();
+  std::vector<std::string> lines = Lines(test::ReadFileBytes(file));
+  ASSERT_EQ(lines.size(), 1301u);
+  ASSERT_EQ(core::TrimText(lines[860 - 1]), "RESULTNEUTRAL");
+  const std::size_t captions = 860 - 1 + 1 + 8 + 14 + 1;
+  EXPECT_EQ(lines[captions], "SHOWN c0=100.0 c20=100.0");
+  EXPECT_EQ(lines[captions + 1], "Nothing");
+  EXPECT_EQ(core::TrimText(lines[1209 - 1]), "WASTE COMPO");
+  EXPECT_EQ(core::TrimText(lines[1209]), "100000");
+
+  auto editResults = [&](const fs::path& f) {
+    ASSERT_TRUE(Open(f));
+    ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+    program->Results().Overview().CmdNext.UserClick();
+  };
+  editResults(file);
+  ExpectSame(Shown("Frm_WasTeConc"), waste);
+  EXPECT_EQ(window.Label2(row::Volume).Caption(), "100.0");
+
+  lines[captions] = "Nothing";
+  const fs::path older = tmp / "plenzo" / "ProjPlz" / "older.k0";
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  test::WriteFileBytes(older, bytes);
+  editResults(older);
+  EXPECT_EQ(window.Label2(row::Volume).Caption(), "100");
+  EXPECT_EQ(window.Label4(row::Volume).Caption(), "100");
+  EXPECT_EQ(window.Label2(row::ScavengerVolume).Caption(), "100");
+}
+
 // A calculation unloads the reference window; the detailed report then prints the references
 // the engineer typed, from the working snapshot of that calculation, without loading the window.
 TEST_F(ProjectFileTest, TheReportOfACalculatedPlantPrintsTheTypedReferences) {

@@ -1,0 +1,53 @@
+#include "projectfile/WasteShown.h"
+
+#include <array>
+#include <cstddef>
+
+#include "design/Modcalc_WasTe.h"
+
+namespace plz::projectfile {
+
+namespace {
+
+using Cells = std::array<std::string, 2 * results::waste_row::Count>;
+
+// The cells in the order of their lines: low then high volume, row by row.
+Cells InLineOrder(const results::WasteSheet& sheet) {
+  Cells cells;
+  for (std::size_t r = 0; r < results::waste_row::Count; ++r) {
+    cells[2 * r] = sheet.Low[r];
+    cells[2 * r + 1] = sheet.High[r];
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::string ReformattedWaste(const std::string& text, const WasteCellForm& form, int row, bool low,
+                             const core::NumberSeparators& seps) {
+  if (!core::IsNumeric(text, seps)) return text;
+  const double v = core::ParseNumber(text, seps);
+  const char* pattern = design::WasteCellPattern(form.SingleLine, form.Process, form.Metric, row, low, v);
+  const std::string shown = core::Format(v, pattern, seps);
+  return core::ParseNumber(shown, seps) == v ? shown : text;
+}
+
+std::vector<ShownCaption> UnlikeSavedWaste(const results::WasteSheet& sheet, const WasteCellForm& form,
+                                           const LineEncoder& enc) {
+  const Cells cells = InLineOrder(sheet);
+  return UnlikeSavedCells(
+      cells,
+      [&](int k, const std::string& back) { return ReformattedWaste(back, form, k / 2, k % 2 == 0, enc.Separators()); },
+      enc);
+}
+
+void PutShownWaste(results::WasteSheet& sheet, const std::vector<ShownCaption>& shown, const LineEncoder& enc) {
+  Cells cells = InLineOrder(sheet);
+  PutShownCells(cells, shown, enc);
+  for (std::size_t r = 0; r < results::waste_row::Count; ++r) {
+    sheet.Low[r] = cells[2 * r];
+    sheet.High[r] = cells[2 * r + 1];
+  }
+}
+
+}  // namespace plz::projectfile

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Codes.h"
+#include "core/NumberText.h"
+#include "projectfile/WasteShown.h"
+#include "results/WasteSheet.h"
+
+namespace plz::projectfile {
+namespace {
+
+namespace row = results::waste_row;
+
+const core::NumberSeparators kWasteSeps{'.', ','};
+
+// The sheet as the reload makes it of the saved numbers, then with the kept captions over it.
+results::WasteSheet Reloaded(const results::WasteSheet& saved, const WasteCellForm& form,
+                             const std::vector<ShownCaption>& shown) {
+  const LineEncoder enc(kWasteSeps);
+  const LineDecoder dec(kWasteSeps);
+  results::WasteSheet back;
+  for (int r = 0; r < row::Count; ++r) {
+    back.Low[r] = ReformattedWaste(dec.Cell(enc.ResultText(saved.Low[r])), form, r, true, kWasteSeps);
+    back.High[r] = ReformattedWaste(dec.Cell(enc.ResultText(saved.High[r])), form, r, false, kWasteSeps);
+  }
+  PutShownWaste(back, shown, enc);
+  return back;
+}
+
+struct EdgeCase {
+  int Row;
+  bool Low;
+  const char* Shown;  // as the calculation showed it
+  bool Kept;          // whether the saved number alone loses it
+};
+
+// A volume's pattern follows its value: 99.96 shows "100.0", which its saved 100 brings back as
+// "100"; 100.04 shows "100", which it brings back. Both unit systems show the volumes alike.
+TEST(WasteShown, EveryCellReadsBackAsShownAndOnlyTheLostOnesAreKept) {
+  const EdgeCase cases[] = {
+      {row::Volume, true, "100.0", true},          {row::Volume, false, "100", false},
+      {row::ScavengerVolume, true, "99.9", false}, {row::ScavengerVolume, false, "100.0", true},
+      {row::Calcium, true, "1,500", false},        {row::FreeAcid, true, "0.0", false},
+  };
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "US units");
+    const WasteCellForm form{false, core::process::Demineralisation, metric};
+    results::WasteSheet sheet;
+    std::vector<ShownCaption> due;
+    for (const EdgeCase& c : cases) {
+      (c.Low ? sheet.Low : sheet.High)[c.Row] = c.Shown;
+      if (c.Kept) due.push_back({"c" + std::to_string(2 * c.Row + (c.Low ? 0 : 1)), c.Shown});
+    }
+    const std::vector<ShownCaption> kept = UnlikeSavedWaste(sheet, form, LineEncoder(kWasteSeps));
+    std::sort(due.begin(), due.end(), [](const ShownCaption& a, const ShownCaption& b) {
+      return std::stoi(a.Key.substr(1)) < std::stoi(b.Key.substr(1));
+    });
+    EXPECT_EQ(kept, due);
+    EXPECT_EQ(Reloaded(sheet, form, kept), sheet);
+    // A file written before the captions were kept brings the volume back in its value's pattern.
+    EXPECT_EQ(Reloaded(sheet, form, {}).Low[row::Volume], "100");
+  }
+}
+
+// A caption is put back only over the number it was saved with; a key that names no cell is
+// passed over.
+TEST(WasteShown, PutsBackOnlyWhatStandsForTheSavedNumber) {
+  results::WasteSheet sheet;
+  sheet.Low[row::Volume] = "100";
+  sheet.High[row::Volume] = "100";
+  PutShownWaste(sheet, {{"c0", "100.0"}, {"c1", "99.0"}, {"c30", "1"}, {"x2", "1"}, {"c", "1"}},
+                LineEncoder(kWasteSeps));
+  EXPECT_EQ(sheet.Low[row::Volume], "100.0");
+  EXPECT_EQ(sheet.High[row::Volume], "100");
+  EXPECT_EQ(sheet.Low[row::Calcium], "");
+}
+
+}  // namespace
+}  // namespace plz::projectfile
