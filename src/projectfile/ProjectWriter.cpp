@@ -681,12 +681,16 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       out.push_back(Figure(*figure));
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
-                   ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
-                   : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
+                   ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume
+                   : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume;
     // A DI-water polishing line designs no SAC of a line in front: its record holds nothing computed.
     if (state_.RunState.ProcessCode == core::process::DiPolishing) v = 0;
-    v = core::RoundUpTo25(v, core::IsSet(units.Metric));
-    out.push_back(core::Format(v, "###0", enc_.Separators()));
+    if (core::IsSet(units.Metric)) {
+      out.push_back(core::Format(core::RoundUpTo25(v * 1000.0, true), "###0", enc_.Separators()));
+    } else {
+      // The report prints the volume whole: a volume just under a half stays under it.
+      out.push_back(enc_.ScaledShownAlike(v, "#,###,##0"));
+    }
   });
   Section(out, length::DiSize, [&] {
     out.emplace_back("RESULTSIZE");

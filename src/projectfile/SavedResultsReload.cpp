@@ -506,8 +506,9 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // before a new plant's was).
   in.Then([this, figure = ReadFigures<1>(in)[0]] { outlet_.EndSilica = figure; });
   PutAcidStepFigures(in);
-  // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
-  // and prints no decimals, and so does the report of the saved results.
+  // The file keeps the volume in thousandths (in US units those that print the whole number the
+  // calculation printed); the report of the calculation rounds it up to 25 and prints no decimals,
+  // and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
     const core::DesignState& s = context_.State;
     const bool metric = core::IsSet(s.UnitSystem.Metric);
