@@ -874,7 +874,10 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
     for (int i : {regen_cell::TotalMinutes, regen_cell::TotalVolume}) out.push_back(enc_.ResultText(regen.Cells[i]));
     for (const std::string& high : regen.High) out.push_back(enc_.ResultText(high));
     for (const std::string& low : regen.Low) out.push_back(enc_.ResultText(low));
-    Nothing(out, 9);
+    // The captions of the waste cells their saved numbers do not bring back.
+    const WasteCellForm wasteForm{true, state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric)};
+    out.push_back(ShownCaptionsLine(UnlikeSavedDsnWaste(regen, wasteForm, enc_)));
+    Nothing(out, 8);
   });
 }
 

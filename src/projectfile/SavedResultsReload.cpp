@@ -765,7 +765,7 @@ void SavedResultsReload::FormatWaste(const std::vector<ShownCaption>& shown) {
   sheets_.Put(sheet);
 }
 
-void SavedResultsReload::FormatDsnWaste() {
+void SavedResultsReload::FormatDsnWaste(const std::vector<ShownCaption>& kept) {
   const results::SingleLineRegenSheet* shown =
       sheets_.LoadWindow(results::page::SingleLineRegen) ? &sheets_.SingleLineRegen() : nullptr;
   if (shown == nullptr) return;
@@ -774,6 +774,7 @@ void SavedResultsReload::FormatDsnWaste() {
     sheet.Low[i] = ShownWaste(sheet.Low[i], i, true, true);
     sheet.High[i] = ShownWaste(sheet.High[i], i, false, true);
   }
+  PutShownDsnWaste(sheet, kept, LineEncoder(Dec().Separators()));
   if (sheet != *shown) sheets_.Put(sheet);
 }
 
@@ -1014,7 +1015,8 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   PutDsnRegen(in, &Sheet::Cells, 45, 2, Decode::Number, true);
   PutDsnRegen(in, &Sheet::High, 0, 5, Decode::Cell);
   PutDsnRegen(in, &Sheet::Low, 0, 5, Decode::Cell);
-  in.Then([this] { FormatDsnWaste(); });
+  // The waste cells' captions (a file written before they were kept holds "Nothing" there).
+  in.Then([this, wasteShown = ReadShownCaptionsLine(in.Next())] { FormatDsnWaste(wasteShown); });
   Apply(context_.Ui.Skips(), in.Plan());
 }
 

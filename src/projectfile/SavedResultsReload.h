@@ -91,8 +91,8 @@ class SavedResultsReload {
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of
   // a single-line flow sheet's block. Over the waste-water sheet, the captions the file kept.
   void FormatWaste(const std::vector<ShownCaption>& shown);
-  // The same for the waste block of the single-line flow sheet.
-  void FormatDsnWaste();
+  // The same for the waste block of the single-line flow sheet, with the captions the file kept.
+  void FormatDsnWaste(const std::vector<ShownCaption>& kept);
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
   using Polish = results::PolishResultsSheet;
   template <std::size_t N>

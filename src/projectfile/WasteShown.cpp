@@ -21,6 +21,18 @@ Cells InLineOrder(const results::WasteSheet& sheet) {
   return cells;
 }
 
+using DsnCells = std::array<std::string, 2 * results::kDsnWasteRows>;
+
+// The single-line block in the order of its lines: the high volume's rows, then the low's.
+DsnCells InLineOrder(const results::SingleLineRegenSheet& sheet) {
+  DsnCells cells;
+  for (std::size_t r = 0; r < results::kDsnWasteRows; ++r) {
+    cells[r] = sheet.High[r];
+    cells[results::kDsnWasteRows + r] = sheet.Low[r];
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::string ReformattedWaste(const std::string& text, const WasteCellForm& form, int row, bool low,
@@ -47,6 +59,27 @@ void PutShownWaste(results::WasteSheet& sheet, const std::vector<ShownCaption>& 
   for (std::size_t r = 0; r < results::waste_row::Count; ++r) {
     sheet.Low[r] = cells[2 * r];
     sheet.High[r] = cells[2 * r + 1];
+  }
+}
+
+std::vector<ShownCaption> UnlikeSavedDsnWaste(const results::SingleLineRegenSheet& sheet, const WasteCellForm& form,
+                                              const LineEncoder& enc) {
+  const DsnCells cells = InLineOrder(sheet);
+  return UnlikeSavedCells(
+      cells,
+      [&](int k, const std::string& back) {
+        return ReformattedWaste(back, form, k % results::kDsnWasteRows, k >= results::kDsnWasteRows, enc.Separators());
+      },
+      enc);
+}
+
+void PutShownDsnWaste(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                      const LineEncoder& enc) {
+  DsnCells cells = InLineOrder(sheet);
+  PutShownCells(cells, shown, enc);
+  for (std::size_t r = 0; r < results::kDsnWasteRows; ++r) {
+    sheet.High[r] = cells[r];
+    sheet.Low[r] = cells[results::kDsnWasteRows + r];
   }
 }
 

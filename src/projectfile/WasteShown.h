@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "projectfile/ProjectLines.h"
+#include "results/SingleLineSheet.h"
 #include "results/WasteSheet.h"
 
 // The waste-composition section keeps each cell as a number in thousandths, and the reload
@@ -12,7 +13,9 @@
 // shown "100.0" comes back as 100 and shows "100". The section has no padding: these captions go
 // on the second padding line of RESULTNEUTRAL (ShownCaptionsLine), keyed "c<line of the cell in
 // its section after the keyword>" (low then high volume, row by row); the reload puts them back
-// over what it made of the numbers.
+// over what it made of the numbers. The waste block of the single-line flow sheet loses the same
+// way (a softening volume); its captions go on the padding line after its cells in the single-line
+// section, keyed "c<line>" over its ten lines (the high volume's rows, then the low's).
 namespace plz::projectfile {
 
 // What the waste cells' patterns depend on besides the row and the value.
@@ -33,5 +36,11 @@ std::vector<ShownCaption> UnlikeSavedWaste(const results::WasteSheet& sheet, con
 // A caption that does not stand for the number its cell was saved with, or names no cell, is
 // passed over.
 void PutShownWaste(results::WasteSheet& sheet, const std::vector<ShownCaption>& shown, const LineEncoder& enc);
+
+// The same for the single-line waste block (form.SingleLine set).
+std::vector<ShownCaption> UnlikeSavedDsnWaste(const results::SingleLineRegenSheet& sheet, const WasteCellForm& form,
+                                              const LineEncoder& enc);
+void PutShownDsnWaste(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                      const LineEncoder& enc);
 
 }  // namespace plz::projectfile

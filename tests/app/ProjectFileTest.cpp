@@ -639,6 +639,67 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
   ExpectSame(Shown("Frm_ReSultDSNreg"), regen, true);
 }
 
+// A softening waste volume's pattern follows its value: "100.0" (99.96) comes back as shown from a
+// file written now, which keeps its caption on the padding line after the waste cells, and as "100"
+// from one written before, which holds "Nothing" there. No line moves.
+TEST_F(ProjectFileTest, EditResultsShowsASofteningWasteVolumeAtItsPatternsEdgeAsCalculated) {
+  Enter(core::process::Softening);
+  State().PlantConfig.CationLayout = 2;
+  State().PlantConfig.CationRegenSys = 2;
+  auto& layout = program->ChoiceLayout().Window();
+  layout.Load();
+  layout.LstSysCat.SetListIndex(1);
+  results::SingleLineResults& chain = program->SingleResults();
+  results::Frm_ReSultDSN& dsn = chain.DesignWindow();
+  results::Frm_ReSultDSNreg& reg = chain.RegenWindow();
+  dsn.Load();
+  reg.Load();
+  results::SingleLineRegenSheet flow = reg.Sheet();
+  flow.Low[0] = "100.0";
+  flow.High[0] = "100";
+  flow.Low[1] = "1,500";
+  // The salt names a softening calculation gives its waste block.
+  flow.Salts[2] = "CaCl2";
+  flow.Salts[3] = "MgCl2";
+  flow.Salts[4] = "";
+  reg.Put(flow);
+  const auto regen = Shown("Frm_ReSultDSNreg");
+  const fs::path file = Save();
+  std::vector<std::string> lines = Lines(test::ReadFileBytes(file));
+  const auto keyword = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return core::TrimText(l) == "RESULTRDSNREG"; });
+  ASSERT_NE(keyword, lines.end());
+  // After the names, their padding, the concentrations, the steps, their padding, the totals and
+  // the high then low volume's cells.
+  const std::size_t captions = static_cast<std::size_t>(keyword - lines.begin()) + 1 + 11 + 11 + 2 + 45 + 15 + 2 + 10;
+  const std::size_t count = lines.size();
+  EXPECT_EQ(core::TrimText(lines[captions - 5]), "100000");
+  EXPECT_EQ(lines[captions], "SHOWN c5=100.0");
+  EXPECT_EQ(lines[captions + 1], "Nothing");
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  auto editResults = [&](const fs::path& f) {
+    ASSERT_TRUE(Open(f));
+    ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+    program->Results().Overview().CmdNext.UserClick();
+    ASSERT_TRUE(dsn.IsShown());
+  };
+  editResults(file);
+  ExpectSame(Shown("Frm_ReSultDSNreg"), regen);
+  EXPECT_EQ(reg.Label9(0).Caption(), "100.0");
+  EXPECT_EQ(reg.Label12(0).Caption(), "100");
+
+  lines[captions] = "Nothing";
+  const fs::path older = tmp / "plenzo" / "ProjPlz" / "older.k0";
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  test::WriteFileBytes(older, bytes);
+  editResults(older);
+  EXPECT_EQ(reg.Label9(0).Caption(), "100");
+  EXPECT_EQ(reg.Label9(1).Caption(), "1,500");
+  EXPECT_EQ(Lines(test::ReadFileBytes(older)).size(), count);
+}
+
 // The windows of the chain built elsewhere take their saved cells by their names alone, each by
 // the rule of its column.
 TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Codes.h"
 #include "core/NumberText.h"
 #include "projectfile/WasteShown.h"
+#include "results/SingleLineSheet.h"
 #include "results/WasteSheet.h"
 
 namespace plz::projectfile {
@@ -63,6 +65,56 @@ TEST(WasteShown, EveryCellReadsBackAsShownAndOnlyTheLostOnesAreKept) {
     // A file written before the captions were kept brings the volume back in its value's pattern.
     EXPECT_EQ(Reloaded(sheet, form, {}).Low[row::Volume], "100");
   }
+}
+
+// The single-line block as the reload makes it of its saved lines, then with the kept captions.
+results::SingleLineRegenSheet ReloadedDsn(const results::SingleLineRegenSheet& saved, const WasteCellForm& form,
+                                          const std::vector<ShownCaption>& shown) {
+  const LineEncoder enc(kWasteSeps);
+  const LineDecoder dec(kWasteSeps);
+  results::SingleLineRegenSheet back;
+  for (int r = 0; r < results::kDsnWasteRows; ++r) {
+    back.Low[r] = ReformattedWaste(dec.Cell(enc.ResultText(saved.Low[r])), form, r, true, kWasteSeps);
+    back.High[r] = ReformattedWaste(dec.Cell(enc.ResultText(saved.High[r])), form, r, false, kWasteSeps);
+  }
+  PutShownDsnWaste(back, shown, enc);
+  return back;
+}
+
+// A softening volume's pattern follows its value as the waste-water sheet's does; the other
+// single-line processes show the volume in one pattern, which its saved number brings back.
+TEST(WasteShown, EverySingleLineCellReadsBackAsShownAndOnlyTheLostOnesAreKept) {
+  struct DsnCase {
+    std::int16_t Process;
+    bool Metric;
+    int Row;
+    bool Low;
+    const char* Shown;
+    bool Kept;
+  };
+  namespace p = core::process;
+  const DsnCase cases[] = {
+      {p::Softening, true, 0, true, "100.0", true},         {p::Softening, true, 0, false, "100", false},
+      {p::Softening, false, 0, true, "99.9", false},        {p::Softening, false, 0, false, "100.0", true},
+      {p::Softening, true, 2, true, "1,500", false},        {p::DealkalisationWac, true, 0, true, "100.0", false},
+      {p::DealkalisationWac, false, 0, true, "100", false}, {p::DealkalisationWac, true, 4, false, "0.0", false},
+  };
+  for (const DsnCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Shown) + (c.Metric ? " metric" : " US units") + " row " + std::to_string(c.Row));
+    const WasteCellForm form{true, c.Process, c.Metric};
+    results::SingleLineRegenSheet sheet;
+    (c.Low ? sheet.Low : sheet.High)[c.Row] = c.Shown;
+    std::vector<ShownCaption> due;
+    // Keyed by the line in the block: the high volume's rows, then the low's.
+    if (c.Kept) due.push_back({"c" + std::to_string(c.Row + (c.Low ? results::kDsnWasteRows : 0)), c.Shown});
+    const std::vector<ShownCaption> kept = UnlikeSavedDsnWaste(sheet, form, LineEncoder(kWasteSeps));
+    EXPECT_EQ(kept, due);
+    EXPECT_EQ(ReloadedDsn(sheet, form, kept), sheet);
+  }
+  // A file written before the captions were kept brings the softening volume back in its value's pattern.
+  results::SingleLineRegenSheet sheet;
+  sheet.Low[0] = "100.0";
+  EXPECT_EQ(ReloadedDsn(sheet, {true, p::Softening, true}, {}).Low[0], "100");
 }
 
 // A caption is put back only over the number it was saved with; a key that names no cell is
