@@ -238,6 +238,8 @@ struct SavedResult {
   double RunTime = 0;
   // The vessel area of a single cation polisher as it was calculated (0: not kept), m² (ft²).
   double PolishVesselArea = 0;
+  // The swelling of a single WAC polisher's model as the calculation left it (0: not kept).
+  double PolishSwelling = 0;
   // The cleaning class of the filtered load that the open project's file keeps (-1: none kept).
   std::int16_t FilteredLoadClass = -1;
 };

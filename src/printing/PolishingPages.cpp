@@ -516,11 +516,13 @@ void PolishingPages::VesselRows() {
     PutAt(45, [&] { return length; });
     Tab(60);
     Step([&] {
-      const std::optional<double> swelling = hooks_.PolishSwelling ? hooks_.PolishSwelling() : std::nullopt;
+      const bool saved = env_.SavedResultsShown && env_.SavedResultsShown();
+      std::optional<double> swelling = hooks_.PolishSwelling ? hooks_.PolishSwelling() : std::nullopt;
+      // Shown from the project file, the swelling and the area are the ones saved with the results
+      // (a file written without the swelling leaves the model's).
+      if (saved && env_.State.SavedResult.PolishSwelling > 0) swelling = env_.State.SavedResult.PolishSwelling;
       if (!swelling) throw core::CalcError("the polishing model has no swelling");
-      // Shown from the project file, the area is the one saved with the results.
-      const double area = env_.SavedResultsShown && env_.SavedResultsShown() ? env_.State.SavedResult.PolishVesselArea
-                                                                             : env_.Records.PolishDesign.VesselArea;
+      const double area = saved ? env_.State.SavedResult.PolishVesselArea : env_.Records.PolishDesign.VesselArea;
       const double depth = core::CheckedDiv(Parse(Mb(prow::VolumePerVessel, pcol::Left)), area) * *swelling;
       p.PrintLine({ByMagnitude(depth)});
     });

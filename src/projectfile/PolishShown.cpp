@@ -26,6 +26,7 @@ constexpr std::array<int, 2> kScavengerSummary = {results::polish_regen_summary:
                                                   results::polish_regen_summary::ScavengerTime};
 constexpr int kSavedCells = 69;  // Label2(0) to Label2(68); the inert heights after them are not kept
 constexpr const char* kAreaKey = "area";
+constexpr const char* kSwellingKey = "swelling";
 
 // A saved line as the reload reads it back: a number unscaled, with the flow sheet's 0 blanked.
 std::string Reloaded(const std::string& caption, bool asNumber, bool zeroBlank, const LineEncoder& enc) {
@@ -143,23 +144,38 @@ void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<Sho
   }
 }
 
-void AddPolishArea(std::vector<ShownCaption>& shown, double area) {
-  if (!std::isfinite(area) || area <= 0) return;
+namespace {
+
+// A positive number in full precision under its key.
+void AddFullNumber(std::vector<ShownCaption>& shown, const char* key, double value) {
+  if (!std::isfinite(value) || value <= 0) return;
   std::array<char, 32> text{};
-  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), area);
+  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc()) return;
-  shown.push_back({kAreaKey, std::string(text.data(), end)});
+  shown.push_back({key, std::string(text.data(), end)});
 }
 
-double ShownPolishArea(const std::vector<ShownCaption>& shown) {
+double ShownFullNumber(const std::vector<ShownCaption>& shown, const char* key) {
   for (const ShownCaption& c : shown) {
-    if (c.Key != kAreaKey) continue;
-    double area = 0;
+    if (c.Key != key) continue;
+    double value = 0;
     const char* end = c.Caption.data() + c.Caption.size();
-    const auto [at, ec] = std::from_chars(c.Caption.data(), end, area);
-    if (ec == std::errc() && at == end && std::isfinite(area) && area > 0) return area;
+    const auto [at, ec] = std::from_chars(c.Caption.data(), end, value);
+    if (ec == std::errc() && at == end && std::isfinite(value) && value > 0) return value;
   }
   return 0;
 }
+
+}  // namespace
+
+void AddPolishArea(std::vector<ShownCaption>& shown, double area) { AddFullNumber(shown, kAreaKey, area); }
+
+double ShownPolishArea(const std::vector<ShownCaption>& shown) { return ShownFullNumber(shown, kAreaKey); }
+
+void AddPolishSwelling(std::vector<ShownCaption>& shown, double swelling) {
+  AddFullNumber(shown, kSwellingKey, swelling);
+}
+
+double ShownPolishSwelling(const std::vector<ShownCaption>& shown) { return ShownFullNumber(shown, kSwellingKey); }
 
 }  // namespace plz::projectfile

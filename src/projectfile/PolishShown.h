@@ -27,5 +27,9 @@ void PutShownPolishRegen(results::PolishRegenSheet& sheet, const std::vector<Sho
 // bed height divides by it. 0 when the line keeps none (or not a positive number).
 void AddPolishArea(std::vector<ShownCaption>& shown, double area);
 double ShownPolishArea(const std::vector<ShownCaption>& shown);
+// The swelling of a single WAC polisher's model, keyed "swelling", in full precision: the print of
+// its exhausted bed height multiplies by it, and the model read again has none worked out.
+void AddPolishSwelling(std::vector<ShownCaption>& shown, double swelling);
+double ShownPolishSwelling(const std::vector<ShownCaption>& shown);
 
 }  // namespace plz::projectfile

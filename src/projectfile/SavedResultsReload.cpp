@@ -604,6 +604,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
   double polishArea = 0;
+  double polishSwelling = 0;
   if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
     // The names as they were written (earlier files wrote them trimmed).
     for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::PlainText30);
@@ -612,6 +613,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
     const std::vector<ShownCaption> polishShown = ReadShownCaptionsLine(in.Next());
     polishArea = ShownPolishArea(polishShown);
+    polishSwelling = ShownPolishSwelling(polishShown);
     in.Skip(17 + 1);
     in.Then([this] { ClearPolishRegen(); });
     using Row = results::PolishRegenRow;
@@ -642,9 +644,10 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Then([this, polishShown, regenShown] { PutPolishShown(polishShown, regenShown); });
   }
   const double runTime = Dec().Number(in.Next()) / 1000.0;
-  in.Then([this, runTime, polishArea] {
+  in.Then([this, runTime, polishArea, polishSwelling] {
     context_.State.SavedResult.RunTime = runTime;
     context_.State.SavedResult.PolishVesselArea = polishArea;
+    context_.State.SavedResult.PolishSwelling = polishSwelling;
   });
 
   in.Seek(p.SizeExternal.First + 1);

@@ -51,6 +51,26 @@ TEST(PolishShown, KeepsTheVesselAreaInFull) {
   EXPECT_EQ(ShownPolishArea(ReadShownCaptionsLine("SHOWN c26=0.0045 area=0.785")), 0.785);
 }
 
+// The WAC polisher's swelling goes through the same line in full beside the area, each under its
+// own key; a line written before it was kept gives none, and the area still reads.
+TEST(PolishShown, KeepsTheSwellingInFullBesideTheArea) {
+  std::vector<ShownCaption> shown;
+  AddPolishArea(shown, 2.7877431258051073);
+  AddPolishSwelling(shown, 1.3119999999999998);
+  const std::vector<ShownCaption> back = ReadShownCaptionsLine(ShownCaptionsLine(shown));
+  EXPECT_EQ(ShownPolishSwelling(back), 1.3119999999999998);
+  EXPECT_EQ(ShownPolishArea(back), 2.7877431258051073);
+  for (double none : {0.0, -1.0}) {
+    std::vector<ShownCaption> nothing;
+    AddPolishSwelling(nothing, none);
+    EXPECT_TRUE(nothing.empty()) << none;
+  }
+  for (const char* line : {"Nothing", "SHOWN c26=0.0045 area=0.785", "SHOWN swelling=1.3x", "SHOWN swelling=0"}) {
+    EXPECT_EQ(ShownPolishSwelling(ReadShownCaptionsLine(line)), 0) << line;
+  }
+  EXPECT_EQ(ShownPolishArea(ReadShownCaptionsLine("SHOWN area=0.785 swelling=1.312")), 0.785);
+}
+
 // A kept caption comes back only over the number it was saved with; a key that names no cell, or
 // a caption of another number (a file changed by hand), is passed over.
 TEST(PolishShown, PutsBackOnlyWhatStandsForTheSavedNumber) {
