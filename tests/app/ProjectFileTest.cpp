@@ -61,6 +61,17 @@ class ProjectFileTest : public ::testing::Test {
   projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
   shell::ProjectFileState& File() { return program->App().Project().File(); }
 
+  // A softening line on a packed bed, as the layout window gives it, so that the opened project
+  // has it too.
+  void EnterPackedBedSoftening() {
+    Enter(core::process::Softening);
+    State().PlantConfig.CationLayout = 2;
+    State().PlantConfig.CationRegenSys = 2;
+    auto& layout = program->ChoiceLayout().Window();
+    layout.Load();
+    layout.LstSysCat.SetListIndex(1);
+  }
+
   // Enters a project of the process into the windows and the design state; a demineralisation
   // line with or without its mixed bed.
   void Enter(int process, bool mixedBed = true) {
@@ -576,13 +587,7 @@ TEST_F(ProjectFileTest, EditResultsBringsBackOrRecomputesThePolishingTotals) {
 // Softening: the design window and the regeneration flow sheet as the fill leaves them, with
 // numbers of every number of decimals, words and empty cells.
 TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindows) {
-  Enter(2);
-  State().PlantConfig.CationLayout = 2;
-  State().PlantConfig.CationRegenSys = 2;
-  // The packed bed as the layout window gives it, so that the opened project has it too.
-  auto& layout = program->ChoiceLayout().Window();
-  layout.Load();
-  layout.LstSysCat.SetListIndex(1);
+  EnterPackedBedSoftening();
   results::SingleLineResults& chain = program->SingleResults();
   results::Frm_ReSultDSN& dsn = chain.DesignWindow();
   results::Frm_ReSultDSNreg& reg = chain.RegenWindow();
@@ -643,12 +648,7 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
 // file written now, which keeps its caption on the padding line after the waste cells, and as "100"
 // from one written before, which holds "Nothing" there. No line moves.
 TEST_F(ProjectFileTest, EditResultsShowsASofteningWasteVolumeAtItsPatternsEdgeAsCalculated) {
-  Enter(core::process::Softening);
-  State().PlantConfig.CationLayout = 2;
-  State().PlantConfig.CationRegenSys = 2;
-  auto& layout = program->ChoiceLayout().Window();
-  layout.Load();
-  layout.LstSysCat.SetListIndex(1);
+  EnterPackedBedSoftening();
   results::SingleLineResults& chain = program->SingleResults();
   results::Frm_ReSultDSN& dsn = chain.DesignWindow();
   results::Frm_ReSultDSNreg& reg = chain.RegenWindow();
