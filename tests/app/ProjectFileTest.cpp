@@ -61,6 +61,15 @@ class ProjectFileTest : public ::testing::Test {
   projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
   shell::ProjectFileState& File() { return program->App().Project().File(); }
 
+  // The lines as a project file of the name in the projects folder.
+  fs::path WriteProject(const std::vector<std::string>& lines, const std::string& name) {
+    const fs::path file = tmp / "plenzo" / "ProjPlz" / name;
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    test::WriteFileBytes(file, bytes);
+    return file;
+  }
+
   // A softening line on a packed bed, as the layout window gives it, so that the opened project
   // has it too.
   void EnterPackedBedSoftening() {
@@ -358,10 +367,7 @@ TEST_F(ProjectFileTest, EditResultsShowsAWasteVolumeAtItsPatternsEdgeAsCalculate
   EXPECT_EQ(window.Label2(row::Volume).Caption(), "100.0");
 
   lines[captions] = "Nothing";
-  const fs::path older = tmp / "plenzo" / "ProjPlz" / "older.k0";
-  std::string bytes;
-  for (const std::string& l : lines) bytes += l + "\r\n";
-  test::WriteFileBytes(older, bytes);
+  const fs::path older = WriteProject(lines, "older.k0");
   editResults(older);
   EXPECT_EQ(window.Label2(row::Volume).Caption(), "100");
   EXPECT_EQ(window.Label4(row::Volume).Caption(), "100");
@@ -690,10 +696,7 @@ TEST_F(ProjectFileTest, EditResultsShowsASofteningWasteVolumeAtItsPatternsEdgeAs
   EXPECT_EQ(reg.Label12(0).Caption(), "100");
 
   lines[captions] = "Nothing";
-  const fs::path older = tmp / "plenzo" / "ProjPlz" / "older.k0";
-  std::string bytes;
-  for (const std::string& l : lines) bytes += l + "\r\n";
-  test::WriteFileBytes(older, bytes);
+  const fs::path older = WriteProject(lines, "older.k0");
   editResults(older);
   EXPECT_EQ(reg.Label9(0).Caption(), "100");
   EXPECT_EQ(reg.Label9(1).Caption(), "1,500");
