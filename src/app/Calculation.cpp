@@ -417,11 +417,13 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   StopRun(failure);
 }
 
-// A run that cannot meet the treated-water requirement replaces it with what it achieves; a run
-// that does not gather the windows again would start from that and design another plant.
+// A run that cannot meet the treated-water requirement replaces it with what it achieves, and
+// the SAC capacity raises a low sodium share of the feed to its floor; a run that does not gather
+// the windows again would start from those and design another plant.
 void Calculation::RestoreRequirement() {
   if (const std::optional<core::TreatedWaterSpec>& required = app_.Inputs().GatheredRequirement())
     state_.TreatedWaterSpec = *required;
+  if (const std::optional<double>& sodium = app_.Inputs().GatheredSodiumShare()) state_.FeedWater.SodiumPct = *sodium;
 }
 
 bool Calculation::NewRunPass(bool restart) {

@@ -185,6 +185,7 @@ void InputSections::GatherDesignInputs(GatherMode mode) {
     scan.LayeredCationEntry = 0;
     gatherAll();
     gatheredRequirement_ = state_.TreatedWaterSpec;
+    gatheredSodiumShare_ = state_.FeedWater.SodiumPct;
   } else if (mode == GatherMode::ExistingVessels) {
     if (!IsSet(state_.RunState.ChangeWater)) gatherAll();
   } else if (mode == GatherMode::StandardVessels) {

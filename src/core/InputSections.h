@@ -146,8 +146,14 @@ class InputSections {
   // The treated-water requirement as the windows gave it at the last AllWindows gathering: a
   // run replaces one it cannot meet with what it achieves, and the next run starts from this.
   const std::optional<TreatedWaterSpec>& GatheredRequirement() const { return gatheredRequirement_; }
+  // The feed's sodium share as gathered with it: the SAC capacity raises a low share to its
+  // floor in the feed record itself.
+  const std::optional<double>& GatheredSodiumShare() const { return gatheredSodiumShare_; }
   // A project that ends takes its requirement with it: the next project's run never starts from it.
-  void ForgetGatheredRequirement() { gatheredRequirement_.reset(); }
+  void ForgetGatheredRequirement() {
+    gatheredRequirement_.reset();
+    gatheredSodiumShare_.reset();
+  }
 
   std::filesystem::path SnapshotPath() const;
 
@@ -160,6 +166,7 @@ class InputSections {
   bool fileForgotten_ = false;                    // the file on disk is an earlier project's
   std::string snapshotFailure_;
   std::optional<TreatedWaterSpec> gatheredRequirement_;
+  std::optional<double> gatheredSodiumShare_;
   std::function<void(const std::string&)> onSnapshotFailure_;
   std::function<void()> selectStandardVessels_;
   SkipLog ownSkips_;
