@@ -754,13 +754,14 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
       std::vector<ShownCaption> shown = UnlikeSavedPolish(mb, enc_);
-      // The print works out the single polisher's bed height from its vessel area, which no cell
-      // keeps in full.
-      if (results::ShowsSingleCationPolisher(state_)) AddPolishArea(shown, records_.PolishDesign.VesselArea);
-      const resins::CationResinModel* polisher = slots_.Polishing.Cation();
-      if (results::ShowsSingleCationPolisher(state_) && state_.PlantConfig.PolishLayout == core::polish_layout::Wac &&
-          polisher != nullptr)
-        AddPolishSwelling(shown, polisher->SwellinG);
+      // The print works out the single polisher's bed height from its vessel area, and a WAC's
+      // from its swelling too, which no cell keeps in full.
+      if (results::ShowsSingleCationPolisher(state_)) {
+        AddPolishArea(shown, records_.PolishDesign.VesselArea);
+        const resins::CationResinModel* polisher = slots_.Polishing.Cation();
+        if (state_.PlantConfig.PolishLayout == core::polish_layout::Wac && polisher != nullptr)
+          AddPolishSwelling(shown, polisher->SwellinG);
+      }
       out.push_back(ShownCaptionsLine(shown));
       Nothing(out, 17);
       out.emplace_back("RESULTREGMB");
