@@ -196,11 +196,11 @@ void CondensateReport::RegenSteps() {
                     l40 = labels.Label(k::RegenerationCompactionOfTheSecondSAC);
   if (separate) {
     // The backwash of the trailing SAC says which vessel it belongs to, as its other lines and the
-    // flow sheet do; under the floating inert the step is left out.
+    // flow sheet do; the packed bed with floating inert keeps the plain label.
     const bool trailing = layout == kSacSbaSac && sys != core::regen::CondensatePackedBedFloatingInert;
-    const std::string label = sys == core::regen::CondensateStrativ                ? l40 + " (2)"
+    const std::string label = sys == core::regen::CondensateStrativ              ? l40 + " (2)"
                               : sys == core::regen::CondensateCoFlow || trailing ? l39 + suffix
-                                                                                  : l39;
+                                                                                 : l39;
     full(label, pstep::SecondSacBackwash, false, general);
   }
   const std::string l41 = labels.Label(k::RegenerationAcidInjectionOfThatSAC);
