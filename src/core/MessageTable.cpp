@@ -477,7 +477,7 @@ std::vector<MessageEntry> BuildCatalogue() {
           "Warning\n"
           "Value for {=ConcentrationItem} does not correspond to the value\n"
           "you have entered for pH.\n"
-          "Concentration should be {?concentrationpositive|close to {=Concentration}|0} mg/l\n"
+          "Concentration should be {?concentrationpositive|close to {=Concentration}|0} {=ConcentrationUnit}\n"
           "Please confirm your entry.")}},
       {M(MixedBedTdsTooHigh),
        {F(AskInformationNo,

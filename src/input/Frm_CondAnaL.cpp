@@ -41,7 +41,8 @@ Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingSt
   DesignPanel();
   Wire();
   messageInputs_.SetValue("ConcentrationItem", [this] { return core::TrimText(Label1(7).Caption()); });
-  messageInputs_.SetValue("Concentration", [this] { return LblConc.Caption(); });
+  messageInputs_.SetValue("Concentration", [this] { return ExpectedLoadText(); });
+  messageInputs_.SetValue("ConcentrationUnit", [this] { return ExpectedLoadUnit(); });
   messageInputs_.SetCondition("concentrationpositive", [this] { return Num(LblConc.Caption()) > 0; });
   entries_.Condensate.Paint(*this);
 }
@@ -409,6 +410,24 @@ void Frm_CondAnaL::CalcExpectedChemicalConc() {
     }
   });
   LblConc.SetCaption(ExpectedChemicalConc == 0 ? "0" : Magnitude(ExpectedChemicalConc));
+}
+
+// The expected concentration as the chemical's box shows its load: meq/l or ppm as CaCO3 through the
+// chemical's cation weight; the mg/l of LblConc where the chemical has none.
+double Frm_CondAnaL::ExpectedLoadWeight() const {
+  const int row = LoadRow();
+  return row >= 0 && row < List1(2).ListCount() ? Num(List1(2).List(row)) : 0.0;
+}
+
+std::string Frm_CondAnaL::ExpectedLoadText() const {
+  const double weight = ExpectedLoadWeight();
+  if (!(weight > 0) || ExpectedChemicalConc == 0) return LblConc.Caption();
+  return Magnitude(Factor() * ExpectedChemicalConc / weight);
+}
+
+std::string Frm_CondAnaL::ExpectedLoadUnit() const {
+  if (ExpectedLoadWeight() > 0) return core::TrimText(Label2(7).Caption());
+  return core::IsSet(state_.UnitSystem.Metric) ? "mg/l" : "ppm";
 }
 
 void Frm_CondAnaL::DefaultFill() {

@@ -123,6 +123,10 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection, public core::In
   void FocusSelected(ui::TextBox& box);
   // The row of the chemical that holds the load; the selected row when none or several do.
   int LoadRow() const;
+  // Message 111's figure and unit: the expected concentration in the unit of the chemical's box.
+  double ExpectedLoadWeight() const;
+  std::string ExpectedLoadText() const;
+  std::string ExpectedLoadUnit() const;
   double Factor() const { return core::IsSet(state_.UnitSystem.Metric) ? 1.0 : 50.0; }
   core::NumberSeparators Seps() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   double Num(const std::string& text) const { return core::ParseNumber(text, Seps()); }

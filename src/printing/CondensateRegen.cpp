@@ -195,9 +195,12 @@ void CondensateReport::RegenSteps() {
   const std::string l39 = labels.Label(k::RegenerationBackwashOfTheSecondSACOrOfTheMixedBedsSAC),
                     l40 = labels.Label(k::RegenerationCompactionOfTheSecondSAC);
   if (separate) {
-    const std::string label = sys == core::regen::CondensateCoFlow    ? l39 + suffix
-                              : sys == core::regen::CondensateStrativ ? l40 + " (2)"
-                                                                      : l39;
+    // The backwash of the trailing SAC says which vessel it belongs to, as its other lines and the
+    // flow sheet do; the packed bed with floating inert keeps the plain label.
+    const bool trailing = layout == kSacSbaSac && sys != core::regen::CondensatePackedBedFloatingInert;
+    const std::string label = sys == core::regen::CondensateStrativ              ? l40 + " (2)"
+                              : sys == core::regen::CondensateCoFlow || trailing ? l39 + suffix
+                                                                                 : l39;
     full(label, pstep::SecondSacBackwash, false, general);
   }
   const std::string l41 = labels.Label(k::RegenerationAcidInjectionOfThatSAC);

@@ -494,7 +494,12 @@ void ProjectReader::KnownParameters() {
   if (core::scavenger::IsPlaced(c.ScavengerPos)) set(r.ScavengerDesign.ParamsKnown, r.ScavengerRvp.ParamsKnown);
   // The dealkalisation SBA and the nitrate unit keep their parameters in the same records: their
   // dialogs come back filled too, so that a reopened project calculates with its own parameters.
-  if (process == core::process::DealkalisationSba) set(r.DealkSbaDesign.ParamsKnown, r.DealkSbaRvp.ParamsKnown);
+  if (process == core::process::DealkalisationSba) {
+    set(r.DealkSbaDesign.ParamsKnown, r.DealkSbaRvp.ParamsKnown);
+    // The NaOH added to the brine decides the layout of the results and the report's regenerant.
+    const double caustic = stores_.ReadRegenValue(core::StoRegVa::DealkNaohDosage);
+    (design ? r.DealkSbaDesign.CausticLevel : r.DealkSbaRvp.CausticLevel) = caustic > 0 ? caustic : 0;
+  }
   if (process == core::process::NitrateRemoval) set(r.NitrateDesign.ParamsKnown, r.NitrateRvp.ParamsKnown);
   // A softener is designed and evaluated on the softening records, not on its SAC layout's.
   if (process == core::process::Softening) set(r.SoftSacDesign.ParamsKnown, r.SoftSacRvp.ParamsKnown);

@@ -146,7 +146,8 @@ void Frm_ReSultDSNreg::Design() {
   LblWasteTitle.SetContainer(&FrWaste);
   SetText(LblWasteTitle, "Waste water", 60, 40, 1500);
   LblCaCO3.SetContainer(&FrWaste);
-  SetText(LblCaCO3, "as CaCO3", 1560, 40, 950);
+  // The waste routines write each salt's own mg/l (ppm), not its CaCO3 equivalent.
+  SetText(LblCaCO3, "as salts", 1560, 40, 950);
   const char* salts[] = {"Low volume", "NaCl", "NaNO3", "Na2SO4", "NaHCO3"};
   for (int i = 0; i <= 4; ++i) {
     const int top = 340 + i * 300;

@@ -682,7 +682,7 @@ void Frm_ReSultReg::FlowClicked(int row) {
   const double volume = core::ParseNumber(
       core::Format(u.Mass * amount * u.ResinVolume / strength * u.WaterVolume, "###,##0", seps), seps);
   const double flow = volume * share / u.ResinVolume * u.MinutesMetric / minutes;
-  StepInfoText = begins + "% = " + core::Format(flow, "##0.00", seps) + (core::IsSet(u.Metric) ? " m3/h" : "gpm");
+  StepInfoText = begins + "% = " + core::Format(flow, "##0.00", seps) + (core::IsSet(u.Metric) ? " m3/h" : " gpm");
   services.ShowStepFlowInformation(StepInfoText);
 }
 

@@ -169,20 +169,31 @@ TEST_F(CondAnalTest, TypicalValuesPassContinueWithoutTheConcentrationQuestion) {
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / core::AmineListFileName), 6u * 244u);
 }
 
+// The expected ammonia of pH 9.2 is 0.582 mg/l: the message quotes it as the ammonia box shows
+// the load, 0.582 / 17 meq/l or 50 times that in ppm as CaCO3.
 TEST_F(CondAnalTest, MismatchedLoadAsksAndNoOpensThePanel) {
-  Open();
-  Enter(0, "9.2");
-  Enter(6, "0.02");
-  w.List1(4).SetList(0, "1.20");
-  Answer(ui::mb::No);
-  w.CmdContinue.UserClick();
-  EXPECT_EQ(Messages(), std::vector<int>({core::Msg::ConcentrationPhMismatch}));
-  EXPECT_TRUE(w.Frame3.Visible());
-  EXPECT_TRUE(w.IsShown());
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / core::AmineListFileName));
-  const std::string& text = backend.MessageBoxes().back().Request.Prompt;
-  EXPECT_NE(text.find("Value for Ammonia does not correspond"), std::string::npos) << text;
-  EXPECT_NE(text.find("close to 0.58 mg/l"), std::string::npos) << text;
+  struct Case {
+    bool metric;
+    const char* expected;
+  };
+  for (const Case& c : {Case{true, "close to 0.034 meq/l\n"}, Case{false, "close to 1.71 ppm as CaCO3\n"}}) {
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+    Open(c.metric);
+    Enter(0, "9.2");
+    Enter(6, "0.02");
+    w.List1(4).SetList(0, "1.20");
+    Answer(ui::mb::No);
+    w.CmdContinue.UserClick();
+    EXPECT_EQ(Messages().back(), core::Msg::ConcentrationPhMismatch);
+    EXPECT_TRUE(w.Frame3.Visible());
+    EXPECT_TRUE(w.IsShown());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / core::AmineListFileName));
+    const std::string& text = backend.MessageBoxes().back().Request.Prompt;
+    EXPECT_NE(text.find("Value for Ammonia does not correspond"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+  }
 }
 
 TEST_F(CondAnalTest, ContinueStopsAtHotOrSilicaFreeCondensate) {

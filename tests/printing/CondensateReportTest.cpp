@@ -577,9 +577,10 @@ TEST_F(CondensateReportTest, TheSeparateVesselsRegenerationLabels) {
                         Case{21, 21, "Compaction SAC (1)", "Compaction SBA", "Compaction SAC (2)"},
                         Case{22, 22, "", "", "Backwash SAC"},
                         // Without floating inert, and regenerated outside (the anion code left
-                        // from an earlier choice), the backwashes print their names.
-                        Case{23, 23, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC"},
-                        Case{30, 22, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC"}}) {
+                        // from an earlier choice), the backwashes print their names, the trailing
+                        // SAC's marked as its other lines are.
+                        Case{23, 23, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC (2)"},
+                        Case{30, 22, "Backwash SAC (1)", "Backwash SBA", "Backwash SAC (2)"}}) {
     SCOPED_TRACE(c.cation);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.cation);
     state.PlantConfig.AnionRegenSys = static_cast<std::int16_t>(c.anion);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "projectfile/ProjectDialogs.h"
 #include "projectfile/ProjectFiles.h"
 #include "qtui/CaptionCheck.h"
+#include "qtui/Dialogs.h"
 #include "qtui/DrawnChecks.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
@@ -176,6 +179,46 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
     ExpectTabStaysOutFrom(w, w.Frame3, "Frm_CondAnaL-reopened-" + units);
     w.CmdCancel.UserClick();
     Shoot(w, "Frm_CondAnaL-after-cancel-" + units);
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+// The ammonia of the typical analysis judged against a pH of 9.6: the drawn question quotes the
+// ammonia the pH calls for in the unit of the ammonia box; No opens the chemicals panel.
+TEST_F(SpecialWindowsTest, CondensateAmmoniaQuestionInTheUnitOfItsBox) {
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) {
+    fs::create_directories(program.App().StartFolder());
+    for (const char* table : {"DefoMetr.plz", "DefoUSA.plz"}) {
+      fs::copy_file(fs::path(data) / table, program.App().StartFolder() / table, fs::copy_options::overwrite_existing);
+    }
+  }
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::CondensatePolishing, metric);
+    plz::input::Frm_CondAnaL& w = program.Special().CondAnal();
+    w.Show();
+    w.PicBulb.UserClick();
+    w.Text1(0).SetText("9.6");
+    const std::string units = metric ? "metric" : "us";
+    std::string text;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<plz::qtui::MessageDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      answer.stop();
+      text = box->TextLabel()->text().toStdString();
+      box->grab().save(QString::fromStdString((SpecialShotFolder() / ("ammonia-question-" + units + ".png")).string()));
+      box->ButtonFor(plz::ui::mb::No)->click();
+    });
+    answer.start();
+    w.CmdContinue.UserClick();
+    answer.stop();
+    EXPECT_EQ(Shown(w.Label2(7)), metric ? "meq/l" : "ppm as CaCO3");
+    EXPECT_NE(text.find(metric ? "close to 0.13 meq/l\n" : "close to 6.74 ppm as CaCO3\n"), std::string::npos) << text;
+    EXPECT_TRUE(w.Frame3.Visible());
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;

@@ -221,7 +221,7 @@ TEST_F(RegenWindowsTest, FlowPopUp) {
     const char *amount, *minutes, *text;
   };
   for (const Case& c :
-       {Case{true, "100", "40", "HCl 30% = 0.43 m3/h"}, Case{false, "220", "45", "HCl 30% = 1.67gpm"}}) {
+       {Case{true, "100", "40", "HCl 30% = 0.43 m3/h"}, Case{false, "220", "45", "HCl 30% = 1.67 gpm"}}) {
     state.UnitSystem.Metric = core::ToFlag(c.metric);
     core::SetUnitFactors(state.UnitSystem);
     state.RegenInput.AcidStrength = 350;
