@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/CalcError.h"
@@ -235,6 +236,32 @@ void Calculation::PrepareNew() {
   step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
+// Whether every volume tuned is one of a train: the trains are sized again until they stand on
+// the water of their own regeneration, whatever the run starts from.
+bool Calculation::TunesTrainsOnly() {
+  core::WorkingStores& stores = app_.Stores();
+  namespace C = core::StoCusPz;
+  const core::PlantConfig& c = state_.PlantConfig;
+  const bool cation = stores.ReadCustomValue(C::TuneWacVolume) > 0 || stores.ReadCustomValue(C::TuneSacVolume) > 0;
+  const bool anion = stores.ReadCustomValue(C::TuneWbaVolume) > 0 || stores.ReadCustomValue(C::TuneSbaVolume) > 0;
+  return (cation || anion) && (!cation || core::layout::IsTrain(c.CationLayout)) &&
+         (!anion || core::layout::IsTrain(c.AnionLayout));
+}
+
+// A tuned design calculated again starts, as any other, from no regeneration: no water or figure
+// of the design it replaces goes into it. Only the chemical amounts the engineer keeps stay.
+void Calculation::ClearRegenResultsKeepingAmounts() {
+  core::WorkingStores& stores = app_.Stores();
+  namespace R = core::StoRegVa;
+  std::vector<std::pair<std::int16_t, double>> kept;
+  if (stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
+    for (std::int16_t record : {R::AcidAmount, R::NaohAmount, R::NaclAmount, R::SoftWacAcidAmount})
+      kept.emplace_back(record, stores.ReadRegenValue(record));
+  }
+  stores.ClearRegenValues();
+  for (auto [record, value] : kept) stores.WriteRegenValue(record, value);
+}
+
 // Steps 3 to 12 of "Using same design parameters"; a failing step is skipped.
 void Calculation::PrepareSame() {
   core::StepGuard step(app_.Skips());
@@ -243,7 +270,11 @@ void Calculation::PrepareSame() {
   const core::CustomEdit& edit = state_.CustomEdit;
   step.Run([&] {
     state_.VesselScan.Entry = 0;
-    if (!core::IsSet(edit.Design)) stores.ClearRegenValues();
+    if (!core::IsSet(edit.Design)) {
+      stores.ClearRegenValues();
+    } else if (TunesTrainsOnly()) {
+      ClearRegenResultsKeepingAmounts();
+    }
   });
   step.Run([&] {
     const bool kept = core::IsSet(edit.Regen) || core::IsSet(edit.Sizes) || core::IsSet(edit.MbRatio) ||

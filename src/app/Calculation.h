@@ -117,6 +117,8 @@ class Calculation {
   // window; true when the run may start.
   bool ResinsChosen();
   void PrepareNew();
+  bool TunesTrainsOnly();
+  void ClearRegenResultsKeepingAmounts();
   void PrepareSame();
   // One pass of the new-design run; true when a unit design asked for the whole run again.
   // A restart pass keeps what the designs noted of the passes before it.

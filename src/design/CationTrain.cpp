@@ -475,10 +475,8 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.AlkalinityShare = CheckedDiv(r.AlkalinityLeakage, r.SacIonicLoad) * 100;
   r.AcidDosage = CheckedDiv(r.AcidAmount, r.SacVolume);
   sac.RegLevSAC = r.AcidDosage;
-  // Only the estimate: the model's sodium leakage, which the anion train reads, stays as it was.
-  const double naLeak = sac.NaLeak;
+  // The model's sodium leakage of this design, which the anion train reads.
   r.Conductivity = CalcTrainSacLeakage(ctx);
-  sac.NaLeak = naLeak;
   NoteSacLeakHigh(ctx,
                   r.OperatingMode != core::train_mode::Assisted && r.Conductivity > s.TreatedWaterSpec.AvgConductivity);
   SizeCationTrainVessels(ctx);
