@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/CalcError.h"
@@ -235,6 +236,32 @@ void Calculation::PrepareNew() {
   step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
+// Whether every volume tuned is one of a train: the trains are sized again until they stand on
+// the water of their own regeneration, whatever the run starts from.
+bool Calculation::TunesTrainsOnly() {
+  core::WorkingStores& stores = app_.Stores();
+  namespace C = core::StoCusPz;
+  const core::PlantConfig& c = state_.PlantConfig;
+  const bool cation = stores.ReadCustomValue(C::TuneWacVolume) > 0 || stores.ReadCustomValue(C::TuneSacVolume) > 0;
+  const bool anion = stores.ReadCustomValue(C::TuneWbaVolume) > 0 || stores.ReadCustomValue(C::TuneSbaVolume) > 0;
+  return (cation || anion) && (!cation || core::layout::IsTrain(c.CationLayout)) &&
+         (!anion || core::layout::IsTrain(c.AnionLayout));
+}
+
+// A tuned design calculated again starts, as any other, from no regeneration: no water or figure
+// of the design it replaces goes into it. Only the chemical amounts the engineer keeps stay.
+void Calculation::ClearRegenResultsKeepingAmounts() {
+  core::WorkingStores& stores = app_.Stores();
+  namespace R = core::StoRegVa;
+  std::vector<std::pair<std::int16_t, double>> kept;
+  if (stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
+    for (std::int16_t record : {R::AcidAmount, R::NaohAmount, R::NaclAmount, R::SoftWacAcidAmount})
+      kept.emplace_back(record, stores.ReadRegenValue(record));
+  }
+  stores.ClearRegenValues();
+  for (auto [record, value] : kept) stores.WriteRegenValue(record, value);
+}
+
 // Steps 3 to 12 of "Using same design parameters"; a failing step is skipped.
 void Calculation::PrepareSame() {
   core::StepGuard step(app_.Skips());
@@ -243,7 +270,11 @@ void Calculation::PrepareSame() {
   const core::CustomEdit& edit = state_.CustomEdit;
   step.Run([&] {
     state_.VesselScan.Entry = 0;
-    if (!core::IsSet(edit.Design)) stores.ClearRegenValues();
+    if (!core::IsSet(edit.Design)) {
+      stores.ClearRegenValues();
+    } else if (TunesTrainsOnly()) {
+      ClearRegenResultsKeepingAmounts();
+    }
   });
   step.Run([&] {
     const bool kept = core::IsSet(edit.Regen) || core::IsSet(edit.Sizes) || core::IsSet(edit.MbRatio) ||
@@ -536,28 +567,77 @@ void Calculation::ExistingRunBody() {
 }
 
 // An existing plant takes the diameters given in "Change vessel(s) diameter" as a new plant
-// does: each vessel in place gets its new diameter, and its area inside its wall.
+// does: each vessel in place gets its new diameter, and its area inside its wall. They are the
+// plant's from now on: the existing-plant window shows them, the project keeps them, and a run
+// that starts from the sizes as entered starts from them.
 void Calculation::ApplyCustomDiameters() {
   if (!core::IsSet(state_.CustomEdit.Diameters)) return;
   core::WorkingStores& stores = app_.Stores();
-  for (int stage = 0; stage <= 5; ++stage) {
-    const std::optional<core::VesselKind> kind = core::StageVesselKind(stage);
-    const std::optional<double> diameter = host_.CustomStageDiameter(stage);
-    if (!kind || !diameter || !(*diameter > 0)) continue;
-    const core::VesselKindRecords& k = core::RecordsOf(*kind);
-    if (!(stores.ReadSizeValue(k.Diameter) > 0)) continue;  // no such vessel in place
-    const double inside = *diameter - 2 * stores.ReadSizeValue(k.Wall);
+  std::vector<std::pair<int, double>> columns;
+  auto given = [&](std::int16_t record, double value) {
+    const auto* at = std::find(std::begin(kGivenVesselSizes), std::end(kGivenVesselSizes), record);
+    const auto i = static_cast<std::size_t>(at - std::begin(kGivenVesselSizes));
+    if (at != std::end(kGivenVesselSizes) && i < givenVesselSizes_.size()) givenVesselSizes_[i] = value;
+  };
+  for (const InPlaceStage& v : StagesInPlace()) {
+    const std::optional<double> diameter = host_.CustomStageDiameter(v.Stage);
+    if (!diameter || !(*diameter > 0)) continue;
+    if (!(stores.ReadSizeValue(v.Diameter) > 0)) continue;  // no such vessel in place
+    const double inside = *diameter - 2 * (v.Wall != 0 ? stores.ReadSizeValue(v.Wall) : 0.0);
     if (!(inside > 0)) continue;
-    stores.WriteSizeValue(k.Diameter, *diameter);
     // As the plant window shows it, to two decimals.
     const double area = std::round(3.14159265359 / 4 * inside * inside * 100) / 100;
-    stores.WriteSizeValue(k.Area, area);
+    for (auto [record, value] : {std::pair{v.Diameter, *diameter}, std::pair{v.Area, area}}) {
+      stores.WriteSizeValue(record, value);
+      given(record, value);
+    }
+    columns.emplace_back(v.Column, *diameter);
     // The WBA stage of [WBA] - [WBA  SBA] is the separate vessel, kept in its own records too.
-    if (*kind == core::VesselKind::Wba && state_.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
-      stores.WriteSizeValue(core::StoSizVa::Vessel7Diameter, *diameter);
-      stores.WriteSizeValue(core::StoSizVa::Vessel7Area, area);
+    if (v.Column == 6) {
+      for (auto [record, value] :
+           {std::pair{core::StoSizVa::WbaDiameter, *diameter}, std::pair{core::StoSizVa::WbaArea, area}}) {
+        stores.WriteSizeValue(record, value);
+        given(record, value);
+      }
     }
   }
+  if (links_.ExistingDiametersChanged) links_.ExistingDiametersChanged(columns);
+}
+
+// The vessels in place that the custom-diameter stages stand for: each stage's diameter, wall
+// (0 for none) and area records and its column of the existing-plant window.
+std::vector<Calculation::InPlaceStage> Calculation::StagesInPlace() const {
+  namespace z = core::StoSizVa;
+  const core::PlantConfig& c = state_.PlantConfig;
+  const std::int16_t process = state_.RunState.ProcessCode;
+  std::vector<InPlaceStage> stages;
+  if (c.CationRegenSys == core::regen::WorkingMixedBed && process != core::process::CondensatePolishing) {
+    // The working mixed bed in the second column, offered as the polishing stage.
+    stages.push_back({6, z::MbDiameter, 20, z::MbArea, 1});
+    return stages;
+  }
+  // Condensate polishing keeps its vessels in records of its own, without their walls.
+  if (process == core::process::CondensatePolishing) return stages;
+  for (int stage = 0; stage <= 5; ++stage) {
+    const std::optional<core::VesselKind> kind = core::StageVesselKind(stage);
+    if (!kind) continue;
+    const core::VesselKindRecords& k = core::RecordsOf(*kind);
+    int column = k.Diameter - z::WacDiameter;
+    std::int16_t diameter = k.Diameter, wall = k.Wall, area = k.Area;
+    if (*kind == core::VesselKind::Wba && c.AnionLayout == core::anion_layout::WbaThenLayered) {
+      column = 6;
+      diameter = z::Vessel7Diameter;
+      wall = 62;
+      area = z::Vessel7Area;
+    }
+    stages.push_back({stage, diameter, wall, area, column});
+  }
+  // The scavenger in place of its own process stands in the SBA column.
+  if (process == core::process::OrganicScavenger) {
+    const core::VesselKindRecords& k = core::RecordsOf(core::VesselKind::Sba);
+    stages.push_back({8, k.Diameter, k.Wall, k.Area, k.Diameter - z::WacDiameter});
+  }
+  return stages;
 }
 
 // The closing steps of an existing-plant run; a failing step is skipped.

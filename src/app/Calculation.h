@@ -28,6 +28,8 @@ struct CalculationLinks {
   std::function<std::int16_t(const design::AnionWarning&)> ShowAnionWarning;
   // The custom diameter of a stage while CustomEdit.Diameters is set.
   std::function<std::optional<double>(int stage)> CustomStageDiameter;
+  // The existing-plant window's columns given other diameters (m, US ft) by the custom diameters.
+  std::function<void(const std::vector<std::pair<int, double>>& columns)> ExistingDiametersChanged;
   // The results step at the end of a run: the layout overview. Unset: Frm_ReSultShow by name.
   std::function<void()> ShowResults;
   // The scan progress and assisted-trial windows of the duo-bed trains. Unset: none.
@@ -117,6 +119,14 @@ class Calculation {
   // window; true when the run may start.
   bool ResinsChosen();
   void PrepareNew();
+  struct InPlaceStage {
+    int Stage;
+    std::int16_t Diameter, Wall, Area;
+    int Column;
+  };
+  std::vector<InPlaceStage> StagesInPlace() const;
+  bool TunesTrainsOnly();
+  void ClearRegenResultsKeepingAmounts();
   void PrepareSame();
   // One pass of the new-design run; true when a unit design asked for the whole run again.
   // A restart pass keeps what the designs noted of the passes before it.

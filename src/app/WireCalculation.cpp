@@ -24,6 +24,9 @@ void Program::WireCalculation() {
   };
   links.ShowAnionWarning = [this](const design::AnionWarning& warning) { return treated_.WarnAnions().Ask(warning); };
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
+  links.ExistingDiametersChanged = [this](const std::vector<std::pair<int, double>>& columns) {
+    existing_.TakeChangedDiameters(columns);
+  };
   links.TrainWindows = [this]() -> design::DuoBedWindows* { return &trainWindows_.Windows(); };
   links.ShowResults = [this] { results_.ShowResultOverview(); };
   // The expected conductivity that messages 31 and 32 quote: that of the SAC column.

@@ -85,7 +85,7 @@ input::DesignDiameters DesignDiameters(const design::DesignRecords& r) {
 }
 
 // An existing plant offers the diameters of its vessels in place.
-input::DesignDiameters VesselsInPlace(core::WorkingStores& stores) {
+input::DesignDiameters VesselsInPlace(core::WorkingStores& stores, const core::DesignState& state) {
   auto diameter = [&](core::VesselKind kind) { return stores.ReadSizeValue(core::RecordsOf(kind).Diameter); };
   input::DesignDiameters d;
   d.WacDesign = d.CationTrainWac = diameter(core::VesselKind::Wac);
@@ -94,6 +94,14 @@ input::DesignDiameters VesselsInPlace(core::WorkingStores& stores) {
   d.WbaDesign = d.AnionTrainWba = diameter(core::VesselKind::Wba);
   d.SbaDesign = d.AnionTrainSba = d.DealkSbaDesign = d.NitrateDesign = diameter(core::VesselKind::Sba);
   d.AnionTrainCommon = diameter(core::VesselKind::Lba);
+  // The working mixed bed as the polishing stage, the scavenger of its own process in the SBA
+  // column. Condensate polishing keeps its vessels in records of its own.
+  const bool condensate = state.RunState.ProcessCode == core::process::CondensatePolishing;
+  if (state.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed && !condensate) {
+    d.Polish = stores.ReadSizeValue(core::StoSizVa::MbDiameter);
+  }
+  if (state.RunState.ProcessCode == core::process::OrganicScavenger)
+    d.ScavengerDesign = diameter(core::VesselKind::Sba);
   return d;
 }
 
@@ -170,7 +178,7 @@ void Program::WireInput() {
   };
   hooks.Diameters = [this] {
     if (app_.State().RunState.DesignType == core::design_type::NewPlant) return DesignDiameters(app_.Records());
-    return VesselsInPlace(app_.Stores());
+    return VesselsInPlace(app_.Stores(), app_.State());
   };
   hooks.ExternalVessels = [this] { return ExternalVessels(app_.Records().PolishDesign); };
 

@@ -76,6 +76,14 @@ void InputSections::SetVesselSelection(std::function<void()> selectStandardVesse
 }
 
 bool InputSections::WriteWorkingSnapshot() {
+  return WriteSnapshot([](std::int16_t, InputSection& window) { return !window.HoldsInputs(); });
+}
+
+bool InputSections::RewriteSection(std::int16_t section) {
+  return WriteSnapshot([section](std::int16_t s, InputSection&) { return s != section; });
+}
+
+bool InputSections::WriteSnapshot(const std::function<bool(std::int16_t, InputSection&)>& keepHeld) {
   TextFileWriter file(SnapshotPath(), TextFileWriter::Mode::Create, Durability::Working);
   std::vector<std::string> held;
   auto line = [&](std::string text) {
@@ -85,7 +93,7 @@ bool InputSections::WriteWorkingSnapshot() {
   for (std::int16_t s = 1; s <= Section::Count; ++s) {
     InputSection* window = windows_[static_cast<std::size_t>(s - 1)];
     if (!window) continue;
-    if (held_ && !window->HoldsInputs()) {
+    if (held_ && keepHeld(s, *window)) {
       if (const auto kept = KeptLines(*held_, s)) {
         for (const std::string& text : *kept) line(text);
         continue;

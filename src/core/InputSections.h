@@ -112,6 +112,9 @@ class InputSections {
   // or no file: they are the inputs of the calculation that follows. False, with the reason in
   // SnapshotFailure(), when the file could not be saved.
   bool WriteWorkingSnapshot();
+  // Writes the snapshot again with one section taken from its window as it stands and every
+  // other as the held snapshot has it (as WriteWorkingSnapshot without one); false as there.
+  bool RewriteSection(std::int16_t section);
   const std::string& SnapshotFailure() const { return snapshotFailure_; }
 
   // The snapshot this program wrote last, as held in memory; none before the first one and
@@ -158,6 +161,8 @@ class InputSections {
   std::filesystem::path SnapshotPath() const;
 
  private:
+  // WriteWorkingSnapshot, a window's lines kept from the held snapshot where keepHeld says so.
+  bool WriteSnapshot(const std::function<bool(std::int16_t, InputSection&)>& keepHeld);
   std::filesystem::path startFolder_;
   DesignState& state_;
   WorkingStores& stores_;

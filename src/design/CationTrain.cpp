@@ -475,10 +475,8 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.AlkalinityShare = CheckedDiv(r.AlkalinityLeakage, r.SacIonicLoad) * 100;
   r.AcidDosage = CheckedDiv(r.AcidAmount, r.SacVolume);
   sac.RegLevSAC = r.AcidDosage;
-  // Only the estimate: the model's sodium leakage, which the anion train reads, stays as it was.
-  const double naLeak = sac.NaLeak;
+  // The model's sodium leakage of this design, which the anion train reads.
   r.Conductivity = CalcTrainSacLeakage(ctx);
-  sac.NaLeak = naLeak;
   NoteSacLeakHigh(ctx,
                   r.OperatingMode != core::train_mode::Assisted && r.Conductivity > s.TreatedWaterSpec.AvgConductivity);
   SizeCationTrainVessels(ctx);
@@ -557,6 +555,10 @@ void CalcTrainSacPart(DesignContext& ctx) {
   }
 
   // Part 2: capacity, volume, acid and vessels until the assumed bed depth holds.
+  // The level passes follow the design rules as they stand and may not settle: an acid amount
+  // fixed by a pass at the lowest level, with a safety coefficient that follows the specific flow
+  // one pass late, can make the level swing between two values (an RO permeate on sulphuric acid
+  // passes between about 300 and 565 g/l). The pass bound then ends it with the design warning.
   const double t = NetThroughput(ctx);
   const double sf = Factor(u.SpecificFlow);
   const double eq = ctx.Records.NeutralBalance.AcidEqWeight;

@@ -5,13 +5,16 @@
 #include <limits>
 #include <vector>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/GuardedStep.h"
+#include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
@@ -686,6 +689,12 @@ void EvalTrainWbaCapacityExisting(DesignContext& ctx) {
   wba.kWBA3 = wba.f_kWBA3(CheckedDiv(100 * strong, fw.StrongAnions));
   wba.kWBA4 = wba.f_kWBA4(r.WbaRegenLevel);
   r.WbaOperatingCapacity = r.WbaSafetyFactor * wba.kWBA4 * wba.kWBA3 * wba.kWBA2 * wba.kWBA1 * wba.BaseCapWBA;
+  // As for a new plant: a capacity fit taken below its range gives 0 or less, and the resin in
+  // place takes nothing; the engineer is told what to change.
+  if (!(r.WbaOperatingCapacity > 0)) {
+    throw core::DesignRefused(core::Msg::WbaCapacityNotAboveZero, "WBA operating capacity not above 0",
+                              core::TrimText(wba.GradeResin + " " + wba.NameResin));
+  }
 }
 
 void FitWbaToThroughputExisting(DesignContext& ctx) {

@@ -66,14 +66,14 @@ NitrateModel Bind(M& m) {
   return n;
 }
 
+}  // namespace
+
 std::string NitrateResinName(DesignContext& ctx) {
   if (auto* n = ctx.Slots.Sba.As<resins::NitrateResinModel>())
     return core::TrimText(n->GradeResin + " " + n->NameResin);
   const auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
   return core::TrimText(sba.GradeResin + " " + sba.NameResin);
 }
-
-}  // namespace
 
 NitrateModel NitrateModelOf(DesignContext& ctx) {
   if (auto* n = ctx.Slots.Sba.As<resins::NitrateResinModel>()) return Bind(*n);

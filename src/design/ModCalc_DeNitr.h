@@ -6,6 +6,7 @@
 // in ctx.Records.NitrateDesign; the nitrate leakage in the model's LeakSBA.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "design/DesignContext.h"
 #include "design/SingleColumnVessels.h"  // SizeNitrateVessel, CheckNitrateSwollenHeight, ...
@@ -24,6 +25,8 @@ struct NitrateModel {
 // The model in the SBA slot as the nitrate calculations ask it; CalcError when the slot holds
 // neither family.
 NitrateModel NitrateModelOf(DesignContext& ctx);
+// The grade and name of the resin in the SBA slot, as the messages name it.
+std::string NitrateResinName(DesignContext& ctx);
 
 // Entry of a new design: the parameters from the dialog (code "SBA", NaCl caption) or the
 // stores, then the loop.

@@ -1,8 +1,10 @@
 #include "design/ModCalc_DeNitrRvp.h"
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
@@ -197,6 +199,12 @@ void EvalNitrateCapacityExisting(DesignContext& ctx) {
   *m.kSBA6 = m.kSba6(s.TreatedWaterSpec.EndSilica, s.TreatedWaterSpec.AvgSilica);
   *m.kSBA7 = m.kSba7(s.RegenInput.RegenTempC, r.RegenLevel);
   r.OperatingCapacity = r.SafetyFactor * *m.kSBA7 * *m.kSBA6 * *m.kSBA1 * *m.BaseCapSBA;
+  // As for a new plant: where the competing anions are many beside the nitrate the capacity is 0
+  // or below, the resin in place removes none, and the engineer is told what to change.
+  if (!(r.OperatingCapacity > 0)) {
+    throw core::DesignRefused(core::Msg::NitrateCapacityNotAboveZero, "nitrate capacity not above 0",
+                              NitrateResinName(ctx));
+  }
   r.RegenerantAmount = r.ResinVolume * r.RegenLevel;
 }
 

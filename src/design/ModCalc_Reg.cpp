@@ -15,6 +15,7 @@
 #include "design/RegenBlock.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/TrainCommon.h"
 #include "design/TrainVessels.h"
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
@@ -31,6 +32,12 @@ double F(float x) { return static_cast<double>(x); }
 float S(double x) { return static_cast<float>(x); }
 
 bool Within(double regen, double unit) { return std::fabs(regen - unit) <= 0.005 * std::fabs(unit); }
+// Whether a train on tuned volumes stands on the water of this regeneration: each gross throughput
+// it was sized on is the net throughput and the water the regeneration adds now.
+bool SameWater(double grossThroughput, double net, double addition) {
+  const double now = net + addition;
+  return std::fabs(grossThroughput - now) <= 1e-9 * std::fmax(1.0, std::fabs(now));
+}
 bool Call(const DesignLoops::Check& check, DesignContext& ctx) { return !check || check(ctx); }
 void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
   if (loop) loop(ctx);
@@ -537,6 +544,15 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     } else {
       r.WacTimeChanged = core::FlagFalse;
     }
+    // Tuned volumes are one pass on the regeneration water of the pass before, at first that of
+    // the design they replace: the train is sized again until it stands on its own regeneration.
+    const double net = NetThroughputPerRun(ctx);
+    if ((Custom(ctx, core::StoCusPz::TuneWacVolume) || Custom(ctx, core::StoCusPz::TuneSacVolume)) &&
+        !(SameWater(t.SacGrossThroughput, net, r.SacGrossAddition) &&
+          SameWater(t.WacGrossThroughput, net, r.WacGrossAddition))) {
+      Run(loops.RunCationTrainLoop, ctx);
+      stable = false;
+    }
     bool ok =
         Within(r.SacResinVolume, t.SacVolume) && Within(r.WacResinVolume, t.WacVolume) && !core::IsSet(r.AcidTimeShort);
     ok = Call(loops.CheckCationTrainSwollenHeight, ctx) && ok;
@@ -549,6 +565,13 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
   if (TrainLayout(c.AnionLayout)) {
     AnionTrainDesign& t = d.AnionTrainDesign;
+    const double net = NetThroughputPerRun(ctx);
+    if ((Custom(ctx, core::StoCusPz::TuneWbaVolume) || Custom(ctx, core::StoCusPz::TuneSbaVolume)) &&
+        !(SameWater(t.SbaGrossThroughput, net, r.SbaGrossAddition) &&
+          SameWater(t.WbaGrossThroughput, net, r.WbaGrossAddition))) {
+      Run(loops.RunAnionTrainLoop, ctx);
+      stable = false;
+    }
     bool ok = Within(r.SbaResinVolume, t.SbaVolume) && Within(r.WbaResinVolume, t.WbaVolume);
     ok = Call(loops.CheckAnionTrainSwollenHeight, ctx) && ok;
     if (!ok) {

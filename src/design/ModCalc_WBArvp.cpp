@@ -6,6 +6,7 @@
 #include "core/Engineering.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
@@ -163,6 +164,12 @@ void EvalWbaCapacityExisting(DesignContext& ctx) {
     r.Converged = core::FlagFalse;
   }
   r.OperatingCapacity = r.SafetyFactor * m.BaseCapWBA * m.kWBA1 * m.kWBA2 * m.kWBA3 * m.kWBA4;
+  // As for a new plant: a capacity fit taken below its range gives 0 or less, and the resin in
+  // place takes nothing; the engineer is told what to change.
+  if (!(r.OperatingCapacity > 0)) {
+    throw core::DesignRefused(core::Msg::WbaCapacityNotAboveZero, "WBA operating capacity not above 0",
+                              core::TrimText(m.GradeResin + " " + m.NameResin));
+  }
   r.IonicLoad = fw.StrongAnions;
 }
 

@@ -30,6 +30,19 @@ void ExistingPlant::Continue() {
   window_.Show();
 }
 
+void ExistingPlant::TakeChangedDiameters(const std::vector<std::pair<int, double>>& columns) {
+  if (columns.empty()) return;
+  const bool loaded = window_.Loaded();
+  if (!loaded) inputs_.RestoreHeldSection(core::Section::DataRvp);
+  for (const auto& [column, diameter] : columns) window_.ShowChangedDiameter(column, diameter);
+  inputs_.RewriteSection(core::Section::DataRvp);
+  if (loaded) return;
+  // As the run left it: unloaded, its lines in the snapshot.
+  window_.UnloadByProgram = true;
+  window_.Unload();
+  window_.UnloadByProgram = false;
+}
+
 ExistingPlant::~ExistingPlant() {
   entries_.ExistingPlant.Unpaint(*this);
   inputs_.Unregister(core::Section::DataRvp);

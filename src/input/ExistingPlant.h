@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/inputs/ExistingPlantInputs.h"
@@ -26,6 +29,9 @@ class ExistingPlant : public core::InputPainter<core::ExistingPlantInputs> {
   // The step after the resin or polishing window: the window shown, or, when the vessels are
   // chosen from the list automatically, the calculation started at once without it.
   void Continue();
+  // The vessels of columns given other diameters (m, US ft) by "Change vessel(s) diameter": the
+  // window shows them, and the snapshot, and with it the project saved, keeps them.
+  void TakeChangedDiameters(const std::vector<std::pair<int, double>>& columns);
 
   bool Loaded() const override { return window_.Loaded(); }
   core::ExistingPlantInputs Read() override { return window_.Inputs(); }

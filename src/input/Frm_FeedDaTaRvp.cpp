@@ -1062,6 +1062,13 @@ core::ExistingPlantInputs Frm_FeedDaTaRvp::Inputs() {
   return r;
 }
 
+void Frm_FeedDaTaRvp::ShowChangedDiameter(int k, double diameter) {
+  if (k < 0 || k >= kColumns) return;
+  Load();
+  TxtDia(k).SetText(core::DoubleText(diameter * state_.UnitSystem.ResinVolume, Separators()));
+  AreaFromBoxes(k);
+}
+
 // Each column's boxes in the order diameter, wall, height, volume, reference height and area:
 // the area after the boxes whose change computes it. A check value outside 0..2 or a form
 // outside its group changes nothing.

@@ -78,6 +78,9 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   // plant opened from a file: status open, the boxes set, the vessel boxes locked; and the record
   // from the lines WriteSnapshot wrote.
   core::ExistingPlantInputs Inputs();
+  // A diameter (m, US ft) given to the vessel of column k in "Change vessel(s) diameter": the
+  // column shows it, and the area follows from it as from a typed diameter.
+  void ShowChangedDiameter(int k, double diameter);
   void ShowInputs(const core::ExistingPlantInputs& record);
   // The vessels of the size store in their columns, as a list vessel is written into the boxes:
   // those the last scan chose, for the engineer to fine-tune.

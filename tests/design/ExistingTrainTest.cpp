@@ -553,6 +553,7 @@ TEST_F(GivenTrain, WbaLevelCorrectionWaitsForARunningCapacity) {
 TEST_F(GivenTrain, WbaSeesTheCarbonDioxideOfItsPlaceInMgPerLitre) {
   AnionTrainRvp& r = records.AnionTrainRvp;
   r.WbaVolume = 2;
+  r.WbaSafetyFactor = 1;
   state.FeedWater.FreeCo2 = 10;
   for (auto [position, co2] : std::vector<std::pair<int, double>>{{0, 4.4}, {1, 4.4}, {2, 98}, {3, 98}}) {
     state.PlantInput.DegasifierPos = static_cast<std::int16_t>(position);
