@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "Balances.h"
+#include "EditsAfterDesign.h"
+#include "MoreBalances.h"
 #include "OptionLimits.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
@@ -699,6 +701,8 @@ bool IsComparison(const std::vector<Token>& words) {
 void AddBalanceCommand(Runner& runner, Play& play) {
   runner.AddCommand("balances", [&play](Runner& run, const std::vector<Token>&) {
     for (const std::string& fault : BalanceFaults(run.TheUi())) play.Fail(play.Property, play.Section + ": " + fault);
+    for (const std::string& fault : RecordBalanceFaults(run.TheUi(), run.TheProgram()))
+      play.Fail(play.Property, play.Section + ": " + fault);
   });
 }
 
@@ -739,6 +743,14 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     play.Taken.push_back({args[1].Text, args[3].Text, args[5].Text});
   });
   AddBalanceCommand(runner, play);
+  // The change after the design, an option picked as the others.
+  AddEditCommands(runner, {[&chooser, &play](const std::vector<std::string>& values) {
+                    Point point{kEditOption, values, 0};
+                    point.Current = chooser.Choose(point, play.Choices);
+                    play.Choices.emplace_back(point.Name, values[static_cast<std::size_t>(point.Current)]);
+                    play.Points.push_back(point);
+                    return point.Current;
+                  }});
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
@@ -1411,7 +1423,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
   }
   out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
-  for (const int property : {1, 2, 3, 4, 5, 6}) {
+  for (const int property : {1, 2, 3, 4, 5, 6, 9}) {
     out << "  property " << property << ": " << failedBy[property] << " failed\n";
   }
   for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";
