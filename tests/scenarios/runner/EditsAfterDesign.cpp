@@ -26,6 +26,8 @@ constexpr const char* kNone = "none";
 constexpr const char* kTune = "fine tuning";
 constexpr const char* kDiameter = "vessel diameter";
 constexpr const char* kAcid = "acid through the WAC";
+constexpr const char* kRatio = "mixed bed ratio";
+constexpr const char* kBvh = "bed volumes per hour";
 constexpr int kYes = 6;
 
 std::optional<double> Figure(std::string_view text) {
@@ -178,6 +180,8 @@ void AddEditCommands(Runner& runner, EditHooks hooks) {
       if (ButtonOffered(run.TheUi(), core::nav::FineTuneVolumes)) values.emplace_back(kTune);
       if (ButtonOffered(run.TheUi(), core::nav::ChangeDiameters)) values.emplace_back(kDiameter);
       if (AcidCellOffered(run)) values.emplace_back(kAcid);
+      if (ButtonOffered(run.TheUi(), core::nav::MixedBedRatio)) values.emplace_back(kRatio);
+      if (ButtonOffered(run.TheUi(), core::nav::DesignBvh)) values.emplace_back(kBvh);
       state->Chosen = values[static_cast<std::size_t>(hooks.Choose(values))];
       if (state->Chosen == kNone) run.SkipLinesUntil([](const std::vector<Token>&) { return false; });
       return;

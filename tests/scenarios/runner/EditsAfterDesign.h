@@ -9,7 +9,8 @@ class Runner;
 
 // The changes an engineer makes to a complete design from the navigation window, each followed by
 // a calculation: the resin volumes fine tuned, a vessel's diameter changed, the acid concentration
-// through the WAC typed on the regeneration flow sheet.
+// through the WAC typed on the regeneration flow sheet, the polishing mixed bed's ratio of its
+// resins or its bed volumes per hour one step lower.
 struct EditHooks {
   // Picks one of the values ("none" first) of the option "Edit after the design"; its index.
   std::function<int(const std::vector<std::string>& values)> Choose;
