@@ -89,7 +89,7 @@ struct TuneBox {
 // The first volume box of the fine tuning shown (the SAC's first on the performance results of a
 // line, the first column's on those of a single vessel line) at half as much again; where no box
 // takes a volume, the rest of the scenario is passed over.
-void EditVolume(Runner& run) {
+void EditVolume(Runner& run, const EditHooks& hooks) {
   const std::pair<const char*, std::vector<TuneBox>> windows[] = {
       {"Frm_ResultDesiGn",
        {{"Text1", 1, "Label16", 1},
@@ -110,6 +110,8 @@ void EditVolume(Runner& run) {
       const bool whole = *shown >= 100;
       const std::string ref = std::string(name) + "." + t.Box + "(" + std::to_string(t.Index) + ")";
       const std::string typed = whole ? Text(std::round(*shown * 1.5), 0) : Text(*shown * 1.5, 2);
+      hooks.Note("changed after the design: " + ref + " from " + Caption(window->Find(t.Cell, t.CellIndex)) + " to " +
+                 typed);
       run.ExecuteLine("type " + ref + " \"" + typed + "\"");
       run.ExecuteLine("press " + ref + " Tab");
       run.ExecuteLine("click " + std::string(name) + ".CmdCalc");
@@ -121,7 +123,7 @@ void EditVolume(Runner& run) {
 }
 
 // The first vessel of the diameters dialog, an eighth wider (metric: to 50 mm; US: to a hundredth of a foot).
-void EditDiameter(Runner& run) {
+void EditDiameter(Runner& run, const EditHooks& hooks) {
   ui::Form* dialog = run.TheUi().FindForm("Frm_CusTomDia");
   if (dialog == nullptr || !dialog->IsShown()) run.Fail("edit diameter: the diameters dialog is not shown");
   for (int k = 0; k < 16; ++k) {
@@ -132,6 +134,8 @@ void EditDiameter(Runner& run) {
     if (!shown || *shown <= 0) continue;
     const bool metric = *shown > 100;
     const double wider = metric ? std::round(*shown * 1.125 / 50) * 50 : std::round(*shown * 112.5) / 100;
+    hooks.Note("changed after the design: Frm_CusTomDia.LblCustDia(" + std::to_string(k) + ") from " + Caption(c) +
+               " to " + Text(wider, metric ? 0 : 2));
     run.ExecuteLine("click Frm_CusTomDia.LblCustDia(" + std::to_string(k) + ")");
     run.ExecuteLine("type Frm_CusTomDia.TxtFeed \"" + Text(wider, metric ? 0 : 2) + "\"");
     run.ExecuteLine("click Frm_CusTomDia.CmdOk");
@@ -141,11 +145,13 @@ void EditDiameter(Runner& run) {
 }
 
 // The acid through the WAC at twice its concentration, and the sheet calculated again.
-void EditAcid(Runner& run) {
+void EditAcid(Runner& run, const EditHooks& hooks) {
   ui::Form* sheet = run.TheUi().FindForm("Frm_ReSultReg");
   if (sheet == nullptr || !sheet->IsShown()) run.Fail("edit acid: the regeneration flow sheet is not shown");
   const auto shown = Figure(Caption(sheet->Find("Label14", 6)));
   if (!shown) run.Fail("edit acid: the flow sheet shows no acid through the WAC");
+  hooks.Note("changed after the design: Frm_ReSultReg.Label14(6) from " + Caption(sheet->Find("Label14", 6)) + " to " +
+             Text(*shown * 2, 2));
   run.TheProgram().Backend().AnswerInputBox(Text(*shown * 2, 2));
   // The sheet asks whether the design is to be calculated with the value typed.
   run.TheProgram().Backend().AnswerMessageBox(kYes);
@@ -183,6 +189,7 @@ void AddEditCommands(Runner& runner, EditHooks hooks) {
       if (ButtonOffered(run.TheUi(), core::nav::MixedBedRatio)) values.emplace_back(kRatio);
       if (ButtonOffered(run.TheUi(), core::nav::DesignBvh)) values.emplace_back(kBvh);
       state->Chosen = values[static_cast<std::size_t>(hooks.Choose(values))];
+      if (state->Chosen != kNone) hooks.Note("changed after the design: " + state->Chosen);
       if (state->Chosen == kNone) run.SkipLinesUntil([](const std::vector<Token>&) { return false; });
       return;
     }
@@ -197,9 +204,9 @@ void AddEditCommands(Runner& runner, EditHooks hooks) {
       return;
     }
     if (EqualNoCase(what, "done")) return;
-    if (EqualNoCase(what, "volume")) return EditVolume(run);
-    if (EqualNoCase(what, "diameter")) return EditDiameter(run);
-    if (EqualNoCase(what, "acid")) return EditAcid(run);
+    if (EqualNoCase(what, "volume")) return EditVolume(run, hooks);
+    if (EqualNoCase(what, "diameter")) return EditDiameter(run, hooks);
+    if (EqualNoCase(what, "acid")) return EditAcid(run, hooks);
     run.Fail("write: edit choose | when NAME | done | volume | diameter | acid");
   });
 }

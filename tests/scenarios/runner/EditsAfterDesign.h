@@ -14,6 +14,8 @@ class Runner;
 struct EditHooks {
   // Picks one of the values ("none" first) of the option "Edit after the design"; its index.
   std::function<int(const std::vector<std::string>& values)> Choose;
+  // A line for the configuration's report: what was changed.
+  std::function<void(const std::string& note)> Note;
 };
 
 // edit choose: the changes the program offers now, one picked by the hooks ("none": the lines up

@@ -748,13 +748,15 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   AddBalanceCommand(runner, play);
   // The change after the design, an option picked as the others (only "none" where the play
   // makes no changes).
-  AddEditCommands(runner, {[&chooser, &play](const std::vector<std::string>& values) {
-                    Point point{kEditOption, play.Edits ? values : std::vector<std::string>{values.front()}, 0};
-                    point.Current = chooser.Choose(point, play.Choices);
-                    play.Choices.emplace_back(point.Name, point.Values[static_cast<std::size_t>(point.Current)]);
-                    play.Points.push_back(point);
-                    return point.Current;
-                  }});
+  AddEditCommands(runner,
+                  {[&chooser, &play](const std::vector<std::string>& values) {
+                     Point point{kEditOption, play.Edits ? values : std::vector<std::string>{values.front()}, 0};
+                     point.Current = chooser.Choose(point, play.Choices);
+                     play.Choices.emplace_back(point.Name, point.Values[static_cast<std::size_t>(point.Current)]);
+                     play.Points.push_back(point);
+                     return point.Current;
+                   },
+                   [&play](const std::string& note) { play.Answers.push_back(note); }});
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
