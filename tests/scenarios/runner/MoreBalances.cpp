@@ -128,11 +128,39 @@ void ChemicalAmounts(const ui::Ui& ui, Faults& faults) {
   }
 }
 
+// The summary's total regeneration time is its minutes rounded up to the quarter hour: the
+// cation and anion times one after the other (or the longer of them, regenerated at the same
+// time; the window does not say which) and the rinse recycling.
+void QuarterHours(const ui::Ui& ui, Faults& faults) {
+  const ui::Form* summary = LoadedForm(ui, "Frm_ResultNeuTral");
+  if (summary == nullptr) return;
+  const ShownFigure cation = Cell(*summary, "Label5", 0);
+  const ShownFigure anion = Cell(*summary, "Label5", 1);
+  const ShownFigure recycling = Cell(*summary, "Label5", 2);
+  const ShownFigure total = Cell(*summary, "Label5", 3);
+  if (!total.Shown || (!cation.Shown && !anion.Shown)) return;
+  const double hours = total.Value;
+  const bool quarter = std::abs(hours * 4 - std::round(hours * 4)) <= 1e-6;
+  // The minutes are taken to whole minutes first, then up to the next quarter hour.
+  auto rounds = [&](double minutes, double rounding) {
+    const double least = std::round(minutes - rounding);
+    const double most = std::round(minutes + rounding);
+    return quarter && least <= hours * 60 + 1e-6 && most > hours * 60 - 15 + 1e-6;
+  };
+  const double both = cation.Rounding + anion.Rounding + recycling.Rounding;
+  const double longer = std::max(cation.Value, anion.Value);
+  if (rounds(cation.Value + anion.Value + recycling.Value, both) || rounds(longer + recycling.Value, both)) return;
+  faults.push_back(summary->Name() + " total time " + Quote(*summary, "Label5", 3) + " hours is not the cation " +
+                   Quote(*summary, "Label5", 0) + ", anion " + Quote(*summary, "Label5", 1) + " and recycling " +
+                   Quote(*summary, "Label5", 2) + " minutes rounded up to the quarter hour");
+}
+
 }  // namespace
 
 void MoreBalanceFaults(const ui::Ui& ui, Faults& faults) {
   StepWaters(ui, faults);
   ChemicalAmounts(ui, faults);
+  QuarterHours(ui, faults);
 }
 
 std::vector<std::string> RecordBalanceFaults(const ui::Ui& ui, Program& program) {
