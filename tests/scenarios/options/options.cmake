@@ -6,7 +6,9 @@ set(option_known "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/known-failures.t
 set(option_given "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/given.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${option_known}" "${option_given}"
                                                          "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/road.cmake"
-                                                         "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part")
+                                                         "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/second-walk.part"
+                                                         "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/edits.cmake"
+                                                         "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/edits.part")
 # The sample of every run: one road of each of the demineralisation, softening, dealkalisation,
 # condensate, nitrate and scavenger processes, each value of each option played at least once.
 set(option_sample_roads 01-demineralisation 02-softening-sac 04-dealkalisation-sba 06-condensate-polishing
@@ -46,4 +48,5 @@ foreach(road_name ${option_roads})
 endforeach()
 include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/back-a-step.cmake")
 include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/program-road.cmake")
+include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/edits-test.cmake")
 include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/saved-edges.cmake")

@@ -26,7 +26,13 @@ if(road_unsaved_at LESS 0)
   string(APPEND option_text "${option_first_print}\nproperty 3 second walk\n${option_second_walk}\n")
   string(APPEND option_text "property 3 calculated again\n${road_repeat}\n")
   if(road_refused_at LESS 0)
-    string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${option_saved_chain}\n"
+    # The reports of the saved results printed straight after "Edit results" too, before any
+    # result window is walked, where the program offers them then.
+    set(option_prints_first "")
+    if(NOT road_prints_same_here STREQUAL "")
+      set(option_prints_first "property 9 saved results printed first\noffered Frm_MaiN.Mnu_PrntDesignResult\n${road_prints_same_here}\noffered end\nproperty 2 saved results\n")
+    endif()
+    string(APPEND option_text "property 1 save\n${road_reopen_here}\nproperty 2 saved results\n${road_edit}\n${option_prints_first}${option_saved_chain}\n"
                               "${road_exempt}${road_saved}\n${road_prints_same_here}\n${road_print}\n"
                               "property 3 reopened and calculated again\n${road_reopened_calc}\n${road_save_again}")
     string(APPEND option_text "\n${road_pair_unprint}")
@@ -34,6 +40,7 @@ if(road_unsaved_at LESS 0)
     string(APPEND option_text "property 1 save\n${road_reopen}\nproperty 2 saved results refused\n${road_refused}")
   endif()
   string(APPEND option_text "\nproperty 4 after another project\n${option_after_another}")
+  include("${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/edits.cmake")
 endif()
 file(WRITE "${option_scn}" "${option_text}")
 set(option_road_units_${road_name} metric us)

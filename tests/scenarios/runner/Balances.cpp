@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "MoreBalances.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "ui/Controls.h"
@@ -544,6 +545,7 @@ std::vector<std::string> BalanceFaults(const ui::Ui& ui) {
   WasteBalances(ui, faults);
   SingleLineBalances(ui, faults);
   PolishingBalances(ui, faults);
+  MoreBalanceFaults(ui, faults);
   return faults;
 }
 

@@ -82,6 +82,10 @@ TEST(Balances, FindsAFigureThatBreaksABalanceOfTheCalculatedChain) {
       {"Frm_ResultNeuTral", "Label5", 7, "1", "total water"},
       {"Frm_ResultNeuTral", "Label2", 2, "9,999", "excess acid"},
       {"Frm_WasTeConc", "Label4", 5, "1", "Frm_WasTeConc row 5"},
+      // A step with its flow and minutes but no water, and a chemical amount not of its dosage.
+      {"Frm_ReSultReg", "Label20", 3, "", "but no volume"},
+      {"Frm_ResultDesiGn", "Label16", 66, "1.00", "SAC: chemical amount"},
+      {"Frm_ResultNeuTral", "Label5", 3, "9.50", "quarter hour"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> faults;

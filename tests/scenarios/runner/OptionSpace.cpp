@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "Balances.h"
+#include "EditsAfterDesign.h"
+#include "MoreBalances.h"
 #include "OptionLimits.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
@@ -103,6 +105,9 @@ struct Play {
   std::pair<std::string, std::string> BackAStep;
   // The walk after another project (options again), as against the first.
   bool Again = false;
+  // Whether the design is changed after it is complete (EditsAfterDesign.h): not in the sample
+  // of every run, but for the configurations it plays first.
+  bool Edits = true;
   // Each value the first walk set, in its order: the window, how often the walk had set the
   // window's options by then, the option, the value's index and text. The walk after another
   // project sets them again in the same order, so that a control the window shows only after a
@@ -699,6 +704,8 @@ bool IsComparison(const std::vector<Token>& words) {
 void AddBalanceCommand(Runner& runner, Play& play) {
   runner.AddCommand("balances", [&play](Runner& run, const std::vector<Token>&) {
     for (const std::string& fault : BalanceFaults(run.TheUi())) play.Fail(play.Property, play.Section + ": " + fault);
+    for (const std::string& fault : RecordBalanceFaults(run.TheUi(), run.TheProgram()))
+      play.Fail(play.Property, play.Section + ": " + fault);
   });
 }
 
@@ -739,6 +746,17 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     play.Taken.push_back({args[1].Text, args[3].Text, args[5].Text});
   });
   AddBalanceCommand(runner, play);
+  // The change after the design, an option picked as the others (only "none" where the play
+  // makes no changes).
+  AddEditCommands(runner,
+                  {[&chooser, &play](const std::vector<std::string>& values) {
+                     Point point{kEditOption, play.Edits ? values : std::vector<std::string>{values.front()}, 0};
+                     point.Current = chooser.Choose(point, play.Choices);
+                     play.Choices.emplace_back(point.Name, point.Values[static_cast<std::size_t>(point.Current)]);
+                     play.Points.push_back(point);
+                     return point.Current;
+                   },
+                   [&play](const std::string& note) { play.Answers.push_back(note); }});
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
@@ -914,9 +932,10 @@ std::string ShortOption(const std::string& option) {
 
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
-             std::vector<std::pair<std::string, std::string>> before, bool walkOnly) {
+             std::vector<std::pair<std::string, std::string>> before, bool walkOnly, bool edits) {
   Play play;
   play.WalkOnly = walkOnly;
+  play.Edits = edits;
   play.Choices = std::move(before);
   PlenzoProgram program;
   Runner runner(program, name, text);
@@ -1258,7 +1277,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
   // The values that took their window back a step: the road cannot play them.
   std::set<std::pair<std::string, std::string>> cannotPlay;
   // One configuration: the unit system picked as the first option, then the walk's.
-  auto playWith = [&](Chooser& picks) -> Outcome {
+  auto playWith = [&](Chooser& picks, bool edits = true) -> Outcome {
     PlayableChooser chooser(picks, cannotPlay);
     Point units{"Units", {}, 0};
     for (const auto& [system, values] : road.Units) units.Values.push_back(system);
@@ -1307,7 +1326,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
       points.push_back(quality);
     }
-    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate);
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate, edits);
     if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
     if (!play.BackAStep.first.empty()) cannotPlay.insert(play.BackAStep);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
@@ -1342,7 +1361,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     int idle = 0;
     // Until three plays running cover nothing new: no pair, or with Each no value.
     while (outcomes.size() < limit && idle < 3) {
-      Outcome o = playWith(chooser);
+      Outcome o = playWith(chooser, sampling != Sampling::Each);
       const std::size_t values = chooser.NewValues(o.Played.Choices);
       const std::size_t fresh = chooser.Cover(o.Played.Choices);
       const bool gained = sampling == Sampling::Each ? values > 0 : fresh > 0;
@@ -1411,7 +1430,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
   }
   out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
-  for (const int property : {1, 2, 3, 4, 5, 6}) {
+  for (const int property : {1, 2, 3, 4, 5, 6, 9}) {
     out << "  property " << property << ": " << failedBy[property] << " failed\n";
   }
   for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";

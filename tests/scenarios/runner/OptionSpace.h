@@ -22,6 +22,10 @@ namespace plz::scenario {
 //     no text shows NaN, inf or -0;
 //   6 the balances of the result windows hold: volumes, totals, regenerant and waste loads
 //     (Balances.h).
+//   9 the reports printed from the saved results straight after "Edit results", before any
+//     result window is walked, are those printed at the save.
+// After the design is complete, an option changes it as the navigation window offers
+// (EditsAfterDesign.h); the changed design is checked by the properties 1, 2, 3 and 6 again.
 // Boxes and windows the road does not answer get an answer from a table of generic answers.
 struct OptionRoad {
   std::string Name;

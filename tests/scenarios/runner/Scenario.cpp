@@ -283,6 +283,16 @@ void Runner::VisitLaterLines(const std::function<bool(const std::vector<Token>&)
   }
 }
 
+void Runner::SkipLinesUntil(const std::function<bool(const std::vector<Token>&)>& stop) {
+  while (next_ < lines_.size() && !stop(lines_[next_].Tokens)) ++next_;
+}
+
+void Runner::ExecuteLine(std::string_view text) {
+  Line line{current_ != nullptr ? current_->Number : 0, std::string(text), Tokenize(text)};
+  if (line.Tokens.empty()) return;
+  Execute(line, Context::Top);
+}
+
 void Runner::ForgetAnswers() {
   ForgetAcknowledgedWindows();
   acknowledgedMessages_.clear();

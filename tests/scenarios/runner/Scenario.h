@@ -95,6 +95,11 @@ class Runner : private ui::HeadlessDriver {
   // The words of the lines after the current one, in order, up to the first for which `visit`
   // returns false.
   void VisitLaterLines(const std::function<bool(const std::vector<Token>&)>& visit) const;
+  // Passes over the lines after the current one up to the first for which `stop` returns true
+  // (that line is the next to run), or to the end.
+  void SkipLinesUntil(const std::function<bool(const std::vector<Token>&)>& stop);
+  // Runs a line made by a command as if it stood in the scenario at the current line.
+  void ExecuteLine(std::string_view text);
   // The runner as the backend's driver, for an action that plays the user itself for a while.
   ui::HeadlessDriver& AsDriver() { return *this; }
   // Forgets every acknowledged window and message and every remembered text: the scenario that

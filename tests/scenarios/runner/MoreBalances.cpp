@@ -1,0 +1,188 @@
+#include "MoreBalances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Balances.h"
+#include "Scenario.h"
+#include "core/NumberText.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Ui.h"
+
+namespace plz::scenario {
+
+namespace {
+
+using Faults = std::vector<std::string>;
+
+// The widest swelling from the form a resin is designed in to the form it is delivered in (the
+// anion's chloride to hydroxide form the most), and what a delivered volume is rounded up by
+// (25 litres; a little under a cubic foot).
+constexpr double kMostSwelling = 1.35;
+constexpr double kVolumeRoundUpLitres = 25;
+constexpr double kVolumeRoundUpFt3 = 0.9;
+
+const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
+  const ui::Form* form = ui.FindForm(name);
+  return form != nullptr && form->Loaded() ? form : nullptr;
+}
+
+std::string CellText(const ui::Form& form, std::string_view name, int index) {
+  const ui::Control* c = form.Find(name, index);
+  if (c == nullptr) return {};
+  if (const auto* label = dynamic_cast<const ui::Label*>(c)) return label->Caption();
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) return box->Text();
+  return {};
+}
+
+ShownFigure Cell(const ui::Form& form, std::string_view name, int index) {
+  return ReadShownFigure(CellText(form, name, index));
+}
+
+std::string Quote(const ui::Form& form, std::string_view name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ") \"" + core::TrimText(CellText(form, name, index)) + "\"";
+}
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out.precision(6);
+  out << v;
+  return out.str();
+}
+
+// Every row of the demineralisation flow sheet that runs a flow for some minutes shows the water
+// it takes: a compaction or backwash without its volume is water that no total of the summary
+// counts.
+void StepWaters(const ui::Ui& ui, Faults& faults) {
+  const ui::Form* sheet = LoadedForm(ui, "Frm_ReSultReg");
+  if (sheet == nullptr) return;
+  for (int r = 0; r <= 25; ++r) {
+    // The acid through the WAC (in all and in steps) and the caustic through the WBA: the
+    // injection's own water passing the second vessel.
+    if (r == 6 || r == 14 || (r >= 18 && r <= 20)) continue;
+    const std::string name = core::TrimText(CellText(*sheet, "Label13", r));
+    if (name.empty()) continue;
+    const ShownFigure flow = Cell(*sheet, "Label16", r);
+    const ShownFigure time = Cell(*sheet, "Label18", r);
+    const ShownFigure volume = Cell(*sheet, "Label20", r);
+    if (!flow.Shown || !time.Shown || flow.Value <= 0 || time.Value <= 0 || volume.Shown || volume.Text) continue;
+    faults.push_back(sheet->Name() + " row " + std::to_string(r) + " (" + name + "): flow " +
+                     Quote(*sheet, "Label16", r) + " for " + Quote(*sheet, "Label18", r) + " minutes, but no volume " +
+                     Quote(*sheet, "Label20", r) + ": its water is in no total");
+  }
+}
+
+// A chemical amount is its dosage times the volume designed, which the window shows as delivered:
+// the same or up to a swelling larger, rounded up.
+void CheckAmount(const ui::Form& form, Faults& faults, const std::string& column, std::string_view cellName,
+                 const std::vector<int>& volumeCells, int dosageCell, int amountCell, bool us) {
+  const ShownFigure dosage = Cell(form, cellName, dosageCell);
+  const ShownFigure amount = Cell(form, cellName, amountCell);
+  if (!dosage.Shown || !amount.Shown || dosage.Value <= 0 || amount.Value <= 0) return;
+  double volume = 0;
+  double rounding = 0;
+  for (const int v : volumeCells) {
+    const ShownFigure f = Cell(form, cellName, v);
+    if (!f.Shown) return;
+    volume += f.Value;
+    rounding += f.Rounding + (us ? kVolumeRoundUpFt3 : kVolumeRoundUpLitres);
+  }
+  if (volume <= 0) return;
+  // Litres to cubic metres for g/l and kg; cubic feet for lbs/ft3 and lbs.
+  const double per = us ? 1.0 : 1000.0;
+  const double most = (amount.Value + amount.Rounding) / std::max(dosage.Value - dosage.Rounding, 1e-9) * per;
+  const double least = (amount.Value - amount.Rounding) / (dosage.Value + dosage.Rounding) * per;
+  if (least <= volume + rounding && most * kMostSwelling >= volume - rounding) return;
+  std::string volumes;
+  for (const int v : volumeCells) volumes += (volumes.empty() ? "" : " + ") + Quote(form, cellName, v);
+  faults.push_back(form.Name() + " " + column + ": chemical amount " + Quote(form, cellName, amountCell) +
+                   " is not dosage " + Quote(form, cellName, dosageCell) + " x the resin volume " + volumes +
+                   " (a volume of " + Number(amount.Value / dosage.Value * per) + ")");
+}
+
+void ChemicalAmounts(const ui::Ui& ui, Faults& faults) {
+  if (const ui::Form* design = LoadedForm(ui, "Frm_ResultDesiGn")) {
+    const bool us = core::TrimText(CellText(*design, "Label15", 0)) == "ft3";
+    // The cells of the volume, dosage and amount rows by column (the scavenger's chemical rows
+    // hold two chemicals).
+    CheckAmount(*design, faults, "WAC", "Label16", {0}, 58, 64, us);
+    CheckAmount(*design, faults, "SAC", "Label16", {1}, 60, 66, us);
+    CheckAmount(*design, faults, "WBA", "Label16", {2}, 61, 67, us);
+    CheckAmount(*design, faults, "SBA", "Label16", {3}, 63, 69, us);
+    CheckAmount(*design, faults, "second WBA", "Label16", {94}, 106, 107, us);
+    CheckAmount(*design, faults, "cation pair", "Label16", {0, 1}, 59, 65, us);
+    CheckAmount(*design, faults, "anion pair", "Label16", {2, 3}, 62, 68, us);
+  }
+  if (const ui::Form* single = LoadedForm(ui, "Frm_ReSultDSN")) {
+    const bool us = core::TrimText(CellText(*single, "LblUnit", 0)) == "ft3";
+    CheckAmount(*single, faults, "first column", "Label7", {0}, 10, 11, us);
+    CheckAmount(*single, faults, "second column", "Label10", {0}, 10, 11, us);
+  }
+}
+
+// The summary's total regeneration time is its minutes rounded up to the quarter hour: the
+// cation and anion times one after the other (or the longer of them, regenerated at the same
+// time; the window does not say which) and the rinse recycling.
+void QuarterHours(const ui::Ui& ui, Faults& faults) {
+  const ui::Form* summary = LoadedForm(ui, "Frm_ResultNeuTral");
+  if (summary == nullptr) return;
+  const ShownFigure cation = Cell(*summary, "Label5", 0);
+  const ShownFigure anion = Cell(*summary, "Label5", 1);
+  const ShownFigure recycling = Cell(*summary, "Label5", 2);
+  const ShownFigure total = Cell(*summary, "Label5", 3);
+  if (!total.Shown || (!cation.Shown && !anion.Shown)) return;
+  const double hours = total.Value;
+  const bool quarter = std::abs(hours * 4 - std::round(hours * 4)) <= 1e-6;
+  // The minutes are taken to whole minutes first, then up to the next quarter hour.
+  auto rounds = [&](double minutes, double rounding) {
+    const double least = std::round(minutes - rounding);
+    const double most = std::round(minutes + rounding);
+    return quarter && least <= hours * 60 + 1e-6 && most > hours * 60 - 15 + 1e-6;
+  };
+  const double both = cation.Rounding + anion.Rounding + recycling.Rounding;
+  const double longer = std::max(cation.Value, anion.Value);
+  if (rounds(cation.Value + anion.Value + recycling.Value, both) || rounds(longer + recycling.Value, both)) return;
+  faults.push_back(summary->Name() + " total time " + Quote(*summary, "Label5", 3) + " hours is not the cation " +
+                   Quote(*summary, "Label5", 0) + ", anion " + Quote(*summary, "Label5", 1) + " and recycling " +
+                   Quote(*summary, "Label5", 2) + " minutes rounded up to the quarter hour");
+}
+
+}  // namespace
+
+void MoreBalanceFaults(const ui::Ui& ui, Faults& faults) {
+  StepWaters(ui, faults);
+  ChemicalAmounts(ui, faults);
+  QuarterHours(ui, faults);
+}
+
+std::vector<std::string> RecordBalanceFaults(const ui::Ui& ui, Program& program) {
+  Faults faults;
+  const ui::Form* design = LoadedForm(ui, "Frm_ResultDesiGn");
+  const ui::Form* sheet = LoadedForm(ui, "Frm_ReSultReg");
+  if (design == nullptr || sheet == nullptr) return faults;
+  // The WAC's gross throughput is its service throughput and the acid through the WAC, the
+  // water of row 6 of the flow sheet (in steps: the dilution water of the steps, none below 0).
+  const ShownFigure gross = Cell(*design, "Label16", 22);
+  const ShownFigure through = Cell(*sheet, "Label20", 6);
+  if (!gross.Shown || !through.Shown) return faults;
+  const auto record = program.ReadRecord("StoRegVa." + std::to_string(core::StoRegVa::WacThroughput));
+  if (!record) return faults;
+  const auto service = core::ReadNumber(*record, core::SeparatorsFor('.'));
+  if (!service || *service <= 0) return faults;
+  const double extra = gross.Value - *service;
+  if (std::abs(extra - through.Value) <= gross.Rounding + through.Rounding + 1e-6 * (1 + gross.Value)) return faults;
+  faults.push_back(design->Name() + " WAC gross throughput " + Quote(*design, "Label16", 22) +
+                   " less the service throughput " + Number(*service) + " is " + Number(extra) +
+                   ", not the acid through the WAC of the flow sheet " + Quote(*sheet, "Label20", 6));
+  return faults;
+}
+
+}  // namespace plz::scenario
