@@ -208,7 +208,9 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
         break;
       }
       r.AcidStepConcentration[1] -= 0.25;
-    } else if (r.AcidStepConcentration[1] > 3.5) {
+    } else if (core::RoundHalfUp(r.AcidStepConcentration[1], 2) > 3.5) {
+      // Compared at the shown digits: the co-current curve's 7 % is a hair above 7, and fourteen
+      // quarter steps down would leave a hair above 3.5.
       r.AcidStepConcentration[1] -= 0.25;
     } else {
       if (TrainCation(c.CationLayout)) {

@@ -92,6 +92,23 @@ TEST_P(SulfuricAcid, AShortMixedBedStepSlowsDownTo3mh) {
   EXPECT_FALSE(core::IsSet(r.AcidTimeShort));
 }
 
+// A single co-current SAC with no calcium (7 %) and too little acid for 15 minutes at any
+// concentration: the acid weakens in quarter steps down to 3.5 % and no further, and the level is
+// raised instead.
+TEST_P(SulfuricAcid, AShortCoCurrentStepWeakensTo35PercentThenRaisesTheLevel) {
+  state.PlantConfig.CationLayout = core::cation_layout::Sac;
+  state.PlantConfig.CationRegenSys = core::regen::CoFlow;
+  state.FeedWater.TotalCations = 10;
+  records.SacDesign.RegenLevel = Lv(50);
+  r.CationRegenerantAmount = Kg(50);
+  CalcSulfuricConstantRegeneration(ctx);
+  EXPECT_EQ(r.CalciumShare, 1);
+  EXPECT_DOUBLE_EQ(r.AcidStepConcentration[1], 3.5);
+  EXPECT_TRUE(core::IsSet(r.AcidTimeShort));
+  EXPECT_NEAR(records.SacDesign.RegenLevel, Lv(50 * 1.025), 1e-9);
+  EXPECT_NEAR(r.AcidStepTime[1], 60.0 / 10 * 50 / 35, Tol(60.0 / 10 * 50 / 35));
+}
+
 // Share 8 in a train: one step of 4 % at 1.05 x the model's 4 m/h, 100 kg on 1 m2.
 TEST_P(SulfuricAcid, AOneStepTrainRunsAt105PercentOfTheModelVelocity) {
   sac->velAcid = V(4);
