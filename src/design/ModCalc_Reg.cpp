@@ -939,12 +939,14 @@ void ScheduleSac(DesignContext& ctx, double gross) {
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? sac.ResinVolume
                            : CheckedDiv(r.SacThroughput * sac.TotalCations, sac.OperatingCapacity);
-    r.CationRegenerantAmount = sac.RegenLevel * r.SacResinVolume;
-    sac.RegenerantAmount = r.CationRegenerantAmount;
     if (core::IsPlating(process) && AboveFlow(s, gross, r.SacResinVolume, 50)) {
       r.SacResinVolume = VolumeAtFlow(s, gross, 50);
       ctx.Stores.WriteWarnFlag(warn::SacVolumeRaisedForFlow, 1);
     }
+    // The acid is the level on the volume the plant gets, raised for the flow or not, as the unit
+    // design, the regeneration ratio and the flow sheet take it.
+    r.CationRegenerantAmount = sac.RegenLevel * r.SacResinVolume;
+    sac.RegenerantAmount = r.CationRegenerantAmount;
     sac.OperatingCapacity = CheckedDiv(r.SacThroughput * sac.TotalCations, r.SacResinVolume);
   } else if (process == p::Softening || process == p::DealkalisationSoftening) {
     ScheduleSoftener(ctx, gross);

@@ -208,7 +208,9 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
         break;
       }
       r.AcidStepConcentration[1] -= 0.25;
-    } else if (r.AcidStepConcentration[1] > 3.5) {
+    } else if (core::RoundHalfUp(r.AcidStepConcentration[1], 2) > 3.5) {
+      // Compared at the shown digits: the co-current curve's 7 % is a hair above 7, and fourteen
+      // quarter steps down would leave a hair above 3.5.
       r.AcidStepConcentration[1] -= 0.25;
     } else {
       if (TrainCation(c.CationLayout)) {
@@ -452,11 +454,19 @@ void CalcWacAcidRegeneration(DesignContext& ctx) {
       double conc = CustomOr(ctx, cus::AcidThroughWacConcentration, 1.0);
       Repeats guard(ctx);
       for (;;) {
-        r.WacExtraThroughput = SolutionVolume(u, r.CationRegenerantAmount, conc) -
-                               (r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3]);
         for (int i = 1; i <= 3; ++i) {
           r.StepFlow[i] = CheckedDiv(r.AcidStepConcentration[i], conc) * r.AcidStepFlow[1];
           r.StepVelocity[i] = CheckedDiv(r.StepFlow[i], area);
+        }
+        // The dilution water added to the acid leaving the SAC, step by step as the flow sheet
+        // shows it: the WAC flow above the step's own injection flow over the step's time. A step
+        // already weaker than the acid through the WAC takes none.
+        r.WacExtraThroughput = 0;
+        for (int i = 1; i <= 3; ++i) {
+          if (r.AcidStepVolume[i] == 0) continue;
+          const bool own = i > 1 && Custom(ctx, i == 2 ? cus::AcidStep2Velocity : cus::AcidStep3Velocity);
+          const double injection = own ? r.AcidStepFlow[i] : r.AcidStepFlow[1];
+          r.WacExtraThroughput += std::max(0.0, r.AcidStepVolume[i] * (CheckedDiv(r.StepFlow[i], injection) - 1));
         }
         // The concentration stored is the one the flows were computed for.
         if (custom || S(r.StepVelocity[1]) >= S(15 * F(u.Velocity)) || conc <= 0.8 || !guard.Next()) break;

@@ -359,9 +359,10 @@ void Filler::NewLayeredCationBackwash() {
 void Filler::NewTrainSacBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
+    // Both compaction systems show the compaction water of the regeneration; the backwash water
+    // is written for the blocked systems only and is 0 here.
     AddSacCompactionRows();
     SacBackwashFlowFromVelocity(in_.CationTrain.SacVesselArea);
-    if (s == 7) Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
   } else if (s == 3 || s == 4 || s == 5) {
     AddSacBackwashRow();
     SacBackwashFlowFromVelocity(in_.CationTrain.SacVesselArea);

@@ -92,6 +92,23 @@ TEST_P(SulfuricAcid, AShortMixedBedStepSlowsDownTo3mh) {
   EXPECT_FALSE(core::IsSet(r.AcidTimeShort));
 }
 
+// A single co-current SAC with no calcium (7 %) and too little acid for 15 minutes at any
+// concentration: the acid weakens in quarter steps down to 3.5 % and no further, and the level is
+// raised instead.
+TEST_P(SulfuricAcid, AShortCoCurrentStepWeakensTo35PercentThenRaisesTheLevel) {
+  state.PlantConfig.CationLayout = core::cation_layout::Sac;
+  state.PlantConfig.CationRegenSys = core::regen::CoFlow;
+  state.FeedWater.TotalCations = 10;
+  records.SacDesign.RegenLevel = Lv(50);
+  r.CationRegenerantAmount = Kg(50);
+  CalcSulfuricConstantRegeneration(ctx);
+  EXPECT_EQ(r.CalciumShare, 1);
+  EXPECT_DOUBLE_EQ(r.AcidStepConcentration[1], 3.5);
+  EXPECT_TRUE(core::IsSet(r.AcidTimeShort));
+  EXPECT_NEAR(records.SacDesign.RegenLevel, Lv(50 * 1.025), 1e-9);
+  EXPECT_NEAR(r.AcidStepTime[1], 60.0 / 10 * 50 / 35, Tol(60.0 / 10 * 50 / 35));
+}
+
 // Share 8 in a train: one step of 4 % at 1.05 x the model's 4 m/h, 100 kg on 1 m2.
 TEST_P(SulfuricAcid, AOneStepTrainRunsAt105PercentOfTheModelVelocity) {
   sac->velAcid = V(4);
@@ -122,6 +139,32 @@ TEST_P(SulfuricAcid, AThirdStepSurvivesTheWacTimeCorrection) {
     EXPECT_EQ(r.AcidStepConcentration[3], c.threeSteps ? 5.0 : 0);
     EXPECT_NEAR(r.AcidStepDosage[1], Lv(c.threeSteps ? d1 : 20), 1e-9);
     EXPECT_NEAR(r.AcidStepDosage[3], c.threeSteps ? Lv((59 - d1) / 2) : 0, 1e-9);
+  }
+}
+
+// Acid through the WAC of a train held at 2 % by the engineer: steps of 1.5, 3 and 4.5 % (1, 2 and
+// 3 m3 at 10 m3/h) are diluted to it; the first, already weaker, takes no water, never a negative
+// share. A step with a velocity of its own counts its own injection flow.
+TEST_P(SulfuricAcid, AStepWeakerThanTheAcidThroughTheWacTakesNoDilutionWater) {
+  struct Case {
+    double step3Velocity;  // m/h on 1 m2, 0: the step-1 velocity of 10 m/h
+    double water;          // m3
+  };
+  for (const Case c : {Case{0, 2 * 0.5 + 3 * 1.25}, Case{20, 2 * 0.5 + 3 * (2.25 * 10 / 20 - 1)}}) {
+    SCOPED_TRACE(c.step3Velocity);
+    Train(20, 100, 1);
+    state.PlantConfig.AcidType = core::acid::SulfuricStepwise;
+    stores.WriteCustomValue(core::StoCusPz::AcidThroughWacConcentration, 2);
+    stores.WriteCustomValue(core::StoCusPz::AcidStep3Velocity, c.step3Velocity > 0 ? V(c.step3Velocity) : 0);
+    r.AcidStepConcentration = {0, 1.5, 3, 4.5};
+    const double m3 = state.UnitSystem.WaterVolume;
+    r.AcidStepVolume = {0, 1 * m3, 2 * m3, 3 * m3};
+    const double q = state.UnitSystem.FlowRate;
+    r.AcidStepFlow = {0, 10 * q, 10 * q, (c.step3Velocity > 0 ? c.step3Velocity : 10) * q};
+    CalcWacAcidRegeneration(ctx);
+    EXPECT_EQ(r.AcidThroughWacConcentration, 2);
+    EXPECT_NEAR(r.StepFlow[1], 7.5 * q, 1e-9 * q);
+    EXPECT_NEAR(r.WacExtraThroughput, c.water * m3, 1e-9 * m3);
   }
 }
 

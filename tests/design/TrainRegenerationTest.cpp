@@ -123,10 +123,11 @@ TEST_P(TrainPlant, RegenerationConvergesOnThePairRecords) {
     EXPECT_LE(c, 1.0);
     EXPECT_NEAR(r.StepFlow[1], r.AcidStepConcentration[1] / c * r.AcidStepFlow[1], 1e-9 * r.StepFlow[1]);
     EXPECT_NEAR(r.StepFlow[2], r.AcidStepConcentration[2] / c * r.AcidStepFlow[1], 1e-9 * (r.StepFlow[2] + 1));
-    const double volume =
-        state.UnitSystem.Mass * R(rv::CationRegenerantAmount) / (c * 10) * state.UnitSystem.WaterVolume;
-    EXPECT_NEAR(r.WacExtraThroughput + r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3], volume,
-                0.01 * volume);
+    // The dilution water brings the acid of every step, none of them weaker than c here, to c.
+    double diluted = 0;
+    for (int i = 1; i <= 3; ++i) diluted += r.AcidStepVolume[i] * r.AcidStepConcentration[i] / c;
+    EXPECT_NEAR(r.WacExtraThroughput + r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3], diluted,
+                1e-9 * diluted);
   }
 }
 

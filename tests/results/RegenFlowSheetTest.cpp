@@ -106,7 +106,8 @@ TEST(RegenFlowSheet, CationBackwashAndCompactionRows) {
            Case{2, 5, 5, "", " SAC backwash", "1/20 reg. *", "", 2 * 12 * 15 / 60.0},
            Case{2, 2, 2, "", "", "", "", 0},
            Case{3, 1, 1, " WAC compaction", " SAC compaction", "", " Resin settling", 0.5},
-           Case{3, 7, 7, " WAC compaction", " SAC compaction", "", " Resin settling", 2},
+           // U.F.D, as Strativ, shows the compaction water; the backwash water is the blocked systems'.
+           Case{3, 7, 7, " WAC compaction", " SAC compaction", "", " Resin settling", 0.5},
            Case{3, 3, 5, " WAC backwash", " SAC backwash", "1/20 reg. *", "", 2},
            Case{3, 2, 2, "", "", "", "", 0},
            Case{4, 1, 1, "", " LBC compaction", "", " Resin settling", 2.5 * 10 * 3 / 60.0},
