@@ -874,6 +874,17 @@ bool QtBackend::AccessKey(const Target& t, const QShortcutEvent* e) {
       if (e->isAmbiguous()) Dispatch([c] { c->SetFocus(); });
       else Dispatch([c] { c->UserClick(); });
       return true;
+    case ControlType::TabControl: {
+      // The tab whose caption underlines the letter (a hidden or disabled one stays as it is).
+      auto* tabs = static_cast<ui::TabControl*>(c);
+      const auto& pages = tabs->Data().Pages;
+      for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (QKeySequence::mnemonic(QString::fromStdString(pages[i].Caption)) != e->key()) continue;
+        Dispatch([tabs, i] { tabs->UserSelectTab(static_cast<int>(i)); });
+        break;
+      }
+      return true;
+    }
     case ControlType::Label:
     case ControlType::Frame: {
       // The control after it in the tab order takes the focus.
