@@ -108,11 +108,12 @@ void Frm_ChoiceLaYout::Design() {
   // Each list as high as its rows, so that none needs a scroll bar.
   auto rows = [](int n) { return 60 + n * kListRowHeight; };
   LstSysCat.Move(600, 600, 2800, rows(7));
-  LstSysWAC.Move(600, 2160, 2800, rows(1));
+  // Co-Current and, while shown, the system of the side.
+  LstSysWAC.Move(600, 2160, 2800, rows(2));
   LstInCat.Move(600, 2720, 2800, rows(4));
   LstVesCat.Move(600, 3880, 2800, rows(6));
   LstSysAn.Move(4100, 600, 2800, rows(7));
-  LstSysWBA.Move(4100, 2160, 2800, rows(1));
+  LstSysWBA.Move(4100, 2160, 2800, rows(2));
   LstInAn.Move(4100, 2720, 2800, rows(4));
   LstVesAn.Move(4100, 3880, 2800, rows(7));
   for (ui::ListBox* list :
