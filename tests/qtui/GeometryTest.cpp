@@ -610,6 +610,12 @@ TEST_F(GeometryTest, TheLayoutListsShowEveryRow) {
     ASSERT_TRUE(f->Find("LstSysWAC")->Common().Visible);
     ASSERT_EQ(dynamic_cast<plz::ui::ListControl&>(*f->Find("LstSysWBA")).ListCount(), 2);
     scrolling("[WAC] - [SAC], [WBA] - [SBA] with Strativ");
+    // Nor do they reach over the captions below them.
+    p.Check(*f, "[WAC] - [SAC], [WBA] - [SBA] with Strativ");
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+    if (QWidget* w = p.backend().WindowOf(*f)) {
+      EXPECT_TRUE(w->grab().save(plz::test::ArtifactFile("layout-weak-vessel-lists-" + p.units + ".png")));
+    }
     f->Unload();
   }
   EXPECT_TRUE(all.empty()) << all;
