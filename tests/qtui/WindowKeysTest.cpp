@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -140,6 +141,131 @@ TEST_F(WindowKeysTest, TheOrganicLoadSheetClosesAndGivesTheKeysBack) {
   });
   EXPECT_EQ(failure_, "");
   ExpectAnsweredOnly(answered, {kSuspendedMaterialQuestion, kLowAlkalinityQuestion});
+}
+
+// The open dialog on Qt: Escape leaves it as Cancel does, Enter on the file chosen in the list
+// opens it.
+TEST_F(WindowKeysTest, TheOpenDialogAnswersEscapeAndEnter) {
+  namespace fs = std::filesystem;
+  const fs::path projects = app.State().RunState.StartFolder / "ProjPlz";
+  fs::create_directories(projects);
+  fs::copy_file(fs::path(PLZ_SOURCE_DIR) / "tests/scenarios/files/condensate-mixed-bed-168h.k0",
+                projects / "condensate-mixed-bed-168h.k0");
+  Run([&] {
+    ASSERT_TRUE(
+        WaitUntil([&] { return app.Project().QuickSelection().IsShown(); }, "the quick selection", kEventWaitMs));
+    Walk([&] { app.Project().QuickSelection().Hide(); });
+    ui::Form* dialog = app.Ui().FindForm("Frm_OpenPzFiLe");
+    ASSERT_NE(dialog, nullptr);
+    for (const bool escape : {true, false}) {
+      bool seen = false;
+      WhenModal([&, escape](QWidget*) {
+        seen = dialog->IsShown();
+        if (!escape) {
+          auto& files = dynamic_cast<ui::ListControl&>(ControlOf(app.Ui(), "Frm_OpenPzFiLe", "Filelist"));
+          for (int i = 0; i < files.ListCount(); ++i) {
+            if (files.List(i) == "condensate-mixed-bed-168h.k0") files.UserSelect(i);
+          }
+          backend.Refresh();
+          QWidget* list = backend.WidgetOf(ControlOf(app.Ui(), "Frm_OpenPzFiLe", "Filelist"));
+          if (list == nullptr) return;
+          list->setFocus();
+        }
+        QTimer::singleShot(0, [escape] {
+          if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, escape ? Qt::Key_Escape : Qt::Key_Return);
+        });
+      });
+      Walk([&] { Click("Frm_MaiN", "mnu_OpenProject"); });
+      EXPECT_TRUE(WaitUntil([&] { return seen && !dialog->IsShown(); }, "the dialog to close", kEventWaitMs))
+          << (escape ? "Escape" : "Enter");
+      EXPECT_EQ(app.State().RunState.ProcessCode, escape ? 0 : 6) << (escape ? "Escape" : "Enter");
+    }
+  });
+  EXPECT_EQ(failure_, "");
+}
+
+// The unit converter on Qt: a temperature longer than its cells shows in one form in both, and
+// Escape closes the window.
+TEST_F(WindowKeysTest, TheUnitConverterShowsLongTemperaturesAlikeAndClosesWithEscape) {
+  Run([&] {
+    ASSERT_TRUE(
+        WaitUntil([&] { return app.Project().QuickSelection().IsShown(); }, "the quick selection", kEventWaitMs));
+    Walk([&] {
+      app.Project().QuickSelection().Hide();
+      Click("Frm_MaiN", "mnu_Tools");
+      Click("Frm_ToolKit", "Picture1");
+    });
+    ASSERT_TRUE(WaitForTheKeys("Frm_UnitConverTer"));
+    ui::Form& converter = *app.Ui().FindForm("Frm_UnitConverTer");
+    Walk([&] {
+      auto& list = dynamic_cast<ui::ListControl&>(ControlOf(app.Ui(), "Frm_UnitConverTer", "List1"));
+      for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) == "Temperature") list.UserSelect(i);
+      }
+      Type("Frm_UnitConverTer", "Text1", 0, "9999999999999999999999999");
+    });
+    auto caption = [&](int row) {
+      return dynamic_cast<ui::Label&>(ControlOf(app.Ui(), "Frm_UnitConverTer", "Label2", row)).Caption();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return caption(1) == "1.800e+25"; }, "the converted temperature", kEventWaitMs));
+    EXPECT_EQ(caption(0), "1.000e+25");
+    EXPECT_TRUE(SaveWindow(converter, "unit-converter-long-temperature.png"));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return !converter.IsShown(); }, "the converter to close", kEventWaitMs));
+  });
+  EXPECT_EQ(failure_, "");
+}
+
+// The windows this file's keys act on, drawn for a look: the polishing window back on [MB] after
+// [SAC]-[SBA]-[SAC] with its buffer-bead box, and a result window with the keys on Next.
+TEST_F(WindowKeysTest, TheChangedWindowsAreDrawn) {
+  std::vector<std::string> answered;
+  AnswerTheRoad(answered);
+  Run([&] {
+    ASSERT_TRUE(
+        WaitUntil([&] { return app.Project().QuickSelection().IsShown(); }, "the quick selection", kEventWaitMs));
+    Walk([&] {
+      app.Project().QuickSelection().Hide();
+      Click("Frm_MaiN", "MnuCondPolisH");
+      Type("frm_ProjReFerenCe", "Text1", 0, "A. Martin");
+      Click("frm_ProjReFerenCe", "CmdContinue");
+      Click("frm_ProjReFerenCe", "CmdContinue");
+      Click("Frm_CondAnaL", "PicBulb");
+      Click("Frm_CondAnaL", "CmdContinue");
+      for (auto [i, text] : {std::pair<int, const char*>{0, "500"}, {1, "2"}, {2, "1"}}) {
+        Type("Frm_PlantParam", "ValPlant", i, text);
+      }
+      Click("Frm_PlantParam", "CmdContinue");
+      Type("Frm_ExWaterQuality", "Text1", 0, "0.1");
+      Type("Frm_ExWaterQuality", "Text1", 2, "0.01");
+      Click("Frm_ExWaterQuality", "CmdNext");
+      Click("Frm_ReGenPaRam", "CmdContinue");
+      auto select = [&](const char* name, int entry) {
+        dynamic_cast<ui::ListControl&>(ControlOf(app.Ui(), "Frm_ChoicePolish", name)).UserSelect(entry);
+      };
+      select("LstSAC", 0);
+      select("LstVesCond", 0);
+      select("LstVesCond", 2);
+      select("LstVesCond", 0);
+    });
+    ASSERT_TRUE(WaitForTheKeys("Frm_ChoicePolish"));
+    ui::Form& polish = *app.Ui().FindForm("Frm_ChoicePolish");
+    EXPECT_TRUE(ControlOf(app.Ui(), "Frm_ChoicePolish", "Check1").Common().Visible);
+    EXPECT_TRUE(SaveWindow(polish, "polishing-mb-after-sac-sba-sac.png"));
+
+    std::string stage;
+    Walk([&] {
+      app.Project().CloseProject(true);
+      CalculateDeminPlant(stage);
+    });
+    ASSERT_TRUE(WaitForTheKeys("Frm_ReSultShow")) << stage;
+    Walk([&] { Click("Frm_ReSultShow", "CmdNext"); });
+    ASSERT_TRUE(WaitForTheKeys("Frm_ResultDesiGn"));
+    ui::Form& design = *app.Ui().FindForm("Frm_ResultDesiGn");
+    EXPECT_EQ(design.ActiveControl(), &ControlOf(app.Ui(), "Frm_ResultDesiGn", "CmdNext"));
+    EXPECT_TRUE(SaveWindow(design, "result-design-keys-on-next.png"));
+  });
+  EXPECT_EQ(failure_, "");
 }
 
 }  // namespace
