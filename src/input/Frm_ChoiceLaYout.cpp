@@ -72,7 +72,7 @@ void Frm_ChoiceLaYout::Design() {
   SetCaption("Regeneration System and Layout selection");
   SetClientSize(9600, 7400);
   // Room for the panels below inside its border.
-  Frame9.Move(120, 120, 7205, 5560);
+  Frame9.Move(120, 120, 7205, 5720);
   Label1.SetCaption("Cation Exchanger Stage");
   Label2.SetCaption("Anion Exchanger Stage");
   Label1.SetContainer(&Frame9);
@@ -88,8 +88,8 @@ void Frm_ChoiceLaYout::Design() {
   // Over the regeneration-system and inert-layer lists of each side.
   Label5(0).Move(600, 380, 2800, 220);
   Label5(1).Move(4100, 380, 2800, 220);
-  Label5(2).Move(600, 2500, 2800, 220);
-  Label5(3).Move(4100, 2500, 2800, 220);
+  Label5(2).Move(600, 2660, 2800, 220);
+  Label5(3).Move(4100, 2660, 2800, 220);
   Label5(4).SetVisible(false);  // Label3 and Label4 carry the vessel captions
   Label5(5).SetVisible(false);
 
@@ -108,13 +108,14 @@ void Frm_ChoiceLaYout::Design() {
   // Each list as high as its rows, so that none needs a scroll bar.
   auto rows = [](int n) { return 60 + n * kListRowHeight; };
   LstSysCat.Move(600, 600, 2800, rows(7));
-  LstSysWAC.Move(600, 2160, 2800, rows(1));
-  LstInCat.Move(600, 2720, 2800, rows(4));
-  LstVesCat.Move(600, 3880, 2800, rows(6));
+  // Co-Current and, while shown, the system of the side.
+  LstSysWAC.Move(600, 2160, 2800, rows(2));
+  LstInCat.Move(600, 2880, 2800, rows(4));
+  LstVesCat.Move(600, 4040, 2800, rows(6));
   LstSysAn.Move(4100, 600, 2800, rows(7));
-  LstSysWBA.Move(4100, 2160, 2800, rows(1));
-  LstInAn.Move(4100, 2720, 2800, rows(4));
-  LstVesAn.Move(4100, 3880, 2800, rows(7));
+  LstSysWBA.Move(4100, 2160, 2800, rows(2));
+  LstInAn.Move(4100, 2880, 2800, rows(4));
+  LstVesAn.Move(4100, 4040, 2800, rows(7));
   for (ui::ListBox* list :
        {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn, &LstVesAn}) {
     list->SetContainer(&Frame9);
@@ -129,24 +130,24 @@ void Frm_ChoiceLaYout::Design() {
   }
   Label13.SetCaption("[Mixed-Bed]");
   Label13.SetContainer(&Frame9);
-  Label13.Move(600, 4080, 6300, 400);
+  Label13.Move(600, 4240, 6300, 400);
   Label13.SetVisible(false);
   Check1.SetCaption("Use of fully regenerated ready-to-use resins");
   Check1.SetContainer(&Frame9);
-  Check1.Move(600, 4680, 6300, 300);
+  Check1.Move(600, 4840, 6300, 300);
   Check1.SetVisible(false);
   Label3.SetCaption("Cation vessel");
   Label4.SetCaption("Anion vessel");
   Label3.SetContainer(&Frame9);
   Label4.SetContainer(&Frame9);
-  Label3.Move(600, 3660, 2800, 220);
-  Label4.Move(4100, 3660, 2800, 220);
+  Label3.Move(600, 3820, 2800, 220);
+  Label4.Move(4100, 3820, 2800, 220);
 
   // The "Out of Selection" panels, one per side, inside the frame's border.
   Frame8.SetContainer(&Frame9);
-  Frame8.Move(30, 30, 100, 5500);
+  Frame8.Move(30, 30, 100, 5660);
   Frame6.SetContainer(&Frame9);
-  Frame6.Move(3500, 30, 100, 5400);
+  Frame6.Move(3500, 30, 100, 5560);
   for (int k = 0; k <= 1; ++k) {
     ui::Frame& panel = k == 0 ? Frame8 : Frame6;
     panel.SetVisible(false);
@@ -160,7 +161,7 @@ void Frm_ChoiceLaYout::Design() {
 
   // The polishing frame lies over the anion column.
   Frame4.SetContainer(&Frame9);
-  Frame4.Move(3500, 30, 3675, 5500);
+  Frame4.Move(3500, 30, 3675, 5660);
   Frame4.SetVisible(false);
   Label6.SetCaption("Polishing Stage");
   Label6.SetContainer(&Frame4);
@@ -203,7 +204,7 @@ void Frm_ChoiceLaYout::Design() {
   LblF1.SetCaption("F1");
   LblF1.Move(9000, 4500, 400, 255);
   Check2.SetCaption("&Display picture on vessel selection");
-  Check2.Move(120, 5750, 4000, 300);
+  Check2.Move(120, 5920, 4000, 300);
   CmdBack.SetCaption("&Back");
   CmdBack.Move(6200, 6700, 1500, 450);
   CmdContinue.SetCaption("&Continue");

@@ -429,6 +429,8 @@ void Frm_ChoicePolish::LstVesCond_Click() {
       Label6(3).SetCaption("[MB]");
       if (InSitu()) Frame2.SetVisible(true);
       Frame8.SetVisible(false);
+      // Offered again after [SAC]-[SBA]-[SAC] hid it, as [SAC]-[MB] does.
+      Check1.SetVisible(LstSAC.ListIndex() == 0);
       break;
     case 1:
       if (InSitu()) Frame2.SetVisible(true);

@@ -160,6 +160,9 @@ class Frm_InPutParam : public ui::Form {
   void Reject(ui::TextBox& box, int number);
   // The same for an empty box that must be filled, named by its row caption.
   void RejectMissing(ui::TextBox& box, const ui::Label& caption);
+  // A safety coefficient refused: an empty box asks for the boxes to be filled in (message 14), a
+  // figure of 0 or less is answered with the box's name and range.
+  void RejectSafety(ui::TextBox& box, const ui::Label& caption, const ui::Label& unit);
   void FocusAndSelect(ui::TextBox& box);
   bool Yes(int number) { return ShowMessage(number) == 6; }
   void SetDosageLimitValues(double volume, double swelling);

@@ -54,6 +54,17 @@ void Frm_InPutParam::RejectMissing(ui::TextBox& box, const ui::Label& caption) {
   Rejected = core::FlagTrue;
 }
 
+void Frm_InPutParam::RejectSafety(ui::TextBox& box, const ui::Label& caption, const ui::Label& unit) {
+  if (Empty(box)) return Reject(box, core::Msg::FillInBoxes);
+  const std::string range =
+      core::IsSet(state_.RunState.Unlocked) ? "a figure above 0" : "a figure above 0 and at most " + Num(1.1);
+  TheUi().MsgBox("The box \"" + core::TrimText(caption.Caption()) + " " + core::TrimText(unit.Caption()) + "\" takes " +
+                     range + ", not " + core::TrimText(box.Text()) + ".",
+                 ui::mb::OKOnly | ui::mb::Exclamation);
+  FocusAndSelect(box);
+  Rejected = core::FlagTrue;
+}
+
 namespace {
 
 // A level that cannot be checked (no model, or a model without limits) counts as outside.
@@ -110,11 +121,11 @@ bool Frm_InPutParam::CheckCationFrame() {
     }
   }
   if ((code == "SAC" || code == "DUC") && Val(Text1(1)) <= 0) {
-    Reject(Text1(1), core::Msg::FillInBoxes);
+    RejectSafety(Text1(1), Label1(1), Label4(1));
     return false;
   }
   if ((code == "WAC" || code == "DUC") && Val(Text1(0)) <= 0) {
-    Reject(Text1(0), core::Msg::FillInBoxes);
+    RejectSafety(Text1(0), Label1(0), Label4(0));
     return false;
   }
   const int layout = state_.PlantConfig.CationLayout;
@@ -150,11 +161,11 @@ bool Frm_InPutParam::CheckAnionFrame() {
   // A box the code does not offer cannot be asked for: the engineer could never leave.
   if (Text2(0).Enabled() && Val(Text2(0)) <= 0 && layout < core::layout::WorkingMixedBed &&
       layout != core::anion_layout::Sba) {
-    Reject(Text2(0), core::Msg::FillInBoxes);
+    RejectSafety(Text2(0), Label5(0), Label7(0));
     return false;
   }
   if (Text2(1).Enabled() && Val(Text2(1)) <= 0 && layout > core::cation_layout::Wac) {
-    Reject(Text2(1), core::Msg::FillInBoxes);
+    RejectSafety(Text2(1), Label5(1), Label7(1));
     return false;
   }
   for (int i : {0, 1}) {

@@ -94,6 +94,9 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdDel.Move(3100, 5700, 1600, 420);
   CmdCancel.SetCaption("&Cancel ");
   CmdCancel.Move(5960, 5700, 1600, 420);
+  // Enter opens the file chosen, Escape leaves the dialog as Cancel (Close) does.
+  CmdOpen.SetDefault(true);
+  CmdCancel.SetCancel(true);
   Frame3.Move(240, 3560, 7320, 2000);
   Option1(0).SetCaption("Change current directory");
   Option1(1).SetCaption("Reset Plenzo default");
@@ -322,6 +325,8 @@ void Frm_OpenPzFiLe::AskWaterCost() {
   Label11.SetVisible(true);
   CmdOpen.SetEnabled(false);
   Frame1.SetVisible(true);
+  // Enter takes the cost typed.
+  CmdOK.SetDefault(true);
 }
 
 void Frm_OpenPzFiLe::CostEntered() {
@@ -340,6 +345,7 @@ void Frm_OpenPzFiLe::CostEntered() {
   if (!text.empty() && cost > 0 && cost < limit) {
     Frame1.SetVisible(false);
     CmdOpen.SetEnabled(true);
+    CmdOpen.SetDefault(true);
     Open();
     return;
   }

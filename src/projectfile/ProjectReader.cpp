@@ -414,7 +414,8 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   Run([&] { entries_.ExistingPlant.Put(plant); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, true);
-    if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
+    // The vessels read are reachable again as before the save (and as an older project opens).
+    if (hooks_.SetNavigation) hooks_.SetNavigation(7, true);
   });
   if (p.Header.DesignType != core::design_type::Evaluation) return;
   auto& c = state_.PlantConfig;

@@ -296,6 +296,17 @@ RowTabs::RowTabs(QWidget* parent, CaptionFitter* fitter) : QWidget(parent), fitt
 void RowTabs::SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight) {
   if (tabs == tabs_ && current == current_ && std::max(1, perRow) == perRow_ && std::max(1, tabHeight) == tabHeight_)
     return;
+  const bool captionsChanged =
+      tabs.size() != tabs_.size() || !std::equal(tabs.begin(), tabs.end(), tabs_.begin(),
+                                                 [](const Tab& a, const Tab& b) { return a.Caption == b.Caption; });
+  if (captionsChanged) {
+    for (const int id : shortcuts_) releaseShortcut(id);
+    shortcuts_.clear();
+    for (const Tab& t : tabs) {
+      const QKeySequence key = QKeySequence::mnemonic(t.Caption);
+      if (!key.isEmpty()) shortcuts_.push_back(grabShortcut(key));
+    }
+  }
   tabs_ = std::move(tabs);
   current_ = current;
   perRow_ = std::max(1, perRow);

@@ -217,6 +217,7 @@ class RowTabs : public QWidget {
   std::vector<int> VisibleTabs() const;
   CaptionFitter* fitter_;
   std::vector<Tab> tabs_;
+  std::vector<int> shortcuts_;  // the access keys of the captions, which the backend answers
   int current_ = 0;
   int perRow_ = 3;
   int tabHeight_ = 24;

@@ -1336,6 +1336,11 @@ bool FormView::OwnsAccessKey(char letter) const {
       if (ui::text::AccessKeyOf(buttons.at(c)) == letter) return true;
     } else if (const std::string* caption = CaptionOf(c)) {
       if (ui::text::AccessKeyOf(*caption) == letter) return true;
+    } else if (c->Type() == ControlType::TabControl) {
+      const auto* tabs = static_cast<const ui::TabControl*>(c);
+      for (const auto& page : tabs->Data().Pages) {
+        if (ui::text::AccessKeyOf(page.Caption) == letter) return true;
+      }
     }
   }
   return false;
@@ -1352,6 +1357,12 @@ std::map<const ui::Control*, std::string> FormView::ButtonCaptions() const {
   for (const ui::Control* c : form_->Controls()) {
     if (const std::string* caption = CaptionOf(c))
       if (const char key = ui::text::AccessKeyOf(*caption)) taken += key;
+    if (c->Type() == ControlType::TabControl) {
+      const auto* tabs = static_cast<const ui::TabControl*>(c);
+      for (const auto& page : tabs->Data().Pages) {
+        if (const char key = ui::text::AccessKeyOf(page.Caption)) taken += key;
+      }
+    }
   }
   auto keyText = [](const ui::Control* c) -> const std::string& {
     const auto* b = static_cast<const ui::CommandButton*>(c);

@@ -85,16 +85,6 @@ int ShiftMask(const QKeyEvent* e) {
   return m;
 }
 
-// Shift+Tab: the focus moves back in tab order.
-void UserBackTab(ui::Form& f) {
-  if (!f.IsShown()) return;
-  auto order = f.TabOrder();
-  if (order.empty()) return;
-  auto it = std::find(order.begin(), order.end(), f.ActiveControl());
-  ui::Control* prev = (it == order.end() || it == order.begin()) ? order.back() : *std::prev(it);
-  prev->SetFocus();
-}
-
 // The control that Tab reaches first after `from` (a label or frame, which take no focus): by tab
 // index, or the next one made after it when it was never given one.
 ui::Control* NextInTabOrder(const ui::Form& f, const ui::Control& from) {
@@ -841,7 +831,7 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
     Dispatch([f, back] {
-      if (back) UserBackTab(*f);
+      if (back) f->UserBackTab();
       else f->UserTab();
     });
     return true;
@@ -884,6 +874,17 @@ bool QtBackend::AccessKey(const Target& t, const QShortcutEvent* e) {
       if (e->isAmbiguous()) Dispatch([c] { c->SetFocus(); });
       else Dispatch([c] { c->UserClick(); });
       return true;
+    case ControlType::TabControl: {
+      // The tab whose caption underlines the letter (a hidden or disabled one stays as it is).
+      auto* tabs = static_cast<ui::TabControl*>(c);
+      const auto& pages = tabs->Data().Pages;
+      for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (QKeySequence::mnemonic(QString::fromStdString(pages[i].Caption)) != e->key()) continue;
+        Dispatch([tabs, i] { tabs->UserSelectTab(static_cast<int>(i)); });
+        break;
+      }
+      return true;
+    }
     case ControlType::Label:
     case ControlType::Frame: {
       // The control after it in the tab order takes the focus.

@@ -181,6 +181,7 @@ void Frm_ReSultDSNreg::Design() {
   CmdReset.Move(1220, 100, 1100, 500);
   CmdOk.SetCaption("OK");
   CmdOk.Move(9600, 4900, 1000, 500);
+  CmdOk.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdIonVar.SetCaption("Ion variation");
   CmdIonVar.SetToolTipText("Opens a worksheet with the anions of the treated water over one service run");
   CmdIonVar.Move(7400, 4900, 2000, 500);

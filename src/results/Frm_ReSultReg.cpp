@@ -233,6 +233,7 @@ void Frm_ReSultReg::Design() {
   CmdBack.Move(7500, 5900, 1200, 500);
   CmdNext.SetCaption("&Next >>");
   CmdNext.Move(8850, 5900, 1200, 500);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(true);
 

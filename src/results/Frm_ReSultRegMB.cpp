@@ -154,6 +154,7 @@ void Frm_ReSultRegMB::Design() {
   CmdBack.Move(8800, 6750, 900, 450);
   CmdNext.SetCaption("Next >");
   CmdNext.Move(9900, 6750, 900, 450);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdWaste.SetCaption("     &Waste");
   CmdWaste.Move(2500, 6770, 1400, 425);
   PicWaste.Move(2550, 6820, 330, 330);

@@ -236,6 +236,7 @@ void Frm_ReSultShow::Design() {
   Label5.SetCaption("Vessel 5");
   Timer1.SetInterval(0);
   CmdNext.Move(10300, 6550, 900, 450);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdNext.SetCaption("");
   CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");

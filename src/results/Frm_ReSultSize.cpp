@@ -258,6 +258,7 @@ void Frm_ReSultSize::Design() {
   CmdBack.SetToolTipText("Back");
   CmdNext.SetContainer(&Frame4);
   CmdNext.Move(1975, kRowTop + 14 * kRowStep - kFrameTop + 80, 900, 450);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdNext.SetCaption("");
   CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");

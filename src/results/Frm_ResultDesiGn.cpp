@@ -283,6 +283,7 @@ void Frm_ResultDesiGn::Design() {
   CmdBack.SetStyle(1);
   CmdBack.SetToolTipText("Back");
   CmdNext.Move(9400, 6550, 900, 450);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdNext.SetCaption("");
   CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");

@@ -184,6 +184,7 @@ void Frm_ResultNeuTral::Design() {
   CmdBack.Move(6300, 6900, 1200, 480);
   CmdNext.SetCaption("&Next >>");
   CmdNext.Move(7650, 6900, 1200, 480);
+  CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   Paint();
 }
 

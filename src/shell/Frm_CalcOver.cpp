@@ -122,7 +122,7 @@ Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, form::Frm_ShowInfo) {
     for (ui::Label* l : {&Label2(i), &Label3(i), &Label4(i)}) l->SetVisible(false);
   }
   Frame2.SetVisible(false);
-  Frame2.Move(60, 0, 7260, 2500);
+  Frame2.Move(60, 0, 7260, 2950);
   Label6.SetContainer(&Frame2);
   Label6.SetCaption("Anion exchanger organic properties");
   Label6.SetFontBold(true);
@@ -166,6 +166,10 @@ Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, form::Frm_ShowInfo) {
   Label4(3).Move(4350, 2100, 2800, 255);
   Shape1.SetContainer(&Frame2);
   Shape1.Move(60, 1200, 7140, 850);
+  CmdClose.SetContainer(&Frame2);
+  CmdClose.SetCaption("&Close");
+  CmdClose.Move(5950, 2460, 1200, 400);
+  CmdClose.On().Click = [this](int) { Unload(); };
 }
 
 void Frm_ShowInfo::ShowOrganicLoads(const OrganicRow& sba, const OrganicRow& wba, bool metric, float organics,
@@ -175,7 +179,9 @@ void Frm_ShowInfo::ShowOrganicLoads(const OrganicRow& sba, const OrganicRow& wba
   Frame2.SetVisible(true);
   Frame1.SetVisible(false);
   SetWidth(7500);
-  SetHeight(3000);
+  SetHeight(3500);
+  CmdClose.SetDefault(true);
+  CmdClose.SetCancel(true);
   const double factor = static_cast<double>(organics);
   auto put = [&](ui::Label& cell, const std::optional<double>& value, bool load) {
     if (!value) return;

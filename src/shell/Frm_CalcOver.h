@@ -58,6 +58,9 @@ class Frm_ShowInfo : public ui::Form {
   ui::Label& Label6 = Add<ui::Label>("Label6");
   ui::Label& Label5 = Add<ui::Label>("Label5");
   ui::Shape& Shape1 = Add<ui::Shape>("Shape1");
+  // Closes the organic-load sheet (Escape and Enter too); the keys go back to the window it was
+  // opened over.
+  ui::CommandButton& CmdClose = Add<ui::CommandButton>("CmdClose");
 
   // One anion row of the organic-load sheet; nothing for a figure the resin cannot give.
   struct OrganicRow {

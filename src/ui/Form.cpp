@@ -357,13 +357,41 @@ void Form::UserKeyStroke(int keyCode, int keyAscii, int shift) {
   if (IsShown()) upDown(false);
 }
 
+std::vector<Control*> Form::TabStops() const {
+  std::vector<Control*> order = TabOrder();
+  auto chosen = [](const Control* c) {
+    return c->Type() == ControlType::OptionButton && static_cast<const OptionButton*>(c)->Value();
+  };
+  auto passedBy = [&](const Control* c) {
+    // The focus itself is where the walk goes on from.
+    if (c->Type() != ControlType::OptionButton || chosen(c) || c == focus_) return false;
+    return std::any_of(order.begin(), order.end(), [&](const Control* other) {
+      return chosen(other) && other->Common().Container == c->Common().Container;
+    });
+  };
+  std::vector<Control*> stops;
+  for (Control* c : order) {
+    if (!passedBy(c)) stops.push_back(c);
+  }
+  return stops;
+}
+
 void Form::UserTab() {
   if (!IsShown()) return;
-  auto order = TabOrder();
+  auto order = TabStops();
   if (order.empty()) return;
   auto it = std::find(order.begin(), order.end(), focus_);
   Control* next = (it == order.end() || std::next(it) == order.end()) ? order.front() : *std::next(it);
   next->SetFocus();
+}
+
+void Form::UserBackTab() {
+  if (!IsShown()) return;
+  auto order = TabStops();
+  if (order.empty()) return;
+  auto it = std::find(order.begin(), order.end(), focus_);
+  Control* prev = (it == order.end() || it == order.begin()) ? order.back() : *std::prev(it);
+  prev->SetFocus();
 }
 
 Rect ReckonedClientOnScreen(const Form& form) {

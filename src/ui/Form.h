@@ -169,12 +169,17 @@ class Form {
   // The tab order: usable, focusable controls with TabStop by TabIndex; those never given a tab
   // index follow, in the order they were added.
   std::vector<Control*> TabOrder() const;
+  // Where Tab and Shift+Tab stop: the tab order with one stop for each group of option buttons
+  // (those of one container) that has a chosen one, at the chosen one.
+  std::vector<Control*> TabStops() const;
 
   // A user typing one key into the form: KeyPreview, then Enter clicks the default button and
   // Escape the cancel button, else the key goes to the focused control.
   void UserKey(int keyAscii);
   // A user pressing Tab: the focus moves on in tab order (Validate may keep it).
   void UserTab();
+  // Shift+Tab: the focus moves back in tab order.
+  void UserBackTab();
   // A key pressed and released: KeyDown, then (for a key that gives a character, keyAscii not 0)
   // UserKey, then KeyUp; the form sees KeyDown and KeyUp first when KeyPreview is set.
   void UserKeyStroke(int keyCode, int keyAscii, int shift = 0);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <cstdlib>
+#include <string>
 
 #include "qtui/Colors.h"
 #include "qtui/Dialogs.h"
@@ -16,6 +17,7 @@
 #include "qtui/HelpWindow.h"
 #include "qtui/Pictures.h"
 #include "qtui/QtFixture.h"
+#include "qtui/QtProgramFixture.h"
 #include "qtui/Trash.h"
 #include "qtui/Units.h"
 #include "support/TempFolder.h"
@@ -161,6 +163,26 @@ TEST_F(QtBasics, ShippedContentsPageExists) {
   const char* data = std::getenv("PLZ_DATA_DIR");
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(fs::is_regular_file(HelpPageFor(fs::path(data) / "help", 12345)));
+}
+
+// The read-me buttons of a condensate line open pages of their own in the shipped help: the
+// external regeneration of the polishers (470) and the condensate analysis (471).
+TEST_F(QtBasics, ShippedHelpHasTheCondensateReadMePages) {
+  const char* data = std::getenv("PLZ_DATA_DIR");
+  ASSERT_NE(data, nullptr);
+  const fs::path folder = fs::path(data) / "help";
+  const struct {
+    int topic;
+    const char* title;
+  } cases[] = {{470, "External regeneration of the polishers"}, {471, "Feed condensate analysis"}};
+  HelpWindow help(folder);
+  for (const auto& c : cases) {
+    help.ShowTopic(c.topic);
+    EXPECT_EQ(help.CurrentPage(), folder / (std::to_string(c.topic) + ".html"));
+    EXPECT_TRUE(help.Browser()->toPlainText().startsWith(c.title)) << c.topic;
+    ASSERT_TRUE(plz::test::WaitExposed(&help));
+    EXPECT_TRUE(help.grab().save(plz::test::ArtifactFile("help-" + std::to_string(c.topic) + ".png")));
+  }
 }
 
 TEST_F(QtBasics, MessageBoxAnswersWithPlatformNumbers) {

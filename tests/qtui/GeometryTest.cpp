@@ -588,10 +588,33 @@ TEST_F(GeometryTest, TheLayoutListsShowEveryRow) {
     ASSERT_NE(f, nullptr);
     f->Show();
     p.Check(*f, "process 1");
-    for (const char* name : {"LstSysCat", "LstInCat", "LstVesCat", "LstSysAn", "LstInAn", "LstVesAn"}) {
-      auto* l = qobject_cast<QListWidget*>(p.backend().WidgetOf(*f->Find(name)));
-      ASSERT_NE(l, nullptr) << name;
-      if (l->isVisible() && l->verticalScrollBar()->isVisible()) all += p.units + " " + name + " scrolls\n";
+    auto scrolling = [&](const char* when) {
+      p.backend().Refresh();
+      for (const char* name :
+           {"LstSysCat", "LstSysWAC", "LstInCat", "LstVesCat", "LstSysAn", "LstSysWBA", "LstInAn", "LstVesAn"}) {
+        auto* l = qobject_cast<QListWidget*>(p.backend().WidgetOf(*f->Find(name)));
+        ASSERT_NE(l, nullptr) << name;
+        if (l->isVisible() && l->verticalScrollBar()->isVisible())
+          all += p.units + " " + when + ": " + name + " scrolls\n";
+      }
+    };
+    scrolling("as loaded");
+    // The weak vessels' own lists hold Co-Current and the system of their side.
+    auto select = [&](const char* name, int entry) {
+      dynamic_cast<plz::ui::ListControl&>(*f->Find(name)).UserSelect(entry);
+    };
+    select("LstSysCat", 0);
+    select("LstVesCat", 3);
+    select("LstSysAn", 0);
+    select("LstVesAn", 3);
+    ASSERT_TRUE(f->Find("LstSysWAC")->Common().Visible);
+    ASSERT_EQ(dynamic_cast<plz::ui::ListControl&>(*f->Find("LstSysWBA")).ListCount(), 2);
+    scrolling("[WAC] - [SAC], [WBA] - [SBA] with Strativ");
+    // Nor do they reach over the captions below them.
+    p.Check(*f, "[WAC] - [SAC], [WBA] - [SBA] with Strativ");
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+    if (QWidget* w = p.backend().WindowOf(*f)) {
+      EXPECT_TRUE(w->grab().save(plz::test::ArtifactFile("layout-weak-vessel-lists-" + p.units + ".png")));
     }
     f->Unload();
   }

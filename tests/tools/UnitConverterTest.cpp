@@ -48,7 +48,7 @@ TEST_F(UnitConverterTest, OpensOnAbsoluteViscosityInItsReferenceDisplay) {
   Open();
   EXPECT_EQ(f.Caption(), "PLENZO Tool - Unit Converter");
   EXPECT_EQ(f.ScaleWidth(), 6510);
-  EXPECT_EQ(f.ScaleHeight(), 4725);
+  EXPECT_EQ(f.ScaleHeight(), 5250);
   EXPECT_EQ(f.List1.ListCount(), 15);
   EXPECT_EQ(f.List1.ListIndex(), 0);
   EXPECT_EQ(f.List1.Text(), "Absolute Viscosity");
@@ -125,8 +125,16 @@ TEST_F(UnitConverterTest, TemperatureByItsOffsets) {
     const char* Text;
     Rows Shown;
   } cases[] = {
-      {0, "-40", {"-40", "-40.0"}},    {1, "212", {"100.0", "212"}},      {1, "98.6", {"37.0", "98.6"}},
-      {0, "1000", {"1000", "1832.0"}}, {0, "0.00001", {"1E-05", "32.0"}},
+      {0, "-40", {"-40", "-40.0"}},
+      {1, "212", {"100.0", "212"}},
+      {1, "98.6", {"37.0", "98.6"}},
+      {0, "1000", {"1000", "1832.0"}},
+      {0, "0.00001", {"1E-05", "32.0"}},
+      // Figures longer than the cells: both cells in one scientific form.
+      {0, "9999999999999999999999999", {"1.000e+25", "1.800e+25"}},
+      {1, "-2000000", {"-1.111e+6", "-2.000e+6"}},
+      {0, "999999", {"1.000e+6", "1.800e+6"}},
+      {1, "999999", {"555537.2", "999999"}},
   };
   Open();
   for (const auto& c : cases) {
@@ -297,6 +305,24 @@ TEST_F(UnitConverterTest, OpensAfreshEachTime) {
   EXPECT_EQ(Values(5), (Rows{"0.001", "6.71969e-4", "1.0", "0.01", "2.41909"}));
   EXPECT_TRUE(f.IsShown());
   EXPECT_FALSE(f.IsModal());
+}
+
+// The window has its own way out, and Escape from any of its boxes takes it.
+TEST_F(UnitConverterTest, ClosesWithItsButtonOrEscape) {
+  Open();
+  ASSERT_TRUE(f.IsShown());
+  EXPECT_TRUE(f.CmdClose.Visible());
+  EXPECT_TRUE(f.CmdClose.Cancel());
+  f.CmdClose.UserClick();
+  EXPECT_FALSE(f.Loaded());
+  Open();
+  Pick("Temperature");
+  Type(0, "20");
+  f.Text1(0).SetFocus();
+  f.UserKey(ui::key::Escape);
+  EXPECT_FALSE(f.Loaded());
+  Open();
+  EXPECT_EQ(f.List1.Text(), "Absolute Viscosity");
 }
 
 TEST_F(UnitConverterTest, EntryBoxSelectsItsTextOnFocus) {

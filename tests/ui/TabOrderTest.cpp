@@ -104,5 +104,57 @@ TEST_F(TabOrderTest, PuttingTheTabOrderInReadingOrderFollowsThePlacesNotTheMakin
   EXPECT_EQ(ui::TabOrderFaults(f), std::vector<std::string>{});
 }
 
+// A units page: a name box, a group of three units in a frame, and ">".
+class Frm_Units : public ui::Form {
+ public:
+  explicit Frm_Units(ui::Ui& ui) : Form(ui, "Frm_Units") {
+    SetClientSize(6000, 4000);
+    Text1.Move(120, 120, 3000, 315);
+    Frame1.Move(120, 600, 4000, 1500);
+    for (int k = 0; k <= 2; ++k) {
+      OptUnit(k).SetContainer(&Frame1);
+      OptUnit(k).Move(240, 300 + 330 * k, 3000, 285);
+    }
+    CmdNext.Move(4800, 3400, 900, 435);
+  }
+  ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::ControlArray<ui::OptionButton>& OptUnit = AddArray<ui::OptionButton>("OptUnit", 0, 2);
+  ui::CommandButton& CmdNext = Add<ui::CommandButton>("CmdNext");
+};
+
+// Tab and Shift+Tab enter an option group at its chosen option and leave it at the next stop;
+// a group with nothing chosen is walked option by option.
+TEST(OptionGroupTabTest, TabEntersAGroupAtItsChosenOption) {
+  ui::HeadlessBackend backend;
+  ReportScriptFailures(backend);
+  ui::Ui ui{backend};
+  Frm_Units& f = ui.AddForm<Frm_Units>();
+  f.Show();
+  auto walk = [&](bool back, int steps) {
+    std::vector<std::string> seen;
+    for (int k = 0; k < steps; ++k) {
+      if (back) f.UserBackTab();
+      else f.UserTab();
+      seen.push_back(f.ActiveControl() ? f.ActiveControl()->FullName() : "(none)");
+    }
+    return seen;
+  };
+  f.Text1.SetFocus();
+  EXPECT_EQ(walk(false, 4), (std::vector<std::string>{"OptUnit(0)", "OptUnit(1)", "OptUnit(2)", "CmdNext"}))
+      << "nothing chosen";
+  f.OptUnit(2).SetValue(true);
+  f.Text1.SetFocus();
+  EXPECT_EQ(walk(false, 3), (std::vector<std::string>{"OptUnit(2)", "CmdNext", "Text1"}));
+  EXPECT_EQ(walk(true, 3), (std::vector<std::string>{"CmdNext", "OptUnit(2)", "Text1"}));
+  f.OptUnit(1).SetValue(true);
+  f.CmdNext.SetFocus();
+  EXPECT_EQ(walk(true, 2), (std::vector<std::string>{"OptUnit(1)", "Text1"}));
+  // The chosen option disabled: the others are the group's stops again.
+  f.OptUnit(1).SetEnabled(false);
+  f.Text1.SetFocus();
+  EXPECT_EQ(walk(false, 3), (std::vector<std::string>{"OptUnit(0)", "OptUnit(2)", "CmdNext"}));
+}
+
 }  // namespace
 }  // namespace plz::test

@@ -1,5 +1,7 @@
 #include "tools/converter/Frm_UnitConverTer.h"
 
+#include <cmath>
+
 #include "core/CalcError.h"
 #include "core/GuardedStep.h"
 #include "shell/FormNames.h"
@@ -20,6 +22,7 @@ constexpr const char* kFont = "Century Gothic";
 constexpr const char* kConvertedBelow = "Converted values are displayed below";
 constexpr const char* kNotANumber = "Not a number that can be converted";
 constexpr const char* kTooLarge = "too large";
+constexpr double kLongestPlainValue = 999999;  // the largest figure a value cell shows in full
 
 constexpr int kEntryTops[kUnitRows] = {650, 1100, 1550, 2050, 2500, 2950};
 constexpr int kCaptionTops[kUnitRows] = {705, 1155, 1605, 2100, 2550, 3000};
@@ -36,7 +39,7 @@ Frm_UnitConverTer::Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state)
     : Form(ui, shell::form::Frm_UnitConverTer), state_(state) {
   SetCaption("PLENZO Tool - Unit Converter");
   SetBorderStyle(1);
-  SetClientSize(6510, 4725);
+  SetClientSize(6510, 5250);
   SetBackColor(kBackground);
 
   Label3.Move(420, 105, 855, 240);
@@ -121,6 +124,13 @@ Frm_UnitConverTer::Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state)
   Line3.SetContainer(&Frame2);
   Line3.SetEnds(0, 2000, 4800, 2000);
   Line3.SetBorderColor(kGrey);
+
+  // The window's own way out; Escape too.
+  CmdClose.Move(5025, 4710, 1300, 420);
+  CmdClose.SetCaption("&Close");
+  CmdClose.SetCancel(true);
+  CmdClose.SetFontName(kFont);
+  CmdClose.On().Click = [this](int) { Unload(); };
 
   On().Load = [this] {
     SetUpDone = 0;
@@ -249,7 +259,14 @@ void Frm_UnitConverTer::ConvertTemperature(int row) {
   Label2(row).SetCaption(PlainNumberText(v, seps));
   const int other = row == 0 ? 1 : 0;
   try {
-    Label2(other).SetCaption(FormatNumber(row == 0 ? CelsiusToFahrenheit(v) : FahrenheitToCelsius(v), "##0.0", seps));
+    const double r = row == 0 ? CelsiusToFahrenheit(v) : FahrenheitToCelsius(v);
+    if (std::abs(v) > kLongestPlainValue || std::abs(r) > kLongestPlainValue) {
+      // Figures longer than their cells: both in the scientific form of the other quantities.
+      Label2(row).SetCaption(FormatNumber(v, "0.000e+", seps));
+      Label2(other).SetCaption(FormatNumber(r, "0.000e+", seps));
+    } else {
+      Label2(other).SetCaption(FormatNumber(r, "##0.0", seps));
+    }
   } catch (const core::CalcError&) {
     Label2(other).SetCaption(kTooLarge);
   }

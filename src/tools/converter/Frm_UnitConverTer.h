@@ -29,6 +29,7 @@ class Frm_UnitConverTer : public ui::Form {
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);
   ui::Line& Line1 = Add<ui::Line>("Line1");
   ui::Line& Line3 = Add<ui::Line>("Line3");
+  ui::CommandButton& CmdClose = Add<ui::CommandButton>("CmdClose");
 
   // 0 while a quantity is being set up, 1 once a set-up has finished.
   std::int16_t SetUpDone = 0;

@@ -670,6 +670,20 @@ void AddPlenzoCommands(Runner& runner) {
     for (std::size_t k = 0; k < places.size() && k < 40; ++k) where += "\n  " + places[k];
     r.Fail("the mark shows in " + std::to_string(places.size()) + " places:" + where);
   });
+  // help asked 470: the last help topic the program asked for is 470, and the help pages of the
+  // start folder hold its own page (no fall-back to the contents).
+  runner.AddCommand("help", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 2 || !ui::text::EqualNoCase(args[0].Text, "asked")) r.Fail("write: help asked TOPIC");
+    const std::vector<int>& topics = plenzo(r).Plenzo().App().Headless()->HelpTopics();
+    if (topics.empty()) r.Fail("no help was asked for");
+    if (std::to_string(topics.back()) != args[1].Text) {
+      r.Fail("the last help asked for is topic " + std::to_string(topics.back()) + ", not " + args[1].Text);
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(r.StartFolder() / "help" / (args[1].Text + ".html"), ec)) {
+      r.Fail("the help has no page for topic " + args[1].Text + ": the contents open instead");
+    }
+  });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
     const fs::path rel(args[0].Text);

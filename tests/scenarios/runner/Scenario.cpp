@@ -782,7 +782,8 @@ std::string Runner::PropertyText(const std::string& ref) {
   ui::Ui& ui = TheUi();
   ui::Form* f = ui.FindForm(parts[0]);
   if (!f) Fail("there is no form " + parts[0]);
-  if (parts.size() == 2 && (EqualNoCase(parts[1], "Loaded") || f->Loaded())) {
+  // Loaded and Shown are read without loading: a window not loaded is not shown either.
+  if (parts.size() == 2 && (EqualNoCase(parts[1], "Loaded") || EqualNoCase(parts[1], "Shown") || f->Loaded())) {
     auto [name, arg] = ui::text::SplitArgument(parts[1]);
     if (f->Find(name, arg ? ui::text::ToInt(*arg) : -1)) Fail("'" + ref + "' names a control: add the property");
     return FormProperty(ui, *f, parts[1]);
