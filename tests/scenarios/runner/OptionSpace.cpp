@@ -689,6 +689,13 @@ bool SaysNotShown(const std::string& failure, const std::string& window) {
          f.find(w + ".shown differs") != std::string::npos;
 }
 
+// The failure of a line says the window it names is not there: not loaded, or not shown where the
+// line expects it shown (a window not loaded reads Shown False without being loaded).
+bool NamesAWindowNotThere(const std::string& failure) {
+  return failure.find(" is not loaded") != std::string::npos ||
+         (failure.find(".Shown differs") != std::string::npos && failure.find("expected: \"True\"") != std::string::npos);
+}
+
 bool IsComparison(const std::vector<Token>& words) {
   if (words.empty()) return false;
   if (EqualNoCase(words[0].Text, "expect") && !words.back().Quoted && EqualNoCase(words.back().Text, "remembered"))
@@ -971,14 +978,14 @@ Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
   }
   if (const std::string other = WindowOffTheRoad(play, text); play.Property == 1 && play.Section == "calculation" &&
                                                               !unanswered && !other.empty() &&
-                                                              r.Message.find(" is not loaded") != std::string::npos) {
+                                                              NamesAWindowNotThere(r.Message)) {
     // An option sent the walk down a chain of windows the road does not know (the working mixed
     // bed's polisher window in place of the resin choice): the road cannot play it.
     play.Outcome = "left the road through " + other + ": a configuration the road cannot play";
     return play;
   }
   if (!play.PassedBy.empty() && play.Property == 1 && play.Section == "calculation" && !unanswered &&
-      r.Message.find(" is not loaded") != std::string::npos) {
+      NamesAWindowNotThere(r.Message)) {
     // The options took the program past a window of the road (no polishing stage on the road of a
     // mixed bed), and the chain lacks a window the road expects: the road cannot play it.
     play.Outcome = "went on past " + play.PassedBy + ": a configuration the road cannot play";
