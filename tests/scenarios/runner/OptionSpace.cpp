@@ -124,6 +124,8 @@ struct Play {
   std::vector<TakenWindow> Taken;
   // Property 7: each window's options also set through their other values and back.
   bool Orders = false;
+  // The options of the design-parameter dialogs the road acknowledges are set too.
+  bool DialogOptions = false;
   // The play ends after the first calculation's chain (the other unit system's, for property 8).
   bool FirstOnly = false;
   // The cells of the result windows after the first calculation's chain, and the messages shown
@@ -877,7 +879,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   // windows of the walk before their buttons.
   runner.BeforeEachAcknowledgedClick([&chooser, &play](Runner&, ui::Form& form, const std::string& button) {
     if (!play.Walking || !IsGoOn(button) || !form.IsShown()) return;
-    SetOptions(form, chooser, play, form.Find(button));
+    if (play.DialogOptions) SetOptions(form, chooser, play, form.Find(button));
     KeepOrTypeFigures(form, play);
   });
   runner.OnEachMessageBox([&play](Runner&, const ui::MessageBoxRequest& box) {
@@ -1077,6 +1079,8 @@ constexpr std::string_view kUnitsPoint = "Other unit system";
 constexpr std::string_view kUnitsNotCompared = "not compared";
 constexpr std::string_view kEdgesPoint = "Figures";
 constexpr std::string_view kEdgesAsTyped = "as typed";
+// The options of the design-parameter dialog, as given.txt names them.
+constexpr std::string_view kDialogPrefix = "InPutParam.";
 
 bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
   return (choice.first == kOrdersPoint && choice.second == kOrdersAsSet) ||
@@ -1385,6 +1389,9 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
   // The orders of choices and the other unit system: in every sample but that of every run (each
   // value once), where a given configuration names them.
   bool offerOrders = sampling != Sampling::Each;
+  // The options of the design-parameter dialogs likewise (their optimisations each cost many
+  // calculations).
+  bool offerDialogs = sampling != Sampling::Each;
   // twinOf: the play whose plant this one types in the other unit system, to the first results.
   std::function<Outcome(Chooser&, const Play*)> playWith;
   playWith = [&](Chooser& picks, const Play* twinOf) -> Outcome {
@@ -1487,6 +1494,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
     Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate, [&](Play& p) {
       p.Orders = orders.Current == 1;
+      p.DialogOptions = offerDialogs;
       p.FirstOnly = firstOnly;
       if (twinOf != nullptr) {
         p.TwinDialog = &twinOf->DialogFigures;
@@ -1528,9 +1536,12 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       bool& flag;
       bool was;
       ~Back() { flag = was; }
-    } backEdges{offerEdges, offerEdges}, backOrders{offerOrders, offerOrders};
+    } backEdges{offerEdges, offerEdges}, backOrders{offerOrders, offerOrders}, backDialogs{offerDialogs, offerDialogs};
     offerEdges = offerEdges || given.contains(std::string(kEdgesPoint));
     offerOrders = offerOrders || given.contains(std::string(kOrdersPoint)) || given.contains(std::string(kUnitsPoint));
+    offerDialogs = offerDialogs || std::any_of(given.begin(), given.end(), [](const auto& option) {
+                     return option.first.starts_with(kDialogPrefix);
+                   });
     Outcome o = playWith(chooser, nullptr);
     if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
   }

@@ -22,6 +22,11 @@ namespace plz::scenario {
 //     no text shows NaN, inf or -0;
 //   6 the balances of the result windows hold: volumes, totals, regenerant and waste loads
 //     (Balances.h).
+//   7 each window shows as its options were set directly when they are also set through their
+//     other values and back, or in the reverse order (OptionOrders.h);
+//   8 the same plant typed in the other unit system, each figure converted, designs alike
+//     (UnitSystems.h).
+// Each number box the walk types is also played at the edges of its range (BoxRanges.h).
 // Boxes and windows the road does not answer get an answer from a table of generic answers.
 struct OptionRoad {
   std::string Name;
