@@ -1557,8 +1557,16 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       for (const Point& p : o.Played.Points) product *= static_cast<double>(p.Values.size());
       sum += product;
     }
-    out << road.Name << ": about " << static_cast<long long>(sum / static_cast<double>(walks ? walks : 1))
-        << " configurations (estimated from " << walks << " random walks)\n";
+    // (A space beyond what a whole number holds is written with its exponent.)
+    const double mean = sum / static_cast<double>(walks ? walks : 1);
+    std::ostringstream about;
+    if (mean < 1e15) {
+      about << static_cast<long long>(mean);
+    } else {
+      about.precision(2);
+      about << mean;
+    }
+    out << road.Name << ": about " << about.str() << " configurations (estimated from " << walks << " random walks)\n";
     return 0;
   }
   if (sampling == Sampling::Pairwise || sampling == Sampling::Each) {
