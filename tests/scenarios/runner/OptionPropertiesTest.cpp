@@ -68,17 +68,18 @@ TEST(UnitSystems, FiguresConvertedByTheUnitsBesideTheBoxes) {
 }
 
 // The same plant in both systems: figures beside units agree as converted within the rounding
-// of what is typed and shown; a concentration that is another figure in the other system does not.
+// of what is typed and shown (a time in quarter hours within a quarter); a concentration that is
+// another figure in the other system does not.
 TEST(UnitSystems, CellsCompareByTheirUnits) {
   const std::map<std::string, ResultCell> metric = {
       {"Frm_ReSultReg.Label14(3)", {"3.25", "%"}},    {"Frm_ReSultReg.Label9(0)", {"2.1", "m3"}},
       {"Frm_ReSultReg.Label9(1)", {"746", "liters"}}, {"Frm_ReSultReg.Label5(0)", {"24.1", ""}},
-      {"Frm_ReSultReg.Label5(1)", {"6.00", "hours"}},
+      {"Frm_ReSultReg.Label5(1)", {"6.00", "hours"}}, {"Frm_ReSultReg.Label5(2)", {"2.75", "hours"}},
   };
   const std::map<std::string, ResultCell> us = {
       {"Frm_ReSultReg.Label14(3)", {"7.00", "%"}},    {"Frm_ReSultReg.Label9(0)", {"555", "gals"}},
       {"Frm_ReSultReg.Label9(1)", {"103", "gals"}},   {"Frm_ReSultReg.Label5(0)", {"110", ""}},
-      {"Frm_ReSultReg.Label5(1)", {"6.00", "hours"}},
+      {"Frm_ReSultReg.Label5(1)", {"6.00", "hours"}}, {"Frm_ReSultReg.Label5(2)", {"2.50", "hours"}},
   };
   const std::vector<std::string> faults = UnitSystemFaults(metric, us);
   ASSERT_EQ(faults.size(), 2u);

@@ -610,6 +610,8 @@ int FillFromWalk(ui::Form& form, Play& play) {
   return filled;
 }
 
+void KeepOrTypeFigures(ui::Form& form, Play& play);
+
 // After a button of the walk that left its window asking for its boxes: the boxes filled from the
 // walk's texts and the button pressed again, once.
 void GoOnAgainFilled(Runner& run, Play& play) {
@@ -625,6 +627,7 @@ void GoOnAgainFilled(Runner& run, Play& play) {
   if (FillFromWalk(*form, play) == 0) return;
   play.WalkMessage.clear();
   play.Answers.push_back("the window " + form->Name() + " went on again with " + goOn->FullName());
+  KeepOrTypeFigures(*form, play);
   goOn->UserClick();
 }
 

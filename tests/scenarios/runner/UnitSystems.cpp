@@ -269,9 +269,17 @@ std::map<std::string, ResultCell> ResultFigures(ui::Ui& ui) {
 
 namespace {
 
+// Half the step a figure is shown in: of its last digit, or of a quarter where a figure of two
+// decimals falls on one (the regeneration times, rounded to the quarter hour).
+double HalfStep(double v, int decimals) {
+  const double quarters = v * 4;
+  if (decimals == 2 && std::abs(quarters - std::round(quarters)) < 1e-9) return 0.125;
+  return 0.5 * std::pow(10.0, -decimals);
+}
+
 bool Near(double a, int decimalsA, double b, int decimalsB, double f, double offset) {
-  const double ua = 0.5 * std::pow(10.0, -decimalsA);
-  const double ub = 0.5 * std::pow(10.0, -decimalsB);
+  const double ua = HalfStep(a, decimalsA);
+  const double ub = HalfStep(b, decimalsB);
   const double want = a * f + offset;
   return std::abs(b - want) <= ub + std::abs(f) * ua + kTypedRounding * std::max(std::abs(b), std::abs(want));
 }
