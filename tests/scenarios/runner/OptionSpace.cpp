@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,11 +18,14 @@
 #include <vector>
 
 #include "Balances.h"
+#include "BoxRanges.h"
 #include "EditsAfterDesign.h"
 #include "MoreBalances.h"
 #include "OptionLimits.h"
+#include "OptionOrders.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "UnitSystems.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "ui/Controls.h"
@@ -123,6 +127,29 @@ struct Play {
   std::map<std::string, int> Visits;  // by window (lower case), on the current walk
   // The windows of the chain the road marks as taken away where a record reads a value.
   std::vector<TakenWindow> Taken;
+  // Property 7: each window's options also set through their other values and back.
+  bool Orders = false;
+  // The options of the design-parameter dialogs the road acknowledges are set too.
+  bool DialogOptions = false;
+  // The play ends after the first calculation's chain (the other unit system's, for property 8).
+  bool FirstOnly = false;
+  // The cells of the result windows after the first calculation's chain, and the messages shown
+  // before them (property 8).
+  bool FiguresTaken = false;
+  std::map<std::string, ResultCell> Figures;
+  std::vector<int> Messages;
+  // The control a window that refused the walk's button gave the focus to.
+  std::string RefusedFocus;
+  // The unit each number box the walk types shows beside it, by box (lower case) and turn
+  // ("frm_plantparam.valplant(0)#1"), and the text played.
+  std::map<std::string, std::string> TypedUnits;
+  std::map<std::string, int> TypedTurns;
+  // The figures of the windows the walk went on from (the first visit of each), and those the
+  // play types converted into them (the other play's, for property 8).
+  std::map<std::string, ResultCell> DialogFigures;
+  const std::map<std::string, ResultCell>* TwinDialog = nullptr;
+  bool TwinToUs = false;
+  std::string Text;
   void Fail(int property, std::string what) {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
@@ -541,6 +568,9 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control*
     const bool setAgain = SetOptionsOnce(form, chooser, play, goOn, replaced);
     if (!play.BackAStep.first.empty() || (play.Points.size() == met && !setAgain)) break;
   }
+  if (play.Orders && !play.Again && form.IsShown()) {
+    for (std::string& fault : OrderFaults(form)) play.Fail(7, std::move(fault));
+  }
   if (form.IsShown()) KeepLeft(form, play);
   ++play.Visits[Lower(form.Name())];
 }
@@ -585,6 +615,8 @@ int FillFromWalk(ui::Form& form, Play& play) {
   return filled;
 }
 
+void KeepOrTypeFigures(ui::Form& form, Play& play);
+
 // After a button of the walk that left its window asking for its boxes: the boxes filled from the
 // walk's texts and the button pressed again, once.
 void GoOnAgainFilled(Runner& run, Play& play) {
@@ -600,6 +632,7 @@ void GoOnAgainFilled(Runner& run, Play& play) {
   if (FillFromWalk(*form, play) == 0) return;
   play.WalkMessage.clear();
   play.Answers.push_back("the window " + form->Name() + " went on again with " + goOn->FullName());
+  KeepOrTypeFigures(*form, play);
   goOn->UserClick();
 }
 
@@ -713,7 +746,26 @@ void AddBalanceCommand(Runner& runner, Play& play) {
     for (const std::string& fault : BalanceFaults(run.TheUi())) play.Fail(play.Property, play.Section + ": " + fault);
     for (const std::string& fault : RecordBalanceFaults(run.TheUi(), run.TheProgram()))
       play.Fail(play.Property, play.Section + ": " + fault);
+    if (!play.FiguresTaken) {
+      play.FiguresTaken = true;
+      play.Figures = ResultFigures(run.TheUi());
+    }
+    if (play.FirstOnly) {
+      play.Walked = true;
+      run.Fail("the first calculation is done");
+    }
   });
+}
+
+// The figures of the boxes of a window the walk goes on from: kept on the first walk, or, in the
+// play of the same plant in the other unit system, typed as the first play's, converted.
+void KeepOrTypeFigures(ui::Form& form, Play& play) {
+  if (!form.IsShown()) return;
+  if (play.TwinDialog != nullptr) {
+    TypeConverted(form, *play.TwinDialog, play.TwinToUs, play.Answers);
+  } else if (!play.Again) {
+    for (auto& [box, cell] : BoxFigures(form)) play.DialogFigures.emplace(box, cell);
+  }
 }
 
 void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
@@ -773,6 +825,12 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     const std::size_t dot = ref.find('.');
     if (dot == std::string::npos) return;
     ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+    if (play.Walking && !play.Again && words.size() >= 3 && EqualNoCase(words[0].Text, "type") &&
+        IsNumberText(words[2].Text)) {
+      const std::string key = Lower(ref) + "#" + std::to_string(++play.TypedTurns[Lower(ref)]);
+      const ui::Control* box = form == nullptr ? nullptr : FindControl(*form, ref.substr(dot + 1));
+      if (box != nullptr && form->IsShown()) play.TypedUnits[key] = UnitBeside(*form, *box);
+    }
     if (const TakenWindow* taken = TakenHere(run, play, words);
         taken != nullptr && form != nullptr && form->IsShown()) {
       play.Fail(play.Property, play.Section + ": " + form->Name() + " is shown, though " + taken->Record + " = " +
@@ -797,6 +855,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       }
       play.FilledAt.clear();
       SetOptions(*form, chooser, play, FindControl(*form, ref.substr(dot + 1)));
+      KeepOrTypeFigures(*form, play);
       return;
     }
     // An option the road sets itself: the entries it makes next are those of its value.
@@ -844,7 +903,15 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
       goOn->UserClick();
     }
   });
+  // A design-parameter dialog the road acknowledges has its options set before its OK, as the
+  // windows of the walk before their buttons.
+  runner.BeforeEachAcknowledgedClick([&chooser, &play](Runner&, ui::Form& form, const std::string& button) {
+    if (!play.Walking || !IsGoOn(button) || !form.IsShown()) return;
+    if (play.DialogOptions) SetOptions(form, chooser, play, form.Find(button));
+    KeepOrTypeFigures(form, play);
+  });
   runner.OnEachMessageBox([&play](Runner&, const ui::MessageBoxRequest& box) {
+    if (!play.FiguresTaken) play.Messages.push_back(box.Number);
     if (box.Prompt.starts_with(kStoppedText)) {
       play.Stopped = true;
       play.Fail(1, "the calculation stopped (" + play.Section + "): " + OneLine(box.Prompt));
@@ -884,6 +951,10 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     return false;
   });
   runner.KeepGoingAfter([&play](Runner& run, const std::vector<Token>& words, const std::string& failure) {
+    if (play.Walking && !play.WalkMessage.empty() && play.RefusedFocus.empty()) {
+      if (const ui::Form* front = run.TheUi().ActiveForm(); front != nullptr && front->ActiveControl() != nullptr)
+        play.RefusedFocus = front->Name() + "." + front->ActiveControl()->FullName();
+    }
     // On the walk, a box or list that this configuration hides or disables is passed over, and
     // so is what the road expects of a control that the options change.
     if (play.Walking && words.size() >= 2) {
@@ -939,10 +1010,12 @@ std::string ShortOption(const std::string& option) {
 
 // Plays one configuration of the road in the unit system.
 Play PlayOne(const std::string& name, const std::string& text, Chooser& chooser,
-             std::vector<std::pair<std::string, std::string>> before, bool walkOnly, bool edits) {
+             std::vector<std::pair<std::string, std::string>> before, bool walkOnly, bool edits,
+             const std::function<void(Play&)>& setUp = {}) {
   Play play;
   play.WalkOnly = walkOnly;
   play.Edits = edits;
+  if (setUp) setUp(play);
   play.Choices = std::move(before);
   PlenzoProgram program;
   Runner runner(program, name, text);
@@ -1025,6 +1098,60 @@ void ExpectSaltsLimit(Play& play, bool above) {
   } else if (!above && refused) {
     play.Fail(1, "the feed-water window refused the most salts it takes (" + play.Outcome + ")");
   }
+}
+
+// The options of the configuration besides the windows', and the values that leave its id as it
+// was before they were offered.
+constexpr std::string_view kOrdersPoint = "Order of choices";
+constexpr std::string_view kOrdersAsSet = "as set";
+constexpr std::string_view kUnitsPoint = "Other unit system";
+constexpr std::string_view kUnitsNotCompared = "not compared";
+constexpr std::string_view kEdgesPoint = "Figures";
+constexpr std::string_view kEdgesAsTyped = "as typed";
+// The options of the design-parameter dialog, as given.txt names them.
+constexpr std::string_view kDialogPrefix = "InPutParam.";
+
+bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
+  return (choice.first == kOrdersPoint && choice.second == kOrdersAsSet) ||
+         (choice.first == kUnitsPoint && choice.second == kUnitsNotCompared) ||
+         (choice.first == kEdgesPoint && choice.second == kEdgesAsTyped);
+}
+
+// A box typed beyond its range is refused by its window; inside its range the design ends as
+// property 1 asks of every play. (Where the refusal leaves the focus is noted: a window that
+// checks its boxes together names them in its message and may leave it on its button.)
+void ExpectEdge(Play& play, const TypedBox& box, std::size_t edge) {
+  if (play.WalkOnly || play.FirstOnly || !BeyondRange(edge)) return;
+  const std::string figure = EdgeFigure(box.Figure, edge);
+  if (!play.Outcome.starts_with("refused by the window at ") && !play.Outcome.starts_with("ended at ")) {
+    play.Fail(1, box.Box + " took " + figure + ", beyond what a box takes (" + play.Outcome + ")");
+  } else if (!EqualNoCase(play.RefusedFocus, box.Box)) {
+    play.Answers.push_back(box.Box + " was refused " + figure + " with the focus on " +
+                           (play.RefusedFocus.empty() ? std::string("nothing") : play.RefusedFocus));
+  }
+}
+
+// The play and the same plant in the other unit system: designed alike, to the same messages and
+// the same figures of the first calculation's results.
+void CompareUnitSystems(Play& play, bool metric, const Play& other) {
+  const Play& m = metric ? play : other;
+  const Play& u = metric ? other : play;
+  if (m.FiguresTaken != u.FiguresTaken) {
+    play.Fail(8, "designed in one unit system only: metric " + m.Outcome + ", US " + u.Outcome);
+    return;
+  }
+  if (!m.FiguresTaken) return;
+  auto numbers = [](const Play& p) {
+    std::set<int> n(p.Messages.begin(), p.Messages.end());
+    std::string s;
+    for (const int k : n) s += (s.empty() ? "" : " ") + std::to_string(k);
+    return s;
+  };
+  if (numbers(m) != numbers(u)) {
+    play.Fail(8, "messages [" + numbers(m) + "] in metric units, [" + numbers(u) + "] in US units");
+  }
+  for (std::string& fault : UnitSystemFaults(m.Figures, u.Figures))
+    play.Fail(8, "first calculation: " + std::move(fault));
 }
 
 // Every requirement typed into the treated-water window, a quarter of it.
@@ -1284,7 +1411,20 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
   // The values that took their window back a step: the road cannot play them.
   std::set<std::pair<std::string, std::string>> cannotPlay;
   // One configuration: the unit system picked as the first option, then the walk's.
-  auto playWith = [&](Chooser& picks, bool edits = true) -> Outcome {
+  // The number boxes at the edges of their range: in the random and whole samples, and where a
+  // given configuration names them (each a play of its own: the sample of every run would grow by
+  // a play a box).
+  bool offerEdges = sampling == Sampling::Random || sampling == Sampling::All || sampling == Sampling::Estimate;
+  // The orders of choices and the other unit system: in every sample but that of every run (each
+  // value once), where a given configuration names them.
+  bool offerOrders = sampling != Sampling::Each;
+  // The options of the design-parameter dialogs likewise (their optimisations each cost many
+  // calculations).
+  bool offerDialogs = sampling != Sampling::Each;
+  // twinOf: the play whose plant this one types in the other unit system, to the first results.
+  std::function<Outcome(Chooser&, const Play*, bool)> playWith;
+  playWith = [&](Chooser& picks, const Play* twinOf, bool edits) -> Outcome {
+    const bool firstOnly = twinOf != nullptr;
     PlayableChooser chooser(picks, cannotPlay);
     Point units{"Units", {}, 0};
     for (const auto& [system, values] : road.Units) units.Values.push_back(system);
@@ -1333,17 +1473,105 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
       points.push_back(quality);
     }
-    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate, edits);
+    // Property 7: the options of every window also set through their other values and back.
+    Point orders{std::string(kOrdersPoint), {std::string(kOrdersAsSet), "each through its other values and back"}, 0};
+    if (offerOrders && !firstOnly) {
+      orders.Current = chooser.Choose(orders, before);
+      before.emplace_back(orders.Name, orders.Values[static_cast<std::size_t>(orders.Current)]);
+      points.push_back(orders);
+    }
+    // Property 8: the same plant in the other unit system, to its first calculation's results.
+    bool compareUnits = false;
+    if (offerOrders && road.Units.size() == 2 && !firstOnly && sampling != Sampling::Estimate) {
+      Point twin{std::string(kUnitsPoint), {std::string(kUnitsNotCompared), "compared"}, 0};
+      twin.Current = chooser.Choose(twin, before);
+      compareUnits = twin.Current == 1;
+      before.emplace_back(twin.Name, twin.Values[static_cast<std::size_t>(twin.Current)]);
+      points.push_back(twin);
+    }
+    std::optional<std::pair<TypedBox, std::size_t>> edge;
+    // (Not with a feed at the window's limit of salts: a box of the analysis beyond it would be
+    // refused for the salts.)
+    if (offerEdges && feedAtLimit == 0) {
+      const std::vector<TypedBox> boxes = TypedBoxes(text);
+      if (!boxes.empty()) {
+        Point figures{std::string(kEdgesPoint), {std::string(kEdgesAsTyped), "one box at an edge of its range"}, 0};
+        figures.Current = chooser.Choose(figures, before);
+        before.emplace_back(figures.Name, figures.Values[static_cast<std::size_t>(figures.Current)]);
+        points.push_back(figures);
+        if (figures.Current == 1) {
+          Point box{"Box", {}, 0};
+          for (const TypedBox& b : boxes) box.Values.push_back(b.Name);
+          box.Current = chooser.Choose(box, before);
+          before.emplace_back(box.Name, box.Values[static_cast<std::size_t>(box.Current)]);
+          points.push_back(box);
+          Point figure{"Figure", EdgeFigures(), 0};
+          figure.Current = chooser.Choose(figure, before);
+          before.emplace_back(figure.Name, figure.Values[static_cast<std::size_t>(figure.Current)]);
+          points.push_back(figure);
+          edge.emplace(boxes[static_cast<std::size_t>(box.Current)], static_cast<std::size_t>(figure.Current));
+          text = WithEdgeFigure(text, edge->first, edge->second);
+        }
+      }
+    }
+    std::vector<std::string> converted;
+    if (twinOf != nullptr) {
+      // The figures of the other play converted to the units the windows show beside their boxes
+      // in this system (a walk reads them first).
+      const Play unitsWalk = PlayOne(road.Name + "." + system, text, chooser, before, true, false);
+      text = ConvertedWalk(twinOf->Text, twinOf->TypedUnits, text, unitsWalk.TypedUnits, system != "metric", converted);
+    }
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate, edits && !firstOnly, [&](Play& p) {
+      p.Orders = orders.Current == 1;
+      p.DialogOptions = offerDialogs;
+      p.FirstOnly = firstOnly;
+      if (twinOf != nullptr) {
+        p.TwinDialog = &twinOf->DialogFigures;
+        p.TwinToUs = system != "metric";
+      }
+    });
+    play.Text = text;
+    for (std::string& c : converted) play.Answers.push_back(std::move(c));
     if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
+    if (edge) ExpectEdge(play, edge->first, edge->second);
     if (!play.BackAStep.first.empty()) cannotPlay.insert(play.BackAStep);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
-    std::vector<std::pair<std::string, std::string>> walk(play.Choices.begin() + 1, play.Choices.end());
+    std::vector<std::pair<std::string, std::string>> walk;
+    for (auto it = play.Choices.begin() + 1; it != play.Choices.end(); ++it) {
+      if (!IsDefaultOfLaterPoint(*it)) walk.push_back(*it);
+    }
+    if (compareUnits && !play.WalkOnly) {
+      // The same values, by their place in each option, in the other system.
+      std::map<std::string, std::string> same;
+      for (const Point& p : play.Points) {
+        if (p.Current >= 0) same[ShortOption(p.Name)] = "#" + std::to_string(p.Current);
+      }
+      same["Units"] = "#" + std::to_string(1 - u);
+      same[std::string(kOrdersPoint)] = "#0";
+      GivenChooser twinChooser(same);
+      const Outcome other = playWith(twinChooser, &play, false);
+      play.Answers.push_back("the same plant in the other unit system (" + other.Id + "): " + other.Played.Outcome);
+      for (const std::string& a : other.Played.Answers) {
+        if (a.starts_with("typed ") || a.starts_with("no conversion ")) play.Answers.push_back("  " + a);
+      }
+      CompareUnitSystems(play, system == "metric", other.Played);
+    }
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
   };
   // The configurations that found a fault, played first in every sample.
   for (const auto& given : sampling == Sampling::Estimate ? decltype(road.Given){} : road.Given) {
     GivenChooser chooser(given);
-    Outcome o = playWith(chooser);
+    struct Back {
+      bool& flag;
+      bool was;
+      ~Back() { flag = was; }
+    } backEdges{offerEdges, offerEdges}, backOrders{offerOrders, offerOrders}, backDialogs{offerDialogs, offerDialogs};
+    offerEdges = offerEdges || given.contains(std::string(kEdgesPoint));
+    offerOrders = offerOrders || given.contains(std::string(kOrdersPoint)) || given.contains(std::string(kUnitsPoint));
+    offerDialogs = offerDialogs || std::any_of(given.begin(), given.end(), [](const auto& option) {
+                     return option.first.starts_with(kDialogPrefix);
+                   });
+    Outcome o = playWith(chooser, nullptr, true);
     if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
   }
   if (sampling == Sampling::Estimate) {
@@ -1353,13 +1581,21 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     double sum = 0;
     std::size_t walks = 0;
     for (; walks < limit; ++walks) {
-      Outcome o = playWith(chooser);
+      Outcome o = playWith(chooser, nullptr, true);
       double product = 1;
       for (const Point& p : o.Played.Points) product *= static_cast<double>(p.Values.size());
       sum += product;
     }
-    out << road.Name << ": about " << static_cast<long long>(sum / static_cast<double>(walks ? walks : 1))
-        << " configurations (estimated from " << walks << " random walks)\n";
+    // (A space beyond what a whole number holds is written with its exponent.)
+    const double mean = sum / static_cast<double>(walks ? walks : 1);
+    std::ostringstream about;
+    if (mean < 1e15) {
+      about << static_cast<long long>(mean);
+    } else {
+      about.precision(2);
+      about << mean;
+    }
+    out << road.Name << ": about " << about.str() << " configurations (estimated from " << walks << " random walks)\n";
     return 0;
   }
   if (sampling == Sampling::Pairwise || sampling == Sampling::Each) {
@@ -1368,7 +1604,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     int idle = 0;
     // Until three plays running cover nothing new: no pair, or with Each no value.
     while (outcomes.size() < limit && idle < 3) {
-      Outcome o = playWith(chooser, sampling != Sampling::Each);
+      Outcome o = playWith(chooser, nullptr, sampling != Sampling::Each);
       const std::size_t values = chooser.NewValues(o.Played.Choices);
       const std::size_t fresh = chooser.Cover(o.Played.Choices);
       const bool gained = sampling == Sampling::Each ? values > 0 : fresh > 0;
@@ -1383,7 +1619,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     RandomChooser chooser;
     // A bound on the plays: values drawn again give a configuration played already.
     for (std::size_t plays = 0; outcomes.size() < limit && plays < 4 * limit; ++plays) {
-      Outcome o = playWith(chooser);
+      Outcome o = playWith(chooser, nullptr, true);
       if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
     }
   } else {
@@ -1392,7 +1628,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       std::vector<int> prefix = std::move(todo.back());
       todo.pop_back();
       TreeChooser chooser(prefix);
-      Outcome o = playWith(chooser);
+      Outcome o = playWith(chooser, nullptr, true);
       const auto& points = o.Played.Points;
       for (std::size_t at = points.size(); at-- > prefix.size();) {
         for (int v = static_cast<int>(points[at].Values.size()) - 1; v >= 0; --v) {
@@ -1437,7 +1673,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
   }
   out << "\n" << road.Name << ": " << outcomes.size() << " configurations played\n";
-  for (const int property : {1, 2, 3, 4, 5, 6, 9}) {
+  for (const int property : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
     out << "  property " << property << ": " << failedBy[property] << " failed\n";
   }
   for (const std::string& m : mended) out << "known to fail, passes now (take it off the list): " << m << "\n";

@@ -22,10 +22,15 @@ namespace plz::scenario {
 //     no text shows NaN, inf or -0;
 //   6 the balances of the result windows hold: volumes, totals, regenerant and waste loads
 //     (Balances.h).
+//   7 each window shows as its options were set directly when they are also set through their
+//     other values and back, or in the reverse order (OptionOrders.h);
+//   8 the same plant typed in the other unit system, each figure converted, designs alike
+//     (UnitSystems.h).
 //   9 the reports printed from the saved results straight after "Edit results", before any
 //     result window is walked, are those printed at the save.
 // After the design is complete, an option changes it as the navigation window offers
 // (EditsAfterDesign.h); the changed design is checked by the properties 1, 2, 3 and 6 again.
+// Each number box the walk types is also played at the edges of its range (BoxRanges.h).
 // Boxes and windows the road does not answer get an answer from a table of generic answers.
 struct OptionRoad {
   std::string Name;
