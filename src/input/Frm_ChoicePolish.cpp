@@ -9,6 +9,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/VesselLimits.h"
 #include "resins/MixedBedClasses.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
@@ -519,7 +520,8 @@ void Frm_ChoicePolish::CmdContinue_Click() {
       if (NewPlant() && !Text1(3).Text().empty()) {
         const float velocity = static_cast<float>(Value(3));
         const float factor = state_.UnitSystem.Velocity;
-        if (velocity < 5.0f * factor || velocity > 130.0f * factor) {
+        if (velocity < static_cast<float>(core::vessel_limits::kMinVelocityCondensate) * factor ||
+            velocity > static_cast<float>(core::vessel_limits::kMaxVelocityCondensate) * factor) {
           Say(core::Msg::InputNotAccepted);
           FocusBox(3);
           return;

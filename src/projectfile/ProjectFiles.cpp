@@ -324,6 +324,13 @@ void ProjectFiles::Open() {
 }
 
 void ProjectFiles::SayDamaged(const fs::path& path, const LayoutError& error) {
+  if (error.Later) {
+    context_.Ui.MsgBox("The file " + path.filename().string() +
+                           " was saved by a later version of Plenzo, in a format this version cannot read.\nIt "
+                           "cannot be opened; nothing was changed.",
+                       ui::mb::OKOnly | ui::mb::Critical);
+    return;
+  }
   context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
                          std::to_string(error.Line) + ": " + error.What +
                          ").\nIt cannot be opened; nothing was changed.",
