@@ -379,7 +379,7 @@ constexpr double kFileStep = 0.001;
 
 std::string Shown(double v) {
   const core::NumberSeparators seps = core::SeparatorsFor('.');
-  return core::Format(v, v == std::floor(v) ? "#,##0" : "#,##0.###", seps);
+  return core::Format(v, v == std::floor(v) || std::fabs(v) >= 100 ? "#,##0" : "#,##0.###", seps);
 }
 
 // A figure within a range, as the file keeps it: rounded to the last place it writes, so a figure
