@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/VesselLimits.h"
 #include "core/inputs/ExistingPlantInputs.h"
+#include "input/ExternalVesselView.h"
 #include "input/RegenParamLimits.h"
 #include "projectfile/ProjectLines.h"
 #include "results/DesignSheet.h"
@@ -589,7 +590,12 @@ void CheckPolishCells(const ProjectLayout& p) {
                      Cell::Number);
   }
   if (p.DiPolish.Present()) CheckResultCell(p, s, s.Count, Cell::Quantity);  // the run time
-  if (p.SizeExternal.Present()) CheckResultRange(p, p.SizeExternal, 2, length::SizeExternal, Cell::Quantity, true);
+  if (!p.SizeExternal.Present()) return;
+  // The external vessels' sizes, then the in-leakage rows: flows as typed (a plain number of
+  // either sign) and the capacities worked out from them.
+  constexpr std::size_t kLeakFirst = 2 + input::ext_vessel::Count * input::ext_col::Count;
+  CheckResultRange(p, p.SizeExternal, 2, kLeakFirst - 1, Cell::Quantity, true);
+  CheckResultRange(p, p.SizeExternal, kLeakFirst, length::SizeExternal, Cell::Number, true);
 }
 
 // The regeneration flow sheet, row by row as written: flow, velocity, duration and volume are
