@@ -655,6 +655,8 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSavedRegen(const results::RegenFl
           c == col::Remark && r >= row::AcidInjection && r <= row::AcidStep3 && acid == core::acid::SulfuricStepwise;
       back = results::FormatRegenCell(back, keepZero, seps);
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the cell's own line goes through it too: the
+      // save stops there with its message.
       return;
     }
     if (back != cell) unlike.push_back({"f" + std::to_string(r * col::Count + c), cell});
@@ -845,6 +847,8 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSaved(const results::SingleLineSh
     try {
       back = results::SingleLineCellText(dec.Cell(enc_.ResultText(cell)), whole, false, seps);
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the cell's own line goes through it too: the
+      // save stops there with its message.
       return;
     }
     if (back != cell) unlike.push_back({kind + std::to_string(col) + "." + std::to_string(i), cell});
