@@ -345,7 +345,11 @@ bool ProjectFiles::SayIfDamaged(const fs::path& path) {
     return false;
   }
   std::vector<std::string> lines = SplitProjectLines(bytes);
-  if (lines.size() < 3 || LineDecoder::Trimmed30(lines[2]) != kFormatTag) return false;
+  if (lines.size() < 3) return false;
+  // A later or damaged format line is told as well: read as the current format, its figures
+  // would be taken where they do not stand.
+  const FormatLine format = ReadFormatLine(LineDecoder::Trimmed30(lines[2]));
+  if (format != FormatLine::Current && format != FormatLine::Later && format != FormatLine::Damaged) return false;
   const LayoutResult read = ReadProjectLayout(std::move(lines));
   if (read.Project) return false;
   SayDamaged(path, read.Error);

@@ -131,7 +131,6 @@ std::int16_t Code(const std::string& line, std::size_t lineNo, int low, int high
 
 ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
   if (lines.size() < 3) throw Refused{lines.size() + 1, "the file ends in its header"};
-  const std::string tag = core::TrimText(lines[2]);
   switch (ReadFormatLine(lines[2])) {
     case FormatLine::Current: break;
     case FormatLine::Previous: throw Refused{3, "a project of the previous format", true};
