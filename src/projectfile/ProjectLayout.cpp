@@ -12,6 +12,7 @@
 #include "core/VesselLimits.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "input/ExternalVesselView.h"
+#include "input/PolishLimits.h"
 #include "input/RegenParamLimits.h"
 #include "projectfile/ProjectLines.h"
 #include "results/DesignSheet.h"
@@ -418,6 +419,35 @@ void CheckRegenFigures(const ProjectLayout& p) {
   }
 }
 
+// The polishing window's boxes of a condensate polisher: the run times and the design velocity of
+// a new plant, each empty (0) or what the window takes.
+void CheckPolishingFigures(const ProjectLayout& p) {
+  const Span& s = p.Polishing;
+  if (p.Header.ProcessCode != core::process::CondensatePolishing ||
+      s.Count < static_cast<std::size_t>(length::Polishing))
+    return;
+  // Taken as the file wrote it: the box's figure is within half the file's last place.
+  auto taken = [](double figure, auto&& rule) {
+    return rule(figure) || rule(figure - kFileStep / 2) || rule(figure + kFileStep / 2);
+  };
+  for (std::size_t k : {8, 9}) {
+    const std::optional<double> v = FileNumber(p.At(s, k));
+    if (!v || taken(*v / 1000, [](double h) { return input::polish_limits::CondensateRunTaken(h); })) continue;
+    throw Refused{s.First + k, "a time between regenerations of " + Shown(input::polish_limits::kMinCondensateRun) +
+                                   " hours or more expected"};
+  }
+  if (p.Header.DesignType != core::design_type::NewPlant) return;
+  core::UnitSystem u;
+  u.Metric = core::ToFlag(p.Header.Metric);
+  core::SetUnitFactors(u);
+  const std::optional<double> v = FileNumber(p.At(s, 11));
+  if (!v || *v == 0) return;
+  if (taken(*v / 1000, [&](double x) { return input::polish_limits::CondensateVelocityTaken(x, u.Velocity); })) return;
+  const double factor = static_cast<double>(u.Velocity);
+  throw Refused{s.First + 11, "a velocity from " + Shown(core::vessel_limits::kMinVelocityCondensate * factor) +
+                                  " to " + Shown(core::vessel_limits::kMaxVelocityCondensate * factor) + " expected"};
+}
+
 // The existing-plant window's vessels: each box empty (0) or within what the window takes.
 void CheckExistingFigures(const ProjectLayout& p) {
   const Span& s = p.Existing;
@@ -691,6 +721,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     CheckFigures(p);
     CheckRegenFigures(p);
     CheckExistingFigures(p);
+    CheckPolishingFigures(p);
     CheckResultCells(p);
     CheckResultSections(p);
   } catch (const Refused& e) {
