@@ -13,6 +13,7 @@
 #include "core/GuardedStep.h"
 #include "core/InputSections.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/SavedResults.h"
 #include "core/StandardVessels.h"
@@ -20,6 +21,7 @@
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
 #include "design/StandardVesselScan.h"
+#include "projectfile/ProjectWriter.h"
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
@@ -486,6 +488,17 @@ bool Calculation::NewRunPass(bool restart) {
   return false;
 }
 
+// A design whose resin no vessel holds ends the run before it is shown: saved, the file could
+// not keep it.
+void Calculation::RefuseResinBeyondFile() {
+  const double volume = projectfile::SavedSacVolume(state_, app_.Stores(), app_.Records());
+  if (projectfile::FileHoldsSacVolume(state_, volume)) return;
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  throw core::DesignRefused(
+      core::Msg::ResinBeyondProjectFile, "SAC resin beyond a project file",
+      core::Format(volume, "#,##0", core::SeparatorsFor(state_.RunState.DecimalSeparator)) + (metric ? " l" : " ft3"));
+}
+
 void Calculation::FinishNewRun() {
   state_.RunState.CalcRunning = core::FlagFalse;
   PrintReaDy = false;
@@ -510,6 +523,7 @@ void Calculation::RunNewDesignCalculation() {
       }
       PrepareNew();
     }
+    RefuseResinBeyondFile();
     FinishNewRun();
   });
 }
@@ -664,6 +678,7 @@ void Calculation::RunExistingPlantCalculation() {
   bool completed = false;
   RunGuarded([&] {
     ExistingRunBody();
+    RefuseResinBeyondFile();
     completed = true;
   });
   if (completed) {

@@ -133,6 +133,7 @@ class Calculation {
   bool NewRunPass(bool restart);
   // The treated-water requirement of the last gathering of the input windows, put back.
   void RestoreRequirement();
+  void RefuseResinBeyondFile();
   void FinishNewRun();
   void ExistingRunBody();
   // The diameters of the custom-diameter window put into the vessels in place, with their areas.

@@ -907,6 +907,12 @@ std::vector<MessageEntry> BuildCatalogue() {
           "polishing stage cannot be sized with it, and no design is reached.\n"
           "Please choose the polishing stage [MB] in the layout window, or CUSTOM MIXTURE\n"
           "(resins delivered as separate components) in the polishing stage window.")}},
+      {M(ResinBeyondProjectFile),
+       {F(OkExclamation,
+          "The design needs {Arg} of SAC resin in one vessel: no vessel holds so much,\n"
+          "and a project file cannot keep it.\n"
+          "Please shorten the time between two regenerations or lower the net flow rate per line\n"
+          "in the plant window, or spread the flow over more lines.")}},
   };
 }
 

@@ -185,5 +185,6 @@ inline constexpr int RegenerationWaterRunsAway = 236;
 inline constexpr int PlatingNoWeakAnions = 237;
 inline constexpr int AnionPairNoDesign = 238;
 inline constexpr int ReadyBedNoSeparateVessels = 239;
+inline constexpr int ResinBeyondProjectFile = 240;
 
 }  // namespace plz::core::Msg

@@ -6,6 +6,7 @@
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
+#include "core/VesselLimits.h"
 
 namespace plz::core {
 namespace {
@@ -74,7 +75,7 @@ bool StandardVesselSelection::Suits(VesselKind kind, const ListVessel& vessel) {
   // Velocity of the net flow through the vessel, as the custom-vessel check of the existing
   // plant window takes it.
   if (!(vessel.Area > 0)) return false;
-  const double limit = (state_.RunState.ProcessCode == core::process::RoPermeate ? 100.0 : 50.0) * u.Velocity;
+  const double limit = vessel_limits::MaxVelocity(state_.RunState.ProcessCode) * u.Velocity;
   if (static_cast<float>(state_.PlantInput.NetFlow / vessel.Area) > static_cast<float>(limit)) return false;
   if (IsPredefinedCode(vessel.TypeCode)) {
     // The given resin volume must make a bed no deeper than the swollen-bed limit of the kind.

@@ -4,6 +4,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/VesselLimits.h"
 #include "input/Frm_FeedDaTaRvp.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -91,10 +92,9 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
   const core::RunState& run = state_.RunState;
   const core::UnitSystem& u = state_.UnitSystem;
   const double L = u.LengthMm;
-  const double M = u.MmToInch;
   const bool unlocked = core::IsSet(run.Unlocked);
-  const double maxCyl = unlocked ? stores_.ReadDefaultValue(core::Defaults::MaxVesselCylHeight) : 5000 * L;
-  const double maxDia = core::IsSet(u.Metric) ? 4000 : 5000 * L;
+  const core::vessel_limits::VesselBoxLimits limits = core::vessel_limits::ExistingVesselLimits(
+      u, unlocked, unlocked ? stores_.ReadDefaultValue(core::Defaults::MaxVesselCylHeight) : 0.0);
 
   for (ui::ControlArray<ui::TextBox>* row : {&TxtDia, &TxtWall, &TxtCyl, &TxtVol}) {
     for (int k = 0; k < kColumns; ++k) {
@@ -126,7 +126,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
   if (!unlocked) {
     for (int k = 0; k < kColumns; ++k) {
       const double d = Dia(k);
-      if (d > 0 && (d < 200 * L || d > maxDia)) {
+      if (d > 0 && (d < limits.MinDiameter || d > limits.MaxDiameter)) {
         if (k == 6 && state_.PlantConfig.AnionLayout != core::anion_layout::WbaThenLayered) break;
         Say(core::Msg::VesselDiameterOutOfRange);
         FocusBox(TxtDia(k));
@@ -135,7 +135,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
     }
   }
   for (int k = 0; k < kColumns; ++k) {
-    if (Wall(k) > 0 && Wall(k) > 25 * M) {
+    if (Wall(k) > 0 && Wall(k) > limits.MaxWall) {
       Say(core::Msg::WallThicknessTooHigh);
       FocusBox(TxtWall(k));
       return false;
@@ -143,7 +143,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
   }
   for (int k = 0; k < kColumns; ++k) {
     const double c = Cyl(k);
-    if (c > 0 && (c > maxCyl || c < 1000 * L)) {
+    if (c > 0 && (c > limits.MaxCylHeight || c < limits.MinCylHeight)) {
       Say(core::Msg::CylHeightOutOfRange);
       FocusBox(TxtCyl(k));
       return false;
@@ -266,7 +266,7 @@ void Frm_FeedDaTaRvp::CheckVesselVelocity() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const double L = u.LengthMm;
   const double V = u.Velocity;
-  const double limit = (state_.RunState.ProcessCode == core::process::RoPermeate ? 100 : 50) * V;
+  const double limit = core::vessel_limits::MaxVelocity(state_.RunState.ProcessCode) * V;
   const double flow = services_.Plant().NetFlow();
   for (int k = 0; k <= 5; ++k) {
     if (!(Dia(k) > 0)) continue;

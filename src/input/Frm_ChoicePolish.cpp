@@ -9,6 +9,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/PolishLimits.h"
 #include "resins/MixedBedClasses.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
@@ -22,7 +23,6 @@ constexpr int kResinStep = core::nav::ResinSelection;
 constexpr int kPolishStep = core::nav::PolishingStage;
 constexpr int kChangeDiameters = core::nav::ChangeDiameters;
 constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-constexpr double kMinCondensateRun = 8;  // hours
 
 constexpr const char* kCationPairs[] = {"Pellion 710K", "Pellion 640K", "Orvane K1",  "Orvane K2",
                                         "Orvane K2",    "Orvane KM",    "Tarvon KG-2"};
@@ -512,16 +512,14 @@ void Frm_ChoicePolish::CmdContinue_Click() {
     if (Condensate()) {
       for (int box : {0, 1}) {
         const double hours = Value(box);
-        if (hours > 0 && hours < kMinCondensateRun) {
+        if (!polish_limits::CondensateRunTaken(hours)) {
           Say(core::Msg::RegenIntervalOutOfLimits);
           FocusBox(box);
           return;
         }
       }
       if (NewPlant() && !Text1(3).Text().empty()) {
-        const float velocity = static_cast<float>(Value(3));
-        const float factor = state_.UnitSystem.Velocity;
-        if (velocity < 5.0f * factor || velocity > 130.0f * factor) {
+        if (!polish_limits::CondensateVelocityTaken(Value(3), state_.UnitSystem.Velocity)) {
           Say(core::Msg::InputNotAccepted);
           FocusBox(3);
           return;

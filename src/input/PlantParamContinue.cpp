@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/VesselLimits.h"
 #include "core/VesselListFile.h"
 #include "input/Frm_PlantParam.h"
 #include "shell/FormNames.h"
@@ -130,6 +131,21 @@ void Frm_PlantParam::CmdContinue_Click() {
                                 process != core::process::OrganicScavenger && Value(3) <= 0;
     if (Value(0) <= 0 || Value(1) <= 0 || Value(2) <= 0 || Value(1) < Value(2) || runTimeMissing) {
       return Refuse(core::Msg::InputNotAccepted, 0);
+    }
+    // A line needs a vessel: beyond the flow the widest vessel passes, or below what the
+    // narrowest one needs, no plant is designed and none could be saved.
+    const core::vessel_limits::LineFlowRange range = core::vessel_limits::LineFlowLimits(state_.UnitSystem, process);
+    if (Value(0) < range.Lowest || Value(0) > range.Highest) {
+      const core::NumberSeparators seps = Separators();
+      TheUi().MsgBox("The box \"" + core::TrimText(Label22(0).Caption()) + "\" takes from " +
+                         core::Format(range.Lowest, "0.00", seps) + " to " +
+                         core::Format(range.Highest, "#,##0", seps) + (Metric() ? " m3/h" : " gpm") +
+                         (Value(0) > range.Highest
+                              ? ": no vessel is wide enough for more.\nPlease spread the flow over more lines."
+                              : ": the narrowest vessel needs as much.\nPlease check the figure."),
+                     ui::mb::OKOnly | ui::mb::Exclamation);
+      FocusBox(0);
+      return;
     }
   }
   if (!ValPlant(8).Text().empty()) {

@@ -10,6 +10,7 @@
 #include "core/StoreRecords.h"
 #include "input/Frm_ReGenPaRam.h"
 #include "input/InputPageParts.h"
+#include "input/RegenParamLimits.h"
 #include "shell/FormNames.h"
 
 namespace plz::input {
@@ -18,16 +19,6 @@ namespace {
 
 void Run(const std::function<void()>& step) {
   if (step) step();
-}
-
-// Accepted concentrations, % w/w, bounds included.
-bool ConcentrationAccepted(int box, double value) {
-  switch (box) {
-    case Frm_ReGenPaRam::Hcl: return value >= 10 && value <= 40;
-    case Frm_ReGenPaRam::H2so4: return value >= 10 && value <= 98;
-    case Frm_ReGenPaRam::Naoh: return (value >= 10 && value <= 50) || value == 100;  // 100: solid caustic
-    default: return value >= 10 && value <= 29;
-  }
 }
 
 }  // namespace
@@ -113,7 +104,7 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
 void Frm_ReGenPaRam::CheckRegenerationInputs() {
   inputError_ = false;
   for (int k = 0; k <= 3; ++k) {
-    if (Text1(k).Text().empty() || ConcentrationAccepted(k, Concentration(k))) continue;
+    if (Text1(k).Text().empty() || regen_limits::ConcentrationAccepted(k, Concentration(k))) continue;
     inputError_ = true;
     FocusBox(Text1(k));
   }

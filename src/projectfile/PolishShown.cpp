@@ -54,6 +54,8 @@ std::vector<ShownCaption> UnlikeSavedPolish(const results::PolishResultsSheet& s
       const std::string back = results::FormatPolishCell(k, Reloaded(cell, false, false, enc), enc.Separators());
       AddIfUnlike(unlike, "c" + std::to_string(k), cell, back, enc);
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the writer puts this very cell through it in
+      // its own line: the save stops there with its message, so nothing is lost by passing it.
     }
   }
   return unlike;
@@ -86,6 +88,8 @@ std::vector<ShownCaption> UnlikeSavedPolishRegen(const results::PolishRegenSheet
       AddIfUnlike(unlike, "s" + std::to_string(k), sheet.Summary[at], back.Summary[at], enc);
     }
   } catch (const core::CalcError&) {
+    // Only the file's scaling raises here, and the writer puts these rows and the summary through
+    // it in their own lines: the save stops there with its message, so nothing is lost.
   }
   // The totals are kept nowhere else, nor the scavenger's water and time: summed from its rows
   // before they were formatted again, they need not be the sum of the rows the file keeps.

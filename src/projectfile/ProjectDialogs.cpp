@@ -280,24 +280,29 @@ void Frm_OpenPzFiLe::Open() {
                    ui::mb::OKOnly | ui::mb::Exclamation);
     return;
   }
-  const std::string tag = LineDecoder::Trimmed30(lines[2]);
-  if (tag != kFormatTag && tag != kOlderFormatTag && core::UpperText(tag).find("SAVING FORMAT") == std::string::npos) {
-    // A line 3 that is no format tag of any version: some other file, never offered for the trash.
-    TheUi().MsgBox("The file " + file.filename().string() +
-                       " is not a Plenzo project (its third line names no saving format).\nIt cannot be opened; "
-                       "nothing was changed.",
-                   ui::mb::OKOnly | ui::mb::Exclamation);
-    return;
-  }
-  if (tag != kFormatTag && tag != kOlderFormatTag) {
-    // A project of a format older than these: offered for the trash, the very file tested.
-    messages_.TheMessage().Number = core::Msg::OldFormatDelete;
-    messages_.ShowMessage();
-    if (messages_.TheMessage().Answered(ui::mb::Yes)) {
-      TheUi().MoveToTrash(file);
-      Filelist.Refresh();
-    }
-    return;
+  const std::string name = file.filename().string();
+  switch (ReadFormatLine(LineDecoder::Trimmed30(lines[2]))) {
+    case FormatLine::Current:
+    case FormatLine::Previous:
+    // A later or damaged format line is no old file: the reader names it with its line.
+    case FormatLine::Later:
+    case FormatLine::Damaged: break;
+    case FormatLine::None:
+      // A line 3 that is no format tag of any version: some other file, never offered for the trash.
+      TheUi().MsgBox("The file " + name +
+                         " is not a Plenzo project (its third line names no saving format).\nIt cannot be opened; "
+                         "nothing was changed.",
+                     ui::mb::OKOnly | ui::mb::Exclamation);
+      return;
+    case FormatLine::Older:
+      // A project of a format older than these: offered for the trash, the very file tested.
+      messages_.TheMessage().Number = core::Msg::OldFormatDelete;
+      messages_.ShowMessage();
+      if (messages_.TheMessage().Answered(ui::mb::Yes)) {
+        TheUi().MoveToTrash(file);
+        Filelist.Refresh();
+      }
+      return;
   }
   if (mode_ == Mode::CostPick && CostPickCheck) {
     const CostPick pick = CostPickCheck(file);

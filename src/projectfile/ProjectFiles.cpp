@@ -324,6 +324,13 @@ void ProjectFiles::Open() {
 }
 
 void ProjectFiles::SayDamaged(const fs::path& path, const LayoutError& error) {
+  if (error.Later) {
+    context_.Ui.MsgBox("The file " + path.filename().string() +
+                           " was saved by a later version of Plenzo, in a format this version cannot read.\nIt "
+                           "cannot be opened; nothing was changed.",
+                       ui::mb::OKOnly | ui::mb::Critical);
+    return;
+  }
   context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
                          std::to_string(error.Line) + ": " + error.What +
                          ").\nIt cannot be opened; nothing was changed.",
@@ -338,7 +345,11 @@ bool ProjectFiles::SayIfDamaged(const fs::path& path) {
     return false;
   }
   std::vector<std::string> lines = SplitProjectLines(bytes);
-  if (lines.size() < 3 || LineDecoder::Trimmed30(lines[2]) != kFormatTag) return false;
+  if (lines.size() < 3) return false;
+  // A later or damaged format line is told as well: read as the current format, its figures
+  // would be taken where they do not stand.
+  const FormatLine format = ReadFormatLine(LineDecoder::Trimmed30(lines[2]));
+  if (format != FormatLine::Current && format != FormatLine::Later && format != FormatLine::Damaged) return false;
   const LayoutResult read = ReadProjectLayout(std::move(lines));
   if (read.Project) return false;
   SayDamaged(path, read.Error);

@@ -1,5 +1,6 @@
 #include "projectfile/ProjectLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -8,9 +9,16 @@
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "core/VesselLimits.h"
+#include "core/inputs/ExistingPlantInputs.h"
+#include "input/ExternalVesselView.h"
+#include "input/PolishLimits.h"
+#include "input/RegenParamLimits.h"
 #include "projectfile/ProjectLines.h"
 #include "results/DesignSheet.h"
 #include "results/MechanicalSheet.h"
+#include "results/PolishRegenSheet.h"
+#include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
 #include "results/SingleLineSheet.h"
@@ -31,6 +39,25 @@ bool HasEcoData(int process) {
 }
 bool IsPlatingProcess(int process) {
   return process == core::process::PlatingRinse || process == core::process::PlatingRinse2;
+}
+
+FormatLine ReadFormatLine(std::string_view line3) {
+  const std::string tag = core::TrimText(line3);
+  if (tag == kFormatTag) return FormatLine::Current;
+  if (tag == kOlderFormatTag) return FormatLine::Previous;
+  const std::string upper = core::UpperText(tag);
+  constexpr std::string_view kStem = "SAVING FORMAT ";
+  if (upper.find(core::TrimText(kStem)) == std::string::npos) return FormatLine::None;
+  // Only "SAVING FORMAT n" with a format number names a format; anything else on the line is damage.
+  if (upper.rfind(kStem, 0) != 0) return FormatLine::Damaged;
+  const std::string_view digits = std::string_view(upper).substr(kStem.size());
+  if (digits.empty() || digits.size() > 3 || digits.front() == '0') return FormatLine::Damaged;
+  for (char ch : digits) {
+    if (ch < '0' || ch > '9') return FormatLine::Damaged;
+  }
+  const int format = std::stoi(std::string(digits));
+  const int current = kFormatTag.back() - '0';
+  return format < current ? FormatLine::Older : format > current ? FormatLine::Later : FormatLine::Damaged;
 }
 
 std::vector<std::string> SplitProjectLines(std::string_view bytes) {
@@ -58,6 +85,7 @@ struct Refused {
   std::size_t Line;
   std::string What;
   bool OlderFormat = false;
+  bool Later = false;
 };
 
 class Cursor {
@@ -104,9 +132,14 @@ std::int16_t Code(const std::string& line, std::size_t lineNo, int low, int high
 
 ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
   if (lines.size() < 3) throw Refused{lines.size() + 1, "the file ends in its header"};
-  const std::string tag = core::TrimText(lines[2]);
-  if (tag == kOlderFormatTag) throw Refused{3, "a project of the previous format", true};
-  if (tag != kFormatTag) throw Refused{3, "no project file"};
+  switch (ReadFormatLine(lines[2])) {
+    case FormatLine::Current: break;
+    case FormatLine::Previous: throw Refused{3, "a project of the previous format", true};
+    case FormatLine::Later: throw Refused{3, "a saving format of a later version", false, true};
+    case FormatLine::Damaged: throw Refused{3, "a damaged saving format line"};
+    case FormatLine::Older:
+    case FormatLine::None: throw Refused{3, "no project file"};
+  }
   if (lines.size() < static_cast<std::size_t>(kHeaderLines))
     throw Refused{lines.size() + 1, "the file ends in its header"};
   ProjectHeader h;
@@ -307,30 +340,144 @@ struct FigurePlace {
   bool Signed = false;  // a temperature
 };
 constexpr FigurePlace kFigureLines[] = {
-    {&ProjectLayout::FeedWater, 4, 16, 10000},         // the ions
-    {&ProjectLayout::FeedWater, 23, 25, 10000},        // silica, pH, free CO2
-    {&ProjectLayout::FeedWater, 26, 26, 10000, true},  // temperature, C
-    {&ProjectLayout::FeedWater, 27, 28, 10000},        // the organics
-    {&ProjectLayout::FeedWater, 29, 29, 10000, true},  // temperature, F
-    {&ProjectLayout::FeedWater, 30, 32, 10000},        // suspended solids, non-polar
-    {&ProjectLayout::PlantParam, 2, 9, 1000},          // flows, lines, run time and volume, nitrate, CO2
+    {&ProjectLayout::FeedWater, 4, 16, 10000},           // the ions
+    {&ProjectLayout::FeedWater, 23, 25, 10000},          // silica, pH, free CO2
+    {&ProjectLayout::FeedWater, 26, 26, 10000, true},    // temperature, C
+    {&ProjectLayout::FeedWater, 27, 28, 10000},          // the organics
+    {&ProjectLayout::FeedWater, 29, 29, 10000, true},    // temperature, F
+    {&ProjectLayout::FeedWater, 30, 32, 10000},          // suspended solids, non-polar
+    {&ProjectLayout::Condensate, 2, 2, 10000},           // the condensate: pH
+    {&ProjectLayout::Condensate, 3, 4, 10000, true},     // temperatures, C and F
+    {&ProjectLayout::Condensate, 5, 17, 10000},          // conductivity to the in-leakage
+    {&ProjectLayout::Condensate, 27, 28, 10000},         // the chemicals' loads
+    {&ProjectLayout::Condensate, 34, 47, 10000},         // each chemical's concentration
+    {&ProjectLayout::PlantParam, 2, 9, 1000},            // flows, lines, run time and volume, nitrate, CO2
+    {&ProjectLayout::WaterQuality, 2, 13, 1000},         // the treated water's requirements
+    {&ProjectLayout::WaterQuality, 26, 26, 1000},        // the polishing page: flow
+    {&ProjectLayout::WaterQuality, 27, 28, 1000, true},  // temperatures
+    {&ProjectLayout::WaterQuality, 29, 30, 1000},        // units, flow
+    {&ProjectLayout::WaterQuality, 31, 32, 1000, true},  // temperatures
+    {&ProjectLayout::WaterQuality, 33, 35, 1000},        // conductivity, silica, condensate flow
+    {&ProjectLayout::WaterQuality, 36, 36, 1000},        // condensate pH
+    {&ProjectLayout::WaterQuality, 37, 38, 1000, true},  // condensate temperatures
+    {&ProjectLayout::WaterQuality, 39, 42, 1000},        // the condensate's conductivity and silica
+    {&ProjectLayout::WaterQuality, 43, 43, 1000, true},  // the highest condensate temperature
+    {&ProjectLayout::Regeneration, 15, 16, 1000, true},  // regeneration water temperatures
+    {&ProjectLayout::Regeneration, 17, 17, 1000},        // and its salts
+    {&ProjectLayout::Polishing, 8, 11, 1000},            // run times, the largest design flow
+    {&ProjectLayout::NewParameters, 2, 56, 1000, true},  // the design parameters
 };
 
+std::optional<double> FileNumber(const std::string& line) {
+  const std::string t = core::TrimText(line);
+  std::optional<double> v = core::ReadNumber(t, kFileNumbers);
+  if (!v) v = core::ReadNumber(t, core::NumberSeparators{',', '\0'});
+  return v;
+}
+
+// The last place of the figures written scaled by 1000.
+constexpr double kFileStep = 0.001;
+
+std::string Shown(double v) {
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
+  return core::Format(v, v == std::floor(v) || std::fabs(v) >= 100 ? "#,##0" : "#,##0.###", seps);
+}
+
+// A figure within a range, as the file keeps it: rounded to the last place it writes, so a figure
+// the box took at its bound is taken back at it.
+void CheckRange(std::size_t lineNo, double figure, double low, double high, double step) {
+  if (!(figure >= low - step / 2 && figure <= high + step / 2))
+    throw Refused{lineNo, "a figure from " + Shown(low) + " to " + Shown(high) + " expected"};
+}
+
 void CheckFigures(const ProjectLayout& p) {
-  const core::NumberSeparators shown = core::SeparatorsFor('.');
+  const double largest = core::kLargestTypedQuantity;
   for (const FigurePlace& place : kFigureLines) {
     const Span& s = p.*place.Section;
     for (std::size_t k = place.First; k <= place.Last && k <= s.Count; ++k) {
-      const std::string t = core::TrimText(p.At(s, k));
-      std::optional<double> v = core::ReadNumber(t, kFileNumbers);
-      if (!v) v = core::ReadNumber(t, core::NumberSeparators{',', '\0'});
+      const std::optional<double> v = FileNumber(p.At(s, k));
       if (!v) continue;
       const double figure = *v / place.Scale;
-      const std::string largest = core::Format(core::kLargestTypedQuantity, "#,##0", shown);
-      if (place.Signed && !core::IsTypedQuantity(figure))
-        throw Refused{s.First + k, "a figure from -" + largest + " to " + largest + " expected"};
-      if (!place.Signed && (figure < 0 || !core::IsTypedQuantity(figure)))
-        throw Refused{s.First + k, "a figure from 0 to " + largest + " expected"};
+      if (!core::IsTypedQuantity(figure) || (!place.Signed && figure < 0))
+        CheckRange(s.First + k, figure, place.Signed ? -largest : 0, largest, 0);
+    }
+  }
+}
+
+// The regeneration window's concentrations: empty (0) or within the chemical's range.
+void CheckRegenFigures(const ProjectLayout& p) {
+  const Span& s = p.Regeneration;
+  if (s.Count < 14) return;
+  for (int box = 0; box < input::regen_limits::kConcentrationBoxes; ++box) {
+    const std::size_t k = 11 + static_cast<std::size_t>(box);
+    const std::optional<double> v = FileNumber(p.At(s, k));
+    if (!v || *v == 0) continue;
+    const double figure = *v / 1000;
+    if (input::regen_limits::ConcentrationAccepted(box, figure, kFileStep / 2)) continue;
+    const input::regen_limits::ConcentrationRange& r = input::regen_limits::kConcentrations[box];
+    throw Refused{s.First + k, "a concentration from " + Shown(r.Low) + " to " + Shown(r.High) + " % expected"};
+  }
+}
+
+// The polishing window's boxes of a condensate polisher: the run times and the design velocity of
+// a new plant, each empty (0) or what the window takes.
+void CheckPolishingFigures(const ProjectLayout& p) {
+  const Span& s = p.Polishing;
+  if (p.Header.ProcessCode != core::process::CondensatePolishing ||
+      s.Count < static_cast<std::size_t>(length::Polishing))
+    return;
+  // Taken as the file wrote it: the box's figure is within half the file's last place.
+  auto taken = [](double figure, auto&& rule) {
+    return rule(figure) || rule(figure - kFileStep / 2) || rule(figure + kFileStep / 2);
+  };
+  for (std::size_t k : {8, 9}) {
+    const std::optional<double> v = FileNumber(p.At(s, k));
+    if (!v || taken(*v / 1000, [](double h) { return input::polish_limits::CondensateRunTaken(h); })) continue;
+    throw Refused{s.First + k, "a time between regenerations of " + Shown(input::polish_limits::kMinCondensateRun) +
+                                   " hours or more expected"};
+  }
+  if (p.Header.DesignType != core::design_type::NewPlant) return;
+  core::UnitSystem u;
+  u.Metric = core::ToFlag(p.Header.Metric);
+  core::SetUnitFactors(u);
+  const std::optional<double> v = FileNumber(p.At(s, 11));
+  if (!v || *v == 0) return;
+  if (taken(*v / 1000, [&](double x) { return input::polish_limits::CondensateVelocityTaken(x, u.Velocity); })) return;
+  const double factor = static_cast<double>(u.Velocity);
+  throw Refused{s.First + 11, "a velocity from " + Shown(core::vessel_limits::kMinVelocityCondensate * factor) +
+                                  " to " + Shown(core::vessel_limits::kMaxVelocityCondensate * factor) + " expected"};
+}
+
+// The existing-plant window's vessels: each box empty (0) or within what the window takes.
+void CheckExistingFigures(const ProjectLayout& p) {
+  const Span& s = p.Existing;
+  if (s.Count < static_cast<std::size_t>(length::Existing)) return;
+  core::UnitSystem u;
+  u.Metric = core::ToFlag(p.Header.Metric);
+  core::SetUnitFactors(u);
+  const bool unlocked = p.Header.Unlocked;
+  const core::vessel_limits::VesselBoxLimits limits = core::vessel_limits::ExistingVesselLimits(u, unlocked, 0);
+  const bool given = core::custom_vessels::HasGivenVolumes(p.Header.CustomVesselMode);
+  for (std::size_t vessel = 0; vessel < static_cast<std::size_t>(core::ExistingPlantInputs::kVessels); ++vessel) {
+    for (std::size_t field = 0; field < 6; ++field) {
+      const std::size_t k = 2 + 6 * vessel + field;
+      const std::optional<double> v = FileNumber(p.At(s, k));
+      if (!v || *v == 0) continue;
+      const double figure = *v / 1000;
+      const std::size_t lineNo = s.First + k;
+      const double largest = core::kLargestTypedQuantity;
+      if (!core::IsTypedQuantity(figure) || (!given && figure < 0)) CheckRange(lineNo, figure, 0, largest, 0);
+      if (figure < 0) continue;
+      switch (field) {
+        case 0:  // the diameter; the separate WBA's column is held to it only in its own layout
+          if (!unlocked && vessel != 6) CheckRange(lineNo, figure, limits.MinDiameter, limits.MaxDiameter, kFileStep);
+          break;
+        case 1: CheckRange(lineNo, figure, 0, limits.MaxWall, kFileStep); break;
+        case 2:
+          CheckRange(lineNo, figure, limits.MinCylHeight, unlocked ? largest : limits.MaxCylHeight, kFileStep);
+          break;
+        default: break;
+      }
     }
   }
 }
@@ -372,27 +519,112 @@ constexpr std::size_t kDesignFirstCell = 3 + results::kDesignNameCount;
 constexpr std::size_t kDsnFirstCell = 3;
 constexpr std::size_t kDsnFirstVessel = kDsnFirstCell + 3 * results::dsn_row::Count;
 
-void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k) {
+// What a result cell holds besides blank: a number, a quantity (never below 0), a vessel diameter
+// (no wider than a design gives).
+enum class Cell { Number, Quantity, Diameter };
+
+void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k, Cell kind = Cell::Quantity,
+                     bool nothing = false) {
   if (k > s.Count) return;
   const std::string t = core::TrimText(p.At(s, k));
-  if (!t.empty() && !IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
+  if (t.empty() || (nothing && t == kNothing)) return;
+  if (!IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
+  const double figure = FileNumber(t).value_or(0) / 1000;
+  const double largest = core::kLargestTypedQuantity;
+  const double low = kind == Cell::Number ? -largest : 0;
+  double high = largest;
+  if (kind == Cell::Diameter) {
+    core::UnitSystem u;
+    u.Metric = core::ToFlag(p.Header.Metric);
+    core::SetUnitFactors(u);
+    high = core::vessel_limits::WidestSavedDiameter(u);
+  }
+  if (!(figure >= low && figure <= high + kFileStep / 2))
+    throw Refused{s.First + k, "a figure from " + Shown(low) + " to " + Shown(high) + " expected in the saved results"};
 }
 
 // Cells first to last (1: the keyword line) that are numbers or blank.
-void CheckResultRange(const ProjectLayout& p, const Span& s, std::size_t first, std::size_t last) {
-  for (std::size_t k = first; k <= last; ++k) CheckResultCell(p, s, k);
+void CheckResultRange(const ProjectLayout& p, const Span& s, std::size_t first, std::size_t last,
+                      Cell kind = Cell::Quantity, bool nothing = false) {
+  for (std::size_t k = first; k <= last; ++k) CheckResultCell(p, s, k, kind, nothing);
 }
 
-// The mechanical results: every cell but the inert type's is a number.
+// The mechanical results: every cell but the inert type's is a number; only the freeboard may
+// lie below 0 (a bed above its cylinder).
 void CheckSizeCells(const ProjectLayout& p) {
   if (!p.DiSize.Present()) return;
   for (int row = 0; row < results::size_row::Count; ++row) {
     if (row == results::size_row::InertType) continue;
+    const Cell kind = row == results::size_row::Diameter    ? Cell::Diameter
+                      : row == results::size_row::Freeboard ? Cell::Number
+                                                            : Cell::Quantity;
     for (int col = 0; col < results::size_col::Count; ++col) {
       const int cell = results::SizeCell(row, col);
-      if (cell >= 0) CheckResultCell(p, p.DiSize, 2 + static_cast<std::size_t>(cell));
+      if (cell >= 0) CheckResultCell(p, p.DiSize, 2 + static_cast<std::size_t>(cell), kind);
     }
   }
+}
+
+// The polishing results (RESULTMB with its content, RESULTREGMB) and the external vessels, as
+// written: the cells after the four resin names, the regeneration steps by their seven lines,
+// the summary below them.
+constexpr std::size_t kPolishFirstCell = 2 + results::polish_name::Count;
+constexpr int kPolishSavedCells = 69;
+constexpr std::size_t kPolishRegenKeyword = 95;
+constexpr std::size_t kPolishRegenSummary = kPolishRegenKeyword + 7 * results::PolishRegenSheet::kRows + 1 + 19 + 1;
+
+// A polishing cell that shows more than one figure: "977 (947)" (a height and its other state),
+// "200.0 + 24.0" (two chemicals), or "None" (a bed delivered ready to use).
+bool IsPolishFigureText(const std::string& line) {
+  std::string t = core::TrimText(line);
+  if (t == "None") return true;
+  for (char& ch : t) {
+    if (ch == '(' || ch == ')') ch = ' ';
+  }
+  bool figure = false;
+  std::size_t pos = 0;
+  while (pos < t.size()) {
+    const std::size_t end = std::min(t.find(' ', pos), t.size());
+    const std::string word = t.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty() || word == "+" || word == "/") continue;
+    if (!IsFileNumber(word)) return false;
+    figure = true;
+  }
+  return figure;
+}
+
+void CheckPolishCells(const ProjectLayout& p) {
+  const Span& s = p.DiPolish;
+  if (s.Count == static_cast<std::size_t>(length::DiPolish)) {
+    for (int row = 0; row < results::polish_row::Count; ++row) {
+      if (row == results::polish_row::IonicForm || row == results::polish_row::RegenerantChemical) continue;
+      for (int col = 0; col < results::polish_col::Count; ++col) {
+        // The lead SAC's floating inert is named, not measured.
+        if (row == results::polish_row::FilteredLoad && col == results::polish_col::First) continue;
+        const int cell = results::PolishCell(row, col);
+        if (cell < 0 || cell >= kPolishSavedCells) continue;
+        const std::size_t k = kPolishFirstCell + static_cast<std::size_t>(cell);
+        if (!IsFileNumber(core::TrimText(p.At(s, k))) && IsPolishFigureText(p.At(s, k))) continue;
+        CheckResultCell(p, s, k);
+      }
+    }
+    for (int r = 0; r < results::PolishRegenSheet::kRows; ++r) {
+      const std::size_t name = kPolishRegenKeyword + 1 + 7 * static_cast<std::size_t>(r);
+      // The value may be a range ("0.3-0.5"): flow, velocity, duration, and the volume after the water.
+      CheckResultRange(p, s, name + 2, name + 4);
+      CheckResultCell(p, s, name + 6);
+    }
+    CheckResultRange(p, s, kPolishRegenSummary, kPolishRegenSummary + results::polish_regen_summary::StockVolume,
+                     Cell::Number);
+  }
+  if (p.DiPolish.Present()) CheckResultCell(p, s, s.Count, Cell::Quantity);  // the run time
+  if (!p.SizeExternal.Present()) return;
+  // The external vessels' sizes, then the in-leakage rows: flows as typed (a plain number of
+  // either sign) and the capacities worked out from them.
+  constexpr std::size_t kLeakFirst = 2 + input::ext_vessel::Count * input::ext_col::Count;
+  CheckResultRange(p, p.SizeExternal, 2, kLeakFirst - 1, Cell::Quantity, true);
+  CheckResultRange(p, p.SizeExternal, kLeakFirst, length::SizeExternal, Cell::Number, true);
 }
 
 // The regeneration flow sheet, row by row as written: flow, velocity, duration and volume are
@@ -410,7 +642,7 @@ void CheckRegenCells(const ProjectLayout& p) {
     k += 1;
   }
   k += 25;
-  CheckResultRange(p, p.DiRegen, k, k + 2);
+  CheckResultRange(p, p.DiRegen, k, k + 2, Cell::Number);
 }
 
 // The ECODATA lines the cost comparison reads as numbers: the six system and layout codes, the
@@ -418,16 +650,26 @@ void CheckRegenCells(const ProjectLayout& p) {
 // cations to treat.
 constexpr std::pair<std::size_t, std::size_t> kEcoNumberLines[] = {{2, 7}, {10, 11}, {22, 34}, {45, 51}};
 
+void CheckEcoRange(const ProjectLayout& p, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k <= last && k <= p.EcoData.Count; ++k) {
+    const std::string t = core::TrimText(p.At(p.EcoData, k));
+    if (!t.empty() && !IsFileNumber(t)) throw Refused{p.EcoData.First + k, "a number expected in the saved results"};
+  }
+}
+
 // The result sections after DESIGN_RESULT, which the windows show and the cost comparison reads
 // as they stand: a junk text there would be shown or read as 0, so the file is refused instead.
 void CheckResultSections(const ProjectLayout& p) {
   CheckSizeCells(p);
   CheckRegenCells(p);
+  CheckPolishCells(p);
   if (p.DiNeutral.Present())
-    CheckResultRange(p, p.DiNeutral, 2, 1 + results::summary_time::TotalWater + 1 + results::summary_balance::Count);
-  if (p.WasteCompo.Present()) CheckResultRange(p, p.WasteCompo, 2, 1 + 2 * results::waste_row::Count);
+    CheckResultRange(p, p.DiNeutral, 2, 1 + results::summary_time::TotalWater + 1 + results::summary_balance::Count,
+                     Cell::Number);
+  if (p.WasteCompo.Present()) CheckResultRange(p, p.WasteCompo, 2, 1 + 2 * results::waste_row::Count, Cell::Number);
+  // The cost figures are the engineer's own prices and amounts, of any size a currency gives.
   if (p.EcoData.Present()) {
-    for (const auto& [first, last] : kEcoNumberLines) CheckResultRange(p, p.EcoData, first, last);
+    for (const auto& [first, last] : kEcoNumberLines) CheckEcoRange(p, first, last);
   }
 }
 
@@ -450,7 +692,9 @@ void CheckResultCells(const ProjectLayout& p) {
         CheckResultCell(p, p.Dsn, first + static_cast<std::size_t>(results::DsnCell(row, col)));
       const std::size_t vessels = kDsnFirstVessel + static_cast<std::size_t>(col) * results::dsn_vessel::Count;
       for (int row = 0; row < results::dsn_vessel::Count; ++row) {
-        if (row != results::dsn_vessel::InertType) CheckResultCell(p, p.Dsn, vessels + static_cast<std::size_t>(row));
+        if (row == results::dsn_vessel::InertType) continue;
+        CheckResultCell(p, p.Dsn, vessels + static_cast<std::size_t>(row),
+                        row == results::dsn_vessel::Diameter ? Cell::Diameter : Cell::Quantity);
       }
     }
   }
@@ -475,10 +719,13 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadTail(c, p);
     CheckLineKinds(p);
     CheckFigures(p);
+    CheckRegenFigures(p);
+    CheckExistingFigures(p);
+    CheckPolishingFigures(p);
     CheckResultCells(p);
     CheckResultSections(p);
   } catch (const Refused& e) {
-    r.Error = {e.Line, e.What, e.OlderFormat};
+    r.Error = {e.Line, e.What, e.OlderFormat, e.Later};
     return r;
   }
   r.Project = std::move(p);

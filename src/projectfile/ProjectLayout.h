@@ -92,12 +92,24 @@ struct LayoutError {
   std::size_t Line = 0;  // 1-based; the line after the last one for a file that ends early
   std::string What;
   bool OlderFormat = false;  // a file of the previous format
+  bool Later = false;        // a file of a later format
 };
 
 struct LayoutResult {
   std::optional<ProjectLayout> Project;
   LayoutError Error;
 };
+
+// What the third line of a file says of its format.
+enum class FormatLine {
+  Current,   // the format this version reads and writes
+  Previous,  // the previous format, read by its own reader
+  Older,     // a format older than both: no longer supported
+  Later,     // a saving format of a later version
+  Damaged,   // a saving format line with something else in it
+  None,      // no saving format at all: some other file
+};
+FormatLine ReadFormatLine(std::string_view line3);
 
 // The lines of a project file's bytes (Windows-1252; CRLF, LF or a missing last line end).
 std::vector<std::string> SplitProjectLines(std::string_view bytes);

@@ -265,6 +265,8 @@ std::vector<ShownCaption> UnlikeSavedCells(std::span<const std::string> cells,
       const std::string back = formatAgain(static_cast<int>(k), dec.Cell(enc.ResultText(cell)));
       if (back != cell) unlike.push_back({"c" + std::to_string(k), cell});
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the writer puts this very cell through it in
+      // its own line: the save stops there with its message, so nothing is lost by passing it.
     }
   }
   return unlike;

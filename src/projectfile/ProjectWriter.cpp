@@ -18,6 +18,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/VesselLimits.h"
 #include "core/inputs/CondensateInputs.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/FeedWaterInputs.h"
@@ -606,6 +607,22 @@ void ProjectWriter::NewParameters(Lines& out) {
 
 // ---- Saved results ----
 
+double SavedSacVolume(const core::DesignState& state, core::WorkingStores& stores,
+                      const design::DesignRecords& records) {
+  // A DI-water polishing line designs no SAC of a line in front: its record holds nothing computed.
+  if (state.RunState.ProcessCode == core::process::DiPolishing) return 0;
+  const auto& units = state.UnitSystem;
+  return state.RunState.DesignType == core::design_type::NewPlant
+             ? stores.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume
+             : static_cast<double>(units.ResinVolume) * records.ResinVolumesRvp.SacVolume;
+}
+
+bool FileHoldsSacVolume(const core::DesignState& state, double volume) {
+  const auto& units = state.UnitSystem;
+  const double litres = core::IsSet(units.Metric) ? volume : volume / static_cast<double>(units.LitreToFt3);
+  return litres <= core::vessel_limits::kMostResinLitres;
+}
+
 // A figure of the estimates with nine decimals, "Nothing" for none.
 std::string ProjectWriter::Figure(const std::optional<double>& value) const {
   if (!value || !std::isfinite(*value)) return std::string(kNothing);
@@ -638,6 +655,8 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSavedRegen(const results::RegenFl
           c == col::Remark && r >= row::AcidInjection && r <= row::AcidStep3 && acid == core::acid::SulfuricStepwise;
       back = results::FormatRegenCell(back, keepZero, seps);
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the cell's own line goes through it too: the
+      // save stops there with its message.
       return;
     }
     if (back != cell) unlike.push_back({"f" + std::to_string(r * col::Count + c), cell});
@@ -680,11 +699,7 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
          {&f.AcidStep2Concentration, &f.AcidStep3Concentration, &f.AcidStepSacVolume, &f.AcidStepBasis})
       out.push_back(Figure(*figure));
     const auto& units = state_.UnitSystem;
-    double v = state_.RunState.DesignType == core::design_type::NewPlant
-                   ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume
-                   : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume;
-    // A DI-water polishing line designs no SAC of a line in front: its record holds nothing computed.
-    if (state_.RunState.ProcessCode == core::process::DiPolishing) v = 0;
+    const double v = SavedSacVolume(state_, stores_, records_);
     if (core::IsSet(units.Metric)) {
       out.push_back(core::Format(core::RoundUpTo25(v * 1000.0, true), "###0", enc_.Separators()));
     } else {
@@ -832,6 +847,8 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSaved(const results::SingleLineSh
     try {
       back = results::SingleLineCellText(dec.Cell(enc_.ResultText(cell)), whole, false, seps);
     } catch (const core::CalcError&) {
+      // Only the file's scaling raises here, and the cell's own line goes through it too: the
+      // save stops there with its message.
       return;
     }
     if (back != cell) unlike.push_back({kind + std::to_string(col) + "." + std::to_string(i), cell});

@@ -30,6 +30,14 @@ struct SaveHeader {
   std::vector<std::pair<std::int16_t, std::int16_t>> WarningFlags;
 };
 
+// The SAC resin volume the saved design results keep (litres, or ft3 in US units): the new
+// design's or the evaluated plant's; a DI-water polishing line designs none.
+double SavedSacVolume(const core::DesignState& state, core::WorkingStores& stores,
+                      const design::DesignRecords& records);
+// Whether the saved results can keep that volume (the file keeps it in millilitres as a 32-bit
+// number); the same volume in both unit systems.
+bool FileHoldsSacVolume(const core::DesignState& state, double volume);
+
 // Builds the whole project file in memory: the header, every section with its fixed number of
 // lines, and the tail. A value that cannot be formed raises, so that nothing is saved.
 class ProjectWriter {

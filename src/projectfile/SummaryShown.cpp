@@ -39,6 +39,8 @@ void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::str
   try {
     if (Reloaded(caption, balanceZero, enc) == caption) return;
   } catch (const core::CalcError&) {
+    // Only the file's scaling raises here, and the cell's own line goes through it too: the
+    // save stops there with its message.
     return;
   }
   out.push_back({std::move(key), caption});

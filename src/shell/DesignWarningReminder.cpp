@@ -86,10 +86,11 @@ std::vector<std::pair<std::int16_t, std::int16_t>> DesignWarningReminder::FlagsF
   if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) != 1) return flags;
   RecordingSources sources(stores_, bvhMax_);
   for (std::int16_t kind = 1; kind <= 4; ++kind) {
-    // A text that cannot be formed (a resin slot without model) ends its kind, as in the report.
     try {
       (void)core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings());
     } catch (const core::CalcError&) {
+      // A text that cannot be formed (a resin slot without model) ends its kind, as in the
+      // report: the flags read up to it are the ones the report prints.
     }
   }
   for (const std::int16_t record : sources.Records()) {

@@ -772,7 +772,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   input::Frm_ConDLeaK& leakWindow = program->Special().CondenserLeak();
   input::CondenserLeakView leak;
   leak.Flow = {"12.50", "", "-3"};
-  leak.Capacity = {"480", "0", "n.a."};
+  leak.Capacity = {"480", "0", "-5"};
   leak.AverageTds = "585";  // not saved
   leakWindow.Put(leak);
   // The external regeneration vessels go by theirs, when the polishing choice regenerates outside.

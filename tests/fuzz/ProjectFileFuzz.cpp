@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "FuzzSupport.h"
 #include "core/NumberText.h"
 #include "projectfile/ProjectLayout.h"
@@ -7,7 +10,11 @@
 // ways the reader decodes them.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plz::projectfile;
-  const LayoutResult r = ReadProjectLayout(SplitProjectLines(plz::fuzz::Bytes(data, size)));
+  const std::vector<std::string> lines = SplitProjectLines(plz::fuzz::Bytes(data, size));
+  // The open dialog reads the format line alone: only a current one gives a project.
+  const FormatLine format = lines.size() >= 3 ? ReadFormatLine(lines[2]) : FormatLine::None;
+  const LayoutResult r = ReadProjectLayout(lines);
+  if (r.Project && format != FormatLine::Current) __builtin_trap();
   if (!r.Project) {
     if (r.Error.What.empty()) __builtin_trap();
     return 0;
