@@ -1114,7 +1114,8 @@ constexpr std::string_view kDialogPrefix = "InPutParam.";
 bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
   return (choice.first == kOrdersPoint && choice.second == kOrdersAsSet) ||
          (choice.first == kUnitsPoint && choice.second == kUnitsNotCompared) ||
-         (choice.first == kEdgesPoint && choice.second == kEdgesAsTyped);
+         (choice.first == kEdgesPoint && choice.second == kEdgesAsTyped) ||
+         (choice.first == kEditOption && choice.second == "none");
 }
 
 // A box typed beyond its range is refused by its window; inside its range the design ends as
