@@ -76,7 +76,11 @@ void Program::WireCalculation() {
   shell.SetCommand(shell::menu::mnu_popup_FineTun, [&calc] { calc.FineTun(); });
   shell.SetCommand(shell::menu::Mnu_popup_CalcWithFixDia, [&calc] { calc.CalcWithFixDia(); });
   shell.SetCommand(shell::command::Mnu_popup_ChangeParam, [&calc] { calc.ChangeParam(); });
-  shell.SetCommand(shell::command::Mnu_popup_DisPlayReSult, [&calc] { calc.DisPlayReSult(); });
+  // "Edit results": the saved results shown anew, put into the windows when first needed.
+  shell.SetCommand(shell::command::Mnu_popup_DisPlayReSult, [this, &calc] {
+    projectFile_.Files().Reload().Forget();
+    calc.DisPlayReSult();
+  });
 
   // The windows that start a run themselves, having put their inputs into the design state.
   auto runNew = [&calc] { calc.RunNewDesignCalculation(); };

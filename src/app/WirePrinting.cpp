@@ -42,14 +42,26 @@ void Program::WirePrinting() {
       app_.Services().RunCommand(shell::command::Mnu_SaveAs);
     }
   };
-  shell.SetCommand(shell::menu::Mnu_PrntDesignResult, [this, offerSave] {
+  // Saved results are whole as soon as they are shown: printed before the chain is walked, they
+  // are put into the result windows first, as the layout overview's Next puts them.
+  const auto putSaved = [this] {
+    projectfile::SavedResultsReload& reload = projectFile_.Files().Reload();
+    if (!core::IsSet(water_.Main().FullReSultOk) || reload.Put()) return;
+    if (singleResults_.PutSavedResults()) return;
+    if (!designResults_.PerformanceFill().PutSavedResults()) return;
+    mechanical_.Fill().PutSavedCells();
+    regenResults_.PutSavedResults();
+  };
+  shell.SetCommand(shell::menu::Mnu_PrntDesignResult, [this, offerSave, putSaved] {
     if (printing_.Busy()) return;
     offerSave();
+    putSaved();
     printing_.PrintDetailedResults();
   });
-  shell.SetCommand(shell::menu::Mnu_PrntShortResult, [this, offerSave] {
+  shell.SetCommand(shell::menu::Mnu_PrntShortResult, [this, offerSave, putSaved] {
     if (printing_.Busy()) return;
     offerSave();
+    putSaved();
     printing_.PrintShortDesignResults();
   });
   printing_.Sections().SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };

@@ -210,6 +210,7 @@ bool SavedResultsReload::ReadFile(std::vector<std::string>& lines) {
 
 // Loaded results are never saved again: Save stays disabled whatever the windows' loading did.
 void SavedResultsReload::LoadSavedDiResults() {
+  put_ = true;
   DisableSaving();
   std::vector<std::string> lines;
   if (ReadFile(lines)) LoadDi(lines);
@@ -217,6 +218,7 @@ void SavedResultsReload::LoadSavedDiResults() {
 }
 
 void SavedResultsReload::LoadSavedDsnResults() {
+  put_ = true;
   DisableSaving();
   std::vector<std::string> lines;
   if (ReadFile(lines)) LoadDsn(lines);

@@ -44,6 +44,10 @@ class SavedResultsReload {
   // be read or is damaged gives a message and changes no window.
   void LoadSavedDiResults();
   void LoadSavedDsnResults();
+  // Whether the saved results were put into the windows since "Edit results" showed them
+  // (Forget: they are shown anew, not put yet).
+  bool Put() const { return put_; }
+  void Forget() { put_ = false; }
 
   // The same on the lines of a file already read (tests).
   void LoadDi(const std::vector<std::string>& lines);
@@ -143,6 +147,7 @@ class SavedResultsReload {
   results::ShownResults sheets_;
   results::SavedOutletFigures outlet_;
   std::vector<ShownCaption> shown_;
+  bool put_ = false;
 };
 
 }  // namespace plz::projectfile

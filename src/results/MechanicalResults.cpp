@@ -207,19 +207,7 @@ void MechanicalResults::Complete(bool filled) {
   const core::PlantConfig& c = s.PlantConfig;
   core::StepGuard steps(window_.Skips());
   if (filled) steps.Run([&] { CheckVesselDiameter(); });
-  if (!core::IsSet(s.UnitSystem.Metric)) {
-    steps.Run([&] {
-      window_.Load();
-      for (int r = 0; r < size_row::Count; ++r) {
-        if (window_.Sheet().Units[r] == "mm") window_.SetUnit(r, "feet");
-      }
-      const std::pair<int, const char*> units[] = {
-          {size_row::Volume, "ft3"},       {size_row::Area, "ft\xc2\xb2"},
-          {size_row::InertVolume, "ft3"},  {size_row::Velocity, "gpm/ft\xc2\xb2"},
-          {size_row::PressureDrop, "psi"}, {size_row::FilteredLoad, "lbs/ft\xc2\xb2"}};
-      for (auto [r, text] : units) window_.SetUnit(r, text);
-    });
-  }
+  if (!core::IsSet(s.UnitSystem.Metric)) steps.Run([&] { PutUsUnits(); });
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
     // Sums are worked out from the figures the fill put in: a repeated pass finds them rounded
     // by the first, and saved results keep the heights as saved (the sum of rounded parts may
@@ -1134,6 +1122,23 @@ void MechanicalResults::MarkFilteredLoad() {
     CellLabel(size_row::FilteredLoad, col).SetForeColor(kYellow);
     break;
   }
+}
+
+void MechanicalResults::PutUsUnits() {
+  window_.Load();
+  for (int r = 0; r < size_row::Count; ++r) {
+    if (window_.Sheet().Units[r] == "mm") window_.SetUnit(r, "feet");
+  }
+  const std::pair<int, const char*> units[] = {
+      {size_row::Volume, "ft3"},       {size_row::Area, "ft\xc2\xb2"},
+      {size_row::InertVolume, "ft3"},  {size_row::Velocity, "gpm/ft\xc2\xb2"},
+      {size_row::PressureDrop, "psi"}, {size_row::FilteredLoad, "lbs/ft\xc2\xb2"}};
+  for (auto [r, text] : units) window_.SetUnit(r, text);
+}
+
+void MechanicalResults::PutSavedCells() {
+  if (!core::IsSet(context_.State.UnitSystem.Metric)) core::SkipOnFailure(window_.Skips(), [&] { PutUsUnits(); });
+  FormatSizeLabels();
 }
 
 void MechanicalResults::FormatSizeLabels() {

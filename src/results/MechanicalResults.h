@@ -98,8 +98,13 @@ class MechanicalResults {
   // The filtered-load cell coloured by the class the warning store holds.
   void MarkFilteredLoad();
   void FormatSizeLabels();
+  // Saved results: the unit captions and the format the window's pass gives their cells, without
+  // showing the window.
+  void PutSavedCells();
 
  private:
+  // The unit captions of the US system over the metric ones the window starts with.
+  void PutUsUnits();
   core::NumberSeparators Seps() const;
   // A cell of the sheet by row and column (size_row, size_col), as text or as the number shown.
   void Put(int row, int col, double value);

@@ -108,6 +108,38 @@ double PerformanceResults::Volume(std::int16_t record, double swelling) const {
   return core::RoundUpTo25(Reg(record) * static_cast<double>(u.ResinVolume) * swelling, core::IsSet(u.Metric));
 }
 
+bool PerformanceResults::SavedResultsHere() const {
+  const int process = context_.State.RunState.ProcessCode;
+  return process == core::process::Demineralisation || process == core::process::CondensatePolishing ||
+         process == core::process::RoPermeate || process == core::process::DiPolishing ||
+         process == core::process::PlatingRinse || process == core::process::PlatingRinse2;
+}
+
+void PerformanceResults::LoadSaved(core::StepGuard& steps) {
+  const core::PlantConfig& c = context_.State.PlantConfig;
+  const int process = context_.State.RunState.ProcessCode;
+  if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
+  if (core::layout::IsMixedBed(c.CationLayout) || core::layout::IsMixedBed(c.AnionLayout)) return;
+  if (process == core::process::Demineralisation || process == core::process::RoPermeate ||
+      process == core::process::PlatingRinse2) {
+    // The saved cells come without the fill that asks each model its swelling; a fine tuning
+    // of these results re-runs the design, whose tuned volumes are divided by it.
+    StoreSwellings(steps);
+    FormatResultLabels();
+  } else if (process == core::process::PlatingRinse) {
+    // They take the format a calculation gives them too.
+    FormatResultLabels();
+  }
+}
+
+bool PerformanceResults::PutSavedResults() {
+  if (!SavedResultsHere()) return false;
+  core::StepGuard steps(window_.Skips());
+  SetHeadings(steps);
+  LoadSaved(steps);
+  return true;
+}
+
 void PerformanceResults::OverviewNext() {
   core::DesignState& s = context_.State;
   const core::PlantConfig& c = s.PlantConfig;
@@ -124,24 +156,15 @@ void PerformanceResults::OverviewNext() {
     core::StepGuard steps(window_.Skips());
     SetHeadings(steps);
     overview_.Unload();
-    if (process == core::process::Demineralisation || process == core::process::CondensatePolishing ||
-        process == core::process::RoPermeate || process == core::process::DiPolishing ||
-        process == core::process::PlatingRinse || process == core::process::PlatingRinse2) {
-      if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
+    if (SavedResultsHere()) {
+      LoadSaved(steps);
       if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
           (process == core::process::Demineralisation || process == core::process::RoPermeate ||
            process == core::process::PlatingRinse2)) {
-        // The saved cells come without the fill that asks each model its swelling; a fine tuning
-        // of these results re-runs the design, whose tuned volumes are divided by it.
-        StoreSwellings(steps);
-        FormatResultLabels();
         window_.Show();
       } else {
         // The chain passes the window by, but its cells are printed and read by the windows
-        // after it: they take the format a calculation gives them too.
-        if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
-            process == core::process::PlatingRinse)
-          FormatResultLabels();
+        // after it.
         window_.Next();
       }
     } else if (hooks_.SingleLineResults) {

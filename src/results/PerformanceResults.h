@@ -79,6 +79,10 @@ class PerformanceResults {
 
   // The Next button of the layout overview.
   void OverviewNext();
+  // Saved results shown again: the saved cells of a demineralisation line (and the processes of
+  // its chain) put into the result sheets as the overview's Next puts them, without going on;
+  // false for a process whose results are not put here.
+  bool PutSavedResults();
   // The cells of a new plant or of an existing plant (from the evaluation records), then the
   // completion (filled: the cells were written in this pass).
   void FillNewPlant();
@@ -94,6 +98,9 @@ class PerformanceResults {
 
  private:
   core::NumberSeparators Seps() const;
+  bool SavedResultsHere() const;
+  // The saved cells put into the sheets, in the format a calculation gives them.
+  void LoadSaved(core::StepGuard& steps);
   // A cell of the sheet by row and column (design_row, column), as text or as the number shown.
   void Put(int row, int col, double value);
   void Put(int row, int col, const std::string& text);

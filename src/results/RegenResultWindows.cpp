@@ -264,16 +264,7 @@ void RegenResultWindows::ShowFlowSheet() {
       FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
     flowSheet_.Put(sheet);
   } else if (Locked() && !PassesOver()) {
-    // Saved results keep three decimals without their shown format: the format pass of a new
-    // design gives them the look they were saved with. The file empties a step's "0"; the
-    // tidying of the steps gives an unused step its "0" back, as the calculation showed it.
-    const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-    RegenFlowSheetView sheet = flowSheet_.Sheet();
-    sheet.DisplacementRaised = false;  // the notice belongs to the calculation that raised it
-    TidyStepwiseAcidRows(sheet, state_.PlantConfig.AcidType, seps);
-    FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, seps);
-    PutShownRegenCaptions(sheet, seps);
-    flowSheet_.Put(sheet);
+    PutSavedFlowSheet();
   }
   if (flowSheet_.Loaded()) flowSheet_.MarkOneInTwentyRows();
   if (ui::Form* sizes = context_.Ui.FindForm(shell::form::Frm_ReSultSize); sizes != nullptr && sizes->Loaded())
@@ -285,6 +276,37 @@ void RegenResultWindows::ShowFlowSheet() {
   }
   flowSheet_.ColourStepRows();
   flowSheet_.Show();
+}
+
+void RegenResultWindows::PutSavedFlowSheet() {
+  // Saved results keep three decimals without their shown format: the format pass of a new
+  // design gives them the look they were saved with. The file empties a step's "0"; the
+  // tidying of the steps gives an unused step its "0" back, as the calculation showed it.
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  RegenFlowSheetView sheet = flowSheet_.Sheet();
+  sheet.DisplacementRaised = false;  // the notice belongs to the calculation that raised it
+  TidyStepwiseAcidRows(sheet, state_.PlantConfig.AcidType, seps);
+  FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, seps);
+  PutShownRegenCaptions(sheet, seps);
+  flowSheet_.Put(sheet);
+}
+
+RegenSummarySheet RegenResultWindows::PutSavedSummary() {
+  RegenSummarySheet view = summary_.Sheet();
+  ComputeRegenSummary(SummaryInputs(), flowSheet_.Sheet(), SummaryPass::Loaded, view);
+  summary_.Put(view);
+  if (!PassesOver()) {
+    FormatBalanceLabels(view, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+    summary_.Put(view);
+  }
+  return view;
+}
+
+void RegenResultWindows::PutSavedResults() {
+  if (!Locked()) return;
+  core::SkipOnFailure(context_.Ui.Skips(), [&] { StoreDisplayedSizes(); });
+  if (!PassesOver()) core::SkipOnFailure(context_.Ui.Skips(), [&] { PutSavedFlowSheet(); });
+  core::SkipOnFailure(context_.Ui.Skips(), [&] { PutSavedSummary(); });
 }
 
 void RegenResultWindows::ShowSummary() {

@@ -58,6 +58,9 @@ class RegenResultWindows {
   void ShowSummary();
   // The summary's Next: the polishing results, or the end of the result chain.
   void SummaryNext();
+  // Saved results: the flow sheet and the summary as their windows' passes put them, without
+  // showing either.
+  void PutSavedResults();
 
   // Computes the composition from the waters as the flow sheets and the summary show them and
   // the loads of the design, and writes it into the window without showing it.
@@ -71,6 +74,9 @@ class RegenResultWindows {
 
  private:
   bool Locked() const { return hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk()); }
+  // The saved flow sheet in the format it was shown in; the saved summary computed again.
+  void PutSavedFlowSheet();
+  RegenSummarySheet PutSavedSummary();
   bool PassesOver() const;
   void StoreDisplayedSizes();
   void EndChain();

@@ -108,14 +108,18 @@ void SingleLineResults::Next() {
   });
   // The fills of saved results clear their flow sheet before they show it: the saved cells go
   // back last, in the format a new design shows them in.
-  if (Loaded() && hooks_.LoadSavedDsnResults) {
-    core::SkipOnFailure(design_.Skips(), [&] {
-      hooks_.LoadSavedDsnResults();
-      if (hooks_.WriteSavedWasteNames) hooks_.WriteSavedWasteNames();
-      FormatResultLabels(2);
-      if (hooks_.PutSavedShownCaptions) hooks_.PutSavedShownCaptions();
-    });
-  }
+  if (Loaded()) PutSavedResults();
+}
+
+bool SingleLineResults::PutSavedResults() {
+  if (!Serves() || !hooks_.LoadSavedDsnResults) return false;
+  core::SkipOnFailure(design_.Skips(), [&] {
+    hooks_.LoadSavedDsnResults();
+    if (hooks_.WriteSavedWasteNames) hooks_.WriteSavedWasteNames();
+    FormatResultLabels(2);
+    if (hooks_.PutSavedShownCaptions) hooks_.PutSavedShownCaptions();
+  });
+  return true;
 }
 
 std::optional<double> SingleLineResults::WrittenFor(const WrittenColumns& written, int row, int col,

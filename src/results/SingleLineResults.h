@@ -45,6 +45,9 @@ class SingleLineResults {
   // The Next button of the layout overview: the fill of the process; a calculation error ends
   // the fill and leaves the cells written so far.
   void Next();
+  // Saved results shown again: the saved cells put into the single-line sheets as Next puts them,
+  // without going on; false for a design this chain does not show.
+  bool PutSavedResults();
 
   void FillSoftSacDesign();
   void FillSoftSacRegen();
