@@ -469,10 +469,10 @@ bool Calculation::NewRunPass(bool restart) {
   if (!IsUpwProcess(state_)) {
     UnloadResultWindows();
     const core::CustomEdit& edit = state_.CustomEdit;
-    // A changed design goes on from the inputs of its run; one opened from its file has had none
-    // gathered yet (its windows still hold them).
+    // A changed design goes on from the inputs of its run; the saved results of one opened from
+    // its file have had none gathered yet (its windows still hold them).
     const bool edited = core::IsSet(edit.MbRatio) || core::IsSet(edit.Regen) || core::IsSet(edit.Pending);
-    if (!edited || !core::IsSet(run.InputsUnloaded)) {
+    if (!edited || (core::IsSet(FullReSultOk()) && !core::IsSet(run.InputsUnloaded))) {
       run.CalcRunning = core::FlagTrue;
       if (!core::IsSet(run.InputsUnloaded)) {
         // The gathering starts from no custom value: the changes stay.
