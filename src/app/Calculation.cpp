@@ -21,6 +21,7 @@
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
 #include "design/StandardVesselScan.h"
+#include "projectfile/DesignEdits.h"
 #include "projectfile/ProjectWriter.h"
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
@@ -192,6 +193,7 @@ void Calculation::ForgetProject() {
   app_.Records().SbaDesign.GivenRegenLevel = 0;
   lastGoodCustom_.clear();
   givenVesselSizes_.clear();
+  unitsDesigned_ = false;
   app_.Inputs().ForgetGatheredRequirement();
   ownFullResult_ = core::FlagFalse;
 }
@@ -408,7 +410,10 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   if (completed) {
     // The results of a run are unsaved until a save keeps them; those of a project file shown
     // again ("Edit results") are saved.
-    if (!core::IsSet(FullReSultOk())) app_.Shell().SetResultsUnsaved(true);
+    if (!core::IsSet(FullReSultOk())) {
+      app_.Shell().SetResultsUnsaved(true);
+      unitsDesigned_ = true;
+    }
     lastGoodCustom_.resize(core::WorkingStores::CustomValueCount);
     for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r)
       lastGoodCustom_[static_cast<std::size_t>(r - 1)] = stores.ReadCustomValue(r);
@@ -466,10 +471,19 @@ bool Calculation::NewRunPass(bool restart) {
   if (!IsUpwProcess(state_)) {
     UnloadResultWindows();
     const core::CustomEdit& edit = state_.CustomEdit;
-    if (!core::IsSet(edit.MbRatio) && !core::IsSet(edit.Regen) && !core::IsSet(edit.Pending)) {
+    // A changed design goes on from the inputs of its run; the saved results of one opened from
+    // its file have had none gathered yet (its windows still hold them).
+    const bool edited = core::IsSet(edit.MbRatio) || core::IsSet(edit.Regen) || core::IsSet(edit.Pending);
+    if (!edited || (core::IsSet(FullReSultOk()) && !core::IsSet(run.InputsUnloaded))) {
       run.CalcRunning = core::FlagTrue;
       if (!core::IsSet(run.InputsUnloaded)) {
+        // The gathering starts from no custom value: the changes stay.
+        std::vector<std::pair<std::int16_t, double>> changes;
+        for (std::int16_t r = 1; edited && r <= core::WorkingStores::CustomValueCount; ++r) {
+          if (projectfile::IsDesignEditRecord(r)) changes.emplace_back(r, stores.ReadCustomValue(r));
+        }
         app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
+        for (auto [r, value] : changes) stores.WriteCustomValue(r, value);
         core::SetUnitFactors(state_.UnitSystem);
         if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
       }
@@ -510,9 +524,39 @@ void Calculation::FinishNewRun() {
   ShowResults();
 }
 
+// A design changed after it was complete (the flow sheet's or the polishing results' values) is
+// calculated again from its units as they were designed: a project opened from its file has none
+// designed yet, so they are designed first as before the changes, then calculated with them.
+void Calculation::DesignBeforeEdits() {
+  core::WorkingStores& stores = app_.Stores();
+  core::CustomEdit& edit = state_.CustomEdit;
+  const core::CustomEdit changed = edit;
+  std::vector<std::pair<std::int16_t, double>> held;
+  for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r) {
+    if (!projectfile::IsDesignEditRecord(r)) continue;
+    held.emplace_back(r, stores.ReadCustomValue(r));
+    stores.WriteCustomValue(r, 0);
+  }
+  edit.Regen = edit.MbRatio = core::FlagFalse;
+  for (int restart = 0;; ++restart) {
+    if (!NewRunPass(restart > 0)) break;
+    if (restart == kMaxRestarts) break;
+    PrepareNew();
+  }
+  edit.Regen = changed.Regen;
+  edit.MbRatio = changed.MbRatio;
+  for (auto [r, value] : held) stores.WriteCustomValue(r, value);
+  PrepareSame();
+}
+
 void Calculation::RunNewDesignCalculation() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   RunGuarded([&] {
+    const core::CustomEdit& edit = state_.CustomEdit;
+    if (!unitsDesigned_ && !core::IsSet(FullReSultOk()) && !core::IsSet(edit.Pending) &&
+        (core::IsSet(edit.Regen) || core::IsSet(edit.MbRatio))) {
+      DesignBeforeEdits();
+    }
     // A unit design may ask for the whole run again with new design parameters; after the last
     // allowed re-run the results of that run stand, with a design warning.
     for (int restart = 0;; ++restart) {

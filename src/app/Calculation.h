@@ -131,6 +131,8 @@ class Calculation {
   // One pass of the new-design run; true when a unit design asked for the whole run again.
   // A restart pass keeps what the designs noted of the passes before it.
   bool NewRunPass(bool restart);
+  // The design as it stood before the changes made to it after it was complete.
+  void DesignBeforeEdits();
   // The treated-water requirement of the last gathering of the input windows, put back.
   void RestoreRequirement();
   void RefuseResinBeyondFile();
@@ -166,6 +168,8 @@ class Calculation {
   int failedRuns_ = 0;
   // The custom values of the last run that completed.
   std::vector<double> lastGoodCustom_;
+  // A run of this project designed its units (a project just opened holds only saved results).
+  bool unitsDesigned_ = false;
   // The sizes of the given vessels as last gathered from the existing-plant description; none
   // once a vessel scan has chosen the vessels.
   std::vector<double> givenVesselSizes_;

@@ -15,7 +15,9 @@
 #include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "core/inputs/ReferenceInputs.h"
+#include "projectfile/DesignEdits.h"
 #include "projectfile/ProjectFileNames.h"
+#include "projectfile/ProjectLines.h"
 #include "projectfile/ProjectWriter.h"
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
@@ -441,6 +443,13 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
     messages.ShowMessage();
   }
+  // The changes made to the design before it was saved: calculated again, it is the one saved.
+  core::SkipOnFailure(context_.Ui.Skips(), [&] {
+    std::string_view line = kNothing;
+    if (p.DiRegen.Present()) line = p.At(p.DiRegen, length::DiRegen - 8);
+    else if (p.Dsn.Present()) line = p.At(p.Dsn, length::Dsn - 7);
+    PutDesignEdits(ReadDesignEditsLine(line), context_.State, context_.Stores, context_.Ui);
+  });
   FinishOpen(p.Bound);
   return true;
 }

@@ -32,6 +32,7 @@
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/DesignEdits.h"
 #include "projectfile/DesignShown.h"
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/MechanicalShown.h"
@@ -745,7 +746,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     }
     for (const std::string& dosage : reg.StepDosage) out.push_back(enc_.ResultText(dosage));
     out.push_back(ShownCaptionsLine(UnlikeSavedRegen(reg)));
-    Nothing(out, 9);
+    // The changes the next calculation with the same parameters takes (older files: "Nothing").
+    out.push_back(DesignEditsLine(GatherDesignEdits(state_, stores_, ui_)));
+    Nothing(out, 8);
   });
   Section(out, length::DiNeutral, [&] {
     out.emplace_back("RESULTNEUTRAL");
@@ -899,7 +902,9 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
     // The captions of the waste cells their saved numbers do not bring back.
     const WasteCellForm wasteForm{true, state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric)};
     out.push_back(ShownCaptionsLine(UnlikeSavedDsnWaste(regen, wasteForm, enc_)));
-    Nothing(out, 8);
+    // The changes the next calculation with the same parameters takes (older files: "Nothing").
+    out.push_back(DesignEditsLine(GatherDesignEdits(state_, stores_, ui_)));
+    Nothing(out, 7);
   });
 }
 

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "core/NumberText.h"
+#include "projectfile/DesignEdits.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
 
@@ -46,6 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)dec.PositiveCell(line);
       (void)dec.Index(line);
       (void)LineDecoder::Trimmed100(line);
+    }
+  }
+  // The changes made after the design: whatever the line, only values the windows take.
+  for (const std::string& line : p.Lines) {
+    const DesignEdits edits = ReadDesignEditsLine(line);
+    for (const auto& [record, value] : edits.Values) {
+      if (!IsDesignEditRecord(record) || !(value > 0) || !std::isfinite(value)) __builtin_trap();
+    }
+    for (const auto& [stage, figure] : edits.StageDiameters) {
+      if (stage < 0 || stage > 8 || !(figure > 0) || !std::isfinite(figure)) __builtin_trap();
     }
   }
   return 0;
