@@ -662,7 +662,16 @@ ui::Rect QtBackend::ClientOnScreen(const ui::Form& form) {
 }
 
 void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
-  if (!help_) help_ = new HelpWindow(helpFolder_);
+  if (!help_) {
+    help_ = new HelpWindow(helpFolder_);
+    // Once it has closed (and was not shown again at once), the keys go back to the box or the
+    // window it was opened from.
+    help_->SetOnClosed([this] {
+      QTimer::singleShot(0, this, [this] {
+        if (help_ && !help_->isVisible()) KeysToActiveForm();
+      });
+    });
+  }
   // The pages live in a "help" folder beside the help file (the start folder), else in ours.
   std::error_code ec;
   const std::filesystem::path beside = helpFile.empty() ? std::filesystem::path() : helpFile.parent_path() / "help";
