@@ -53,7 +53,8 @@ TEST_P(KeysBackToTheBoxTest, AfterTheWindowBehindTookTheKeysEnterAnswersTheBox) 
   bool behind = false;  // the window behind was the focus window while the box was up
   QObject watch;
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watch, [&](QWindow* focus) {
-    if (focus != nullptr && focus == window.windowHandle() && QApplication::activeModalWidget() != nullptr) behind = true;
+    if (focus != nullptr && focus == window.windowHandle() && QApplication::activeModalWidget() != nullptr)
+      behind = true;
   });
   std::string failure;
   WhenModal([&](QWidget* box) {
@@ -167,6 +168,65 @@ TEST_F(KeysAfterHelpTest, TheBoxWhoseHelpButtonOpenedItHasTheKeysAgain) {
   answer = backend.MessageBox(r);
   EXPECT_EQ(failure, "");
   EXPECT_EQ(answer, 1);
+}
+
+// The window the program shows last is the one that takes the keys, whatever order the window
+// system's answers come in: the windows shown in one go, and a late answer to the program's
+// request for a window it has since put behind another.
+class KeysToTheWindowShownTest : public QtFixture {
+ protected:
+  QWidget* WindowOf(ui::Form& f) { return backend.WindowOf(f); }
+  ::testing::AssertionResult StaysActive(ui::Form& f) {
+    if (auto active = WaitActive(WindowOf(f)); !active) return active;
+    // Whatever else the window system still had to say.
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    if (!WindowOf(f)->isActiveWindow())
+      return ::testing::AssertionFailure() << f.Name() << " lost the keys; saw " << KeysSeen();
+    if (ui.ActiveForm() != &f) return ::testing::AssertionFailure() << f.Name() << " is not the active form";
+    return ::testing::AssertionSuccess();
+  }
+
+  TempFolder tmp;
+  qtui::QtBackend backend{tmp / "help"};
+  ui::Ui ui{backend};
+  Frm_QtSample& sample = ui.AddForm<Frm_QtSample>();
+  Frm_QtAsk& ask = ui.AddForm<Frm_QtAsk>();
+};
+
+TEST_F(KeysToTheWindowShownTest, OfWindowsShownInOneGoTheLastShownHasTheKeys) {
+  for (bool askLast : {true, false}) {
+    SCOPED_TRACE(askLast ? "the question shown last" : "the sample shown last");
+    ui::Form& first = askLast ? static_cast<ui::Form&>(sample) : ask;
+    ui::Form& last = askLast ? static_cast<ui::Form&>(ask) : sample;
+    first.Show();
+    last.Show();
+    backend.Refresh();
+    EXPECT_TRUE(StaysActive(last));
+    first.Hide();
+    last.Hide();
+    backend.Refresh();
+  }
+}
+
+TEST_F(KeysToTheWindowShownTest, ALateAnswerForAWindowPutBehindGivesTheKeysBack) {
+  sample.Show();
+  backend.Refresh();
+  ASSERT_TRUE(StaysActive(sample));
+  ask.Show();
+  backend.Refresh();
+  ASSERT_TRUE(StaysActive(ask));
+  // The window system answers the program's first request only now.
+  bool late = false;
+  QObject watch;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watch,
+                   [&](QWindow* focus) { late = late || focus == WindowOf(sample)->windowHandle(); });
+  WindowOf(sample)->windowHandle()->requestActivate();
+  ASSERT_TRUE(WaitUntil([&] { return late; }, "the late answer"));
+  EXPECT_TRUE(StaysActive(ask));
+  // A click on the window behind makes it the active form, with the keys.
+  QTest::mouseClick(backend.WidgetOf(sample.TxtNote), Qt::LeftButton);
+  WindowOf(sample)->windowHandle()->requestActivate();
+  EXPECT_TRUE(StaysActive(sample));
 }
 
 }  // namespace
