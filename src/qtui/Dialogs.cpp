@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace plz::qtui {
@@ -201,10 +203,20 @@ void PlaceInsideMainWindow(QWidget& w) {
   w.move(r.topLeft());
 }
 
+void KeepTheKeys(QDialog& box) {
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [b = QPointer<QDialog>(&box)](QWindow* focus) {
+    if (!b || !b->isVisible() || focus == nullptr || focus == b->windowHandle()) return;
+    if (QApplication::activeModalWidget() != b.data()) return;
+    b->raise();
+    b->activateWindow();
+  });
+}
+
 int RunMessageBox(const MessageRequest& request, const HelpOpener& help, QWidget* parent) {
   MessageDialog box(request, help, parent);
   // Modal to its window only, so that the help window stays usable beside it.
   if (parent) box.setWindowModality(Qt::WindowModal);
+  KeepTheKeys(box);
   box.adjustSize();
   PlaceInsideMainWindow(box);
   box.exec();
@@ -252,6 +264,7 @@ InputDialog::InputDialog(const InputRequest& request, HelpOpener help, QWidget* 
 std::optional<QString> RunInputBox(const InputRequest& request, const HelpOpener& help, QWidget* parent) {
   InputDialog box(request, help, parent);
   if (parent) box.setWindowModality(Qt::WindowModal);
+  KeepTheKeys(box);
   box.adjustSize();
   PlaceInsideMainWindow(box);
   if (box.exec() != QDialog::Accepted) return std::nullopt;

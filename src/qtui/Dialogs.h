@@ -15,6 +15,10 @@ namespace plz::qtui {
 // main window, wholly inside it where it fits and always inside the screen's work area.
 void PlaceInsideMainWindow(QWidget& w);
 
+// While `box` is up and the newest modal window, the keys come back to it whenever another window
+// takes them (a click on the window behind, with no window manager to refuse it the focus).
+void KeepTheKeys(QDialog& box);
+
 // Answers of the message box, as the platform numbers them.
 enum MessageAnswer {
   kAnswerOk = 1,

@@ -1075,7 +1075,7 @@ void FormView::RefreshForm() {
     if (!appliedShown_ || appearing) {
       window_->raise();
       if (sub_ && backend_->MdiArea()) backend_->MdiArea()->setActiveSubWindow(sub_);
-      else QtBackend::Activate(*window_);
+      else backend_->AskKeys(*window_);
     }
   } else if (window_->isVisible()) {
     const bool keys = QtBackend::HasTheKeys(*window_);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -71,6 +72,12 @@ void HelpWindow::ShowTopic(int topic) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // Not when minimised: the window system hid it, and the keys went where it gave them.
+  if (!e->spontaneous() && closed_) closed_();
 }
 
 }  // namespace plz::qtui

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 
 class QTextBrowser;
 
@@ -22,8 +23,15 @@ class HelpWindow : public QWidget {
   // The page shown last (for tests).
   const std::filesystem::path& CurrentPage() const { return current_; }
   QTextBrowser* Browser() const { return browser_; }
+  // Runs when the window closes (Escape, its close box): the program gives the keys back to its
+  // own window, which no window manager may do.
+  void SetOnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
+
+ protected:
+  void hideEvent(QHideEvent* e) override;
 
  private:
+  std::function<void()> closed_;
   std::filesystem::path folder_;
   bool placed_ = false;
   std::filesystem::path current_;

@@ -245,13 +245,7 @@ void QtPrintDevice::ShowPdfNotice() {
   pdfNotice_->activateWindow();
   // The print's busy window, closing after it, gives the keys back to the window behind; while the
   // notice is the newest modal window, the keys come back to it, as they do to a box waiting.
-  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, pdfNotice_.data(),
-                   [notice = pdfNotice_](QWindow* focus) {
-                     if (!notice || !notice->isVisible() || focus == nullptr || focus == notice->windowHandle()) return;
-                     if (QApplication::activeModalWidget() != notice.data()) return;
-                     notice->raise();
-                     notice->activateWindow();
-                   });
+  KeepTheKeys(*pdfNotice_);
 }
 
 bool QtPrintDevice::PrintOnPrinter(const ui::PrintedDocument& doc) {

@@ -122,6 +122,7 @@ QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(h
   prepareSoon_ = new QTimer(this);
   prepareSoon_->setSingleShot(true);
   connect(prepareSoon_, &QTimer::timeout, this, [this] { PrepareNext(); });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) { KeysMoved(focus); });
   connect(refreshSoon_, &QTimer::timeout, this, [this] {
     if (holdRefresh_) {
       refreshHeld_ = true;
@@ -261,6 +262,7 @@ void QtBackend::Refresh() {
     const bool all = fresh_.erase(v) != 0;
     v->Refresh(all);
   }
+  if (keysAsked_) GiveKeys();
   ScheduleTimers();
 }
 
@@ -652,7 +654,16 @@ ui::Rect QtBackend::ClientOnScreen(const ui::Form& form) {
 }
 
 void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
-  if (!help_) help_ = new HelpWindow(helpFolder_);
+  if (!help_) {
+    help_ = new HelpWindow(helpFolder_);
+    // Once it has closed (and was not shown again at once), the keys go back to the box or the
+    // window it was opened from.
+    help_->SetOnClosed([this] {
+      QTimer::singleShot(0, this, [this] {
+        if (help_ && !help_->isVisible()) KeysToActiveForm();
+      });
+    });
+  }
   // The pages live in a "help" folder beside the help file (the start folder), else in ours.
   std::error_code ec;
   const std::filesystem::path beside = helpFile.empty() ? std::filesystem::path() : helpFile.parent_path() / "help";
@@ -715,6 +726,8 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   // The widgets of a view kept for a form's next load take no events.
   if (ViewOf(*it->second.Form) == nullptr) return false;
   const Target t = it->second;
+  // The engineer's own key or click: where the keys go next is theirs.
+  if ((kind == QEvent::KeyPress || kind == QEvent::MouseButtonPress) && !refreshing_) asked_.clear();
   switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));
     case QEvent::Shortcut: return AccessKey(t, static_cast<QShortcutEvent*>(event));
@@ -914,18 +927,58 @@ void QtBackend::KeysToActiveForm() {
     const QWindow* keys = QGuiApplication::focusWindow();
     if (ui_ == nullptr || (keys != nullptr && keys->isVisible()) || QApplication::activePopupWidget() != nullptr)
       return;
-    // A box or modal window shown since, before the window system made it active, keeps the keys:
-    // the window behind it would only swallow them.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
-      Activate(*modal);
-      return;
+    QWidget* w = KeysOwner();
+    if (w == nullptr) return;
+    GiveKeys();
+    if (ui::Form* f = ui_->ActiveForm(); f != nullptr && QApplication::activeModalWidget() == nullptr) {
+      if (FormView* v = ViewOf(*f)) v->Refresh(false);
     }
-    ui::Form* f = ui_->ActiveForm();
-    FormView* v = f != nullptr && f->IsShown() ? ViewOf(*f) : nullptr;
-    QWidget* w = v != nullptr && v->Window() != nullptr ? v->Window()->window() : nullptr;
-    if (w == nullptr || !w->isVisible()) return;
-    Activate(*w);
-    v->Refresh(false);
+  });
+}
+
+void QtBackend::AskKeys(QWidget& w) {
+  asked_.erase(std::remove_if(asked_.begin(), asked_.end(), [&w](const QPointer<QWidget>& a) { return !a || a == &w; }),
+               asked_.end());
+  asked_.emplace_back(&w);
+  keysAsked_ = true;
+  if (!refreshing_) GiveKeys();
+}
+
+QWidget* QtBackend::KeysOwner() const {
+  // A box or modal window shown since, before the window system made it active, keeps the keys:
+  // the window behind it would only swallow them.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) return modal;
+  if (ui_ == nullptr) return nullptr;
+  ui::Form* f = ui_->ModalForm() != nullptr ? ui_->ModalForm() : ui_->ActiveForm();
+  FormView* v = f != nullptr && f->IsShown() ? ViewOf(*f) : nullptr;
+  QWidget* w = v != nullptr && v->Window() != nullptr ? v->Window()->window() : nullptr;
+  return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
+void QtBackend::GiveKeys() {
+  keysAsked_ = false;
+  QWidget* w = KeysOwner();
+  if (w == nullptr) return;
+  if (wanted_ != w) keysUndone_ = 0;
+  wanted_ = w;
+  w->raise();
+  Activate(*w);
+}
+
+void QtBackend::KeysMoved(QWindow* focus) {
+  if (!wanted_ || !wanted_->isVisible() || focus == nullptr || focus == wanted_->windowHandle()) return;
+  // Only a window the program itself asked for before: one the engineer or a box took the keys to
+  // keeps them.
+  const bool overtaken = std::any_of(asked_.begin(), asked_.end(), [&](const QPointer<QWidget>& a) {
+    return a && a != wanted_ && a->windowHandle() == focus;
+  });
+  if (!overtaken || keysUndone_ >= kMaxKeysUndone) return;
+  ++keysUndone_;
+  QTimer::singleShot(0, this, [this, w = wanted_] {
+    if (w && w == wanted_ && w->isVisible() && w == KeysOwner() && !w->isActiveWindow()) {
+      w->raise();
+      Activate(*w);
+    }
   });
 }
 

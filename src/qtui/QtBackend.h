@@ -136,6 +136,18 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   static bool HasTheKeys(const QWidget& w);
   // Makes the top-level window `w` the active one.
   static void Activate(QWidget& w);
+  // A window shown or brought to the front by a refresh asks for the keys; the refresh ends by
+  // giving them to the window the program means to have them (GiveKeys), whatever order the
+  // windows were shown in.
+  void AskKeys(QWidget& w);
+  // The window that should have the keys now: the newest modal window, else the active form's.
+  QWidget* KeysOwner() const;
+  // Makes the owner the active window and keeps it so against the window system's late answers
+  // to the program's earlier requests (KeysMoved).
+  void GiveKeys();
+  // The window system moved the keys to `focus`: an answer to a request the program has since
+  // overtaken gives them back to the window the program wants.
+  void KeysMoved(QWindow* focus);
   // The pointer a control's MouseIcon picture makes, read from disk once a session; null when the
   // picture cannot be read (the control then keeps its default pointer).
   const QCursor* CustomPointer(const std::string& file);
@@ -191,6 +203,13 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QTimer* prepareSoon_ = nullptr;             // builds the next window of `prepare_` when idle
   std::deque<ui::Form*> prepare_;             // forms whose windows are prepared in idle time
   QPointer<HelpWindow> help_;
+  // The windows shown or activated by the program since the user last pressed a key or a mouse
+  // button (all but the last overtaken), the one meant to have the keys, and how often a late
+  // answer was undone since (bounded: a window manager may keep refusing).
+  std::vector<QPointer<QWidget>> asked_;
+  QPointer<QWidget> wanted_;
+  bool keysAsked_ = false;
+  int keysUndone_ = 0;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
   FontCache fonts_;
@@ -207,6 +226,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   std::int64_t lastShownMs_ = 0;  // the last refresh
   // A preparation pass runs only when the next form timer is further away than the longest
   // window preparation so far (a guess before the first), so that no timer waits on one.
+  static constexpr int kMaxKeysUndone = 8;             // late answers undone for one window wanted
   static constexpr int kPrepareRetryMs = 50;           // a preparation put off while something runs
   static constexpr std::int64_t kFirstPrepareMs = 40;  // the guess before the first is measured
   std::optional<std::int64_t> measuredPrepareMs_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -19,10 +21,29 @@ namespace {
 
 namespace Row = core::feed_water::Row;
 
-// The lines that type the analysis on the first page of the feed-water window.
-const std::regex& AnalysisLine() {
-  static const std::regex line(R"re(type Frm_FeedWaTer\.TxtWater\((\d+)\) "([^"]*)")re");
-  return line;
+// A line that types the analysis on the first page of the feed-water window: where it begins
+// and ends in the scenario, its row and the text typed.
+struct AnalysisLine {
+  std::size_t Begin, End;
+  std::string Row, Text;
+};
+
+// Each such line, `type Frm_FeedWaTer.TxtWater(ROW) "TEXT"`, in order. Read by hand: the whole
+// scenario is read for every configuration played.
+std::vector<AnalysisLine> AnalysisLines(const std::string& text) {
+  static constexpr std::string_view kTyped = "type Frm_FeedWaTer.TxtWater(";
+  std::vector<AnalysisLine> lines;
+  for (std::size_t at = text.find(kTyped); at != std::string::npos; at = text.find(kTyped, at + 1)) {
+    std::size_t k = at + kTyped.size();
+    const std::size_t digits = k;
+    while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+    if (k == digits || text.compare(k, 3, ") \"") != 0) continue;
+    const std::size_t close = text.find('"', k + 3);
+    if (close == std::string::npos) continue;
+    lines.push_back({at, close + 1, text.substr(digits, k - digits), text.substr(k + 3, close - k - 3)});
+    at = close;
+  }
+  return lines;
 }
 
 std::string NumberText(double v) {
@@ -69,12 +90,13 @@ std::optional<std::string> FeedWithSalts(const std::string& text, double salts, 
   std::array<double, Row::Count> values{};
   std::array<std::string, Row::Count> texts{};
   std::map<int, bool> typed;
-  for (std::sregex_iterator it(text.begin(), text.end(), AnalysisLine()), end; it != end; ++it) {
-    const int row = std::stoi((*it)[1].str());
+  const std::vector<AnalysisLine> lines = AnalysisLines(text);
+  for (const AnalysisLine& line : lines) {
+    const int row = std::stoi(line.Row);
     if (row < 0 || row > Row::LastEntry || typed.contains(row)) continue;
     typed[row] = true;
-    texts[static_cast<std::size_t>(row)] = (*it)[2].str();
-    values[static_cast<std::size_t>(row)] = core::ReadNumber((*it)[2].str(), seps).value_or(0);
+    texts[static_cast<std::size_t>(row)] = line.Text;
+    values[static_cast<std::size_t>(row)] = core::ReadNumber(line.Text, seps).value_or(0);
   }
   if (!typed.contains(Row::Calcium) || !typed.contains(Row::Chloride) || !(salts > 0)) return std::nullopt;
   const double exact = salts - Salts(values);
@@ -114,15 +136,15 @@ std::optional<std::string> FeedWithSalts(const std::string& text, double salts, 
   const long first = lastBelow(lowest - 1, last, [&](long k) { return k < lowest || shownAt(k) < most; }) + 1;
   shownAt(std::clamp(0L, first, last));
   std::string out;
-  auto from = text.cbegin();
-  for (std::sregex_iterator it(text.begin(), text.end(), AnalysisLine()), end; it != end; ++it) {
-    const int row = std::stoi((*it)[1].str());
+  std::size_t from = 0;
+  for (const AnalysisLine& line : lines) {
+    const int row = std::stoi(line.Row);
     if (row != Row::Calcium && row != Row::Chloride) continue;
-    out.append(from, (*it)[0].first);
-    out += "type Frm_FeedWaTer.TxtWater(" + (*it)[1].str() + ") \"" + (row == Row::Calcium ? calcium : chloride) + "\"";
-    from = (*it)[0].second;
+    out.append(text, from, line.Begin - from);
+    out += "type Frm_FeedWaTer.TxtWater(" + line.Row + ") \"" + (row == Row::Calcium ? calcium : chloride) + "\"";
+    from = line.End;
   }
-  out.append(from, text.cend());
+  out.append(text, from, std::string::npos);
   return out;
 }
 

@@ -174,13 +174,71 @@ bool HasLetter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
-// A text that shows a figure no calculation means: NaN, an infinity, a negative zero.
+// A text that shows a figure no calculation means: NaN, an infinity, a negative zero, standing
+// alone: after the text's start, a space or one of "|(=:", and before its end, a space or one of
+// "|)%,;". Read by hand rather than by a regular expression: every shown text of every window is
+// read after each step of each configuration played, and the library's expressions took a third
+// of the option sample's time. The leftmost such figure, with the characters around it, trimmed.
 std::optional<std::string> BadFigure(std::string_view text) {
-  static const std::regex bad(R"((^|[\s|(=:])(-?nan|[-+]?inf(inity)?|1\.#inf|-0([.,]0+)?)($|[\s|)%,;]))",
-                              std::regex::icase);
-  std::smatch m;
-  const std::string s(text);
-  if (std::regex_search(s, m, bad)) return core::TrimText(m.str(0));
+  const std::size_t n = text.size();
+  auto lower = [&](std::size_t i) { return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))); };
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  auto word = [&](std::size_t at, std::string_view w) {
+    if (at + w.size() > n) return false;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      if (lower(at + k) != w[k]) return false;
+    }
+    return true;
+  };
+  // The end of the match when a closing character (or the text's end) follows at `at`.
+  auto closes = [&](std::size_t at) -> std::optional<std::size_t> {
+    if (at == n) return at;
+    const char c = text[at];
+    if (isSpace(c) || c == '|' || c == ')' || c == '%' || c == ',' || c == ';') return at + 1;
+    return std::nullopt;
+  };
+  // The end of a figure that begins at `at`, tried in the order of its kinds.
+  auto figure = [&](std::size_t at) -> std::optional<std::size_t> {
+    // NaN, with its sign or without.
+    if (at < n && text[at] == '-' && word(at + 1, "nan")) {
+      if (auto end = closes(at + 4)) return end;
+    }
+    if (word(at, "nan")) {
+      if (auto end = closes(at + 3)) return end;
+    }
+    // An infinity, with its sign or without, short or spelt out.
+    for (std::size_t from : {at, at + 1}) {
+      if (from == at + 1 && !(at < n && (text[at] == '-' || text[at] == '+'))) continue;
+      if (!word(from, "inf")) continue;
+      if (word(from + 3, "inity")) {
+        if (auto end = closes(from + 8)) return end;
+      }
+      if (auto end = closes(from + 3)) return end;
+    }
+    if (at + 2 <= n && text[at] == '1' && text[at + 1] == '.' && at + 2 < n && text[at + 2] == '#' &&
+        word(at + 3, "inf")) {
+      if (auto end = closes(at + 6)) return end;
+    }
+    // A negative zero, with zero decimals or without.
+    if (at + 1 < n && text[at] == '-' && text[at + 1] == '0') {
+      std::size_t k = at + 2;
+      if (k < n && (text[k] == '.' || text[k] == ',') && k + 1 < n && text[k + 1] == '0') {
+        std::size_t zeros = k + 1;
+        while (zeros < n && text[zeros] == '0') ++zeros;
+        if (auto end = closes(zeros)) return end;
+      }
+      if (auto end = closes(at + 2)) return end;
+    }
+    return std::nullopt;
+  };
+  auto opens = [&](char c) { return isSpace(c) || c == '|' || c == '(' || c == '=' || c == ':'; };
+  for (std::size_t start = 0; start < n || start == 0; ++start) {
+    std::optional<std::size_t> end;
+    if (start == 0) end = figure(0);
+    if (!end && start < n && opens(text[start])) end = figure(start + 1);
+    if (end) return core::TrimText(text.substr(start, *end - start));
+    if (n == 0) break;
+  }
   return std::nullopt;
 }
 
@@ -220,46 +278,68 @@ std::optional<std::string> OwnText(const ui::Control& c) {
 // whose elements begin the lines of another array's figures, and show a word on most of them; an element of it left
 // empty on the line of a figure is a row without its name.
 void UnnamedWindowRows(const ui::Form& form, Play& play) {
-  std::map<std::string, std::vector<const ui::Control*>> arrays;
+  // Each element's text read once: the window is scanned after every step of every configuration.
+  struct Cell {
+    const ui::Control* Control;
+    std::string Text;  // trimmed
+    bool Number;
+    bool Word;  // a name: letters, not a figure
+  };
+  std::vector<Cell> cells;
+  std::map<std::string, std::vector<const Cell*>> arrays;
   for (const ui::Control* c : form.Controls()) {
-    if (c->Index() >= 0 && OwnText(*c)) arrays[c->Name()].push_back(c);
+    if (c->Index() < 0) continue;
+    if (const auto text = OwnText(*c)) {
+      std::string trimmed = core::TrimText(*text);
+      const bool number = IsNumberText(trimmed);
+      const bool word = HasLetter(trimmed) && !number;
+      cells.push_back({c, std::move(trimmed), number, word});
+    }
   }
+  for (const Cell& cell : cells) arrays[cell.Control->Name()].push_back(&cell);
+  // Whether an element begins its line: nothing of another array stands left of it on it.
+  std::map<const ui::Control*, bool> begins;
+  auto beginsLine = [&](const ui::Control* name) {
+    auto [it, fresh] = begins.emplace(name, false);
+    if (fresh) {
+      it->second = std::none_of(cells.begin(), cells.end(), [&](const Cell& other) {
+        const ui::Control* c = other.Control;
+        return c != name && c->Container() == name->Container() && std::abs(c->Top() - name->Top()) <= 60 &&
+               c->Left() < name->Left();
+      });
+    }
+    return it->second;
+  };
   for (const auto& [names, nameCells] : arrays) {
     for (const auto& [figures, figureCells] : arrays) {
       if (names == figures) continue;
-      std::vector<std::pair<const ui::Control*, const ui::Control*>> empty;  // name, figure
+      std::vector<std::pair<const Cell*, const Cell*>> empty;  // name, figure
       int rows = 0;
       int named = 0;
-      for (const ui::Control* figure : figureCells) {
-        const std::string figureText = core::TrimText(*OwnText(*figure));
-        if (!IsNumberText(figureText)) continue;
+      for (const Cell* figureCell : figureCells) {
+        if (!figureCell->Number) continue;
+        const ui::Control* figure = figureCell->Control;
         // The element of the names on the figure's line, nearest left of it.
-        const ui::Control* name = nullptr;
-        for (const ui::Control* n : nameCells) {
-          if (n->Container() != figure->Container() || std::abs(n->Top() - figure->Top()) > 60 ||
-              n->Left() >= figure->Left())
+        const Cell* name = nullptr;
+        for (const Cell* n : nameCells) {
+          const ui::Control* c = n->Control;
+          if (c->Container() != figure->Container() || std::abs(c->Top() - figure->Top()) > 60 ||
+              c->Left() >= figure->Left())
             continue;
-          if (name == nullptr || n->Left() > name->Left()) name = n;
+          if (name == nullptr || c->Left() > name->Control->Left()) name = n;
         }
-        if (name == nullptr) continue;
-        // The names begin their line: nothing of another array stands left of them on it.
-        const bool first = std::none_of(form.Controls().begin(), form.Controls().end(), [&](const ui::Control* c) {
-          return c->Index() >= 0 && c != name && c->Container() == name->Container() && OwnText(*c) &&
-                 std::abs(c->Top() - name->Top()) <= 60 && c->Left() < name->Left();
-        });
-        if (!first) continue;
+        if (name == nullptr || !beginsLine(name->Control)) continue;
         ++rows;
-        const std::string nameText = core::TrimText(*OwnText(*name));
-        if (nameText.empty()) {
-          empty.emplace_back(name, figure);
-        } else if (HasLetter(nameText) && !IsNumberText(nameText)) {
+        if (name->Text.empty()) {
+          empty.emplace_back(name, figureCell);
+        } else if (name->Word) {
           ++named;
         }
       }
       if (named < 3 || named * 2 <= rows) continue;
       for (const auto& [name, figure] : empty) {
-        play.Fail(5, form.Name() + "." + name->FullName() + " is empty beside the figure of " + form.Name() + "." +
-                         figure->FullName() + " \"" + core::TrimText(*OwnText(*figure)) + "\"");
+        play.Fail(5, form.Name() + "." + name->Control->FullName() + " is empty beside the figure of " + form.Name() +
+                         "." + figure->Control->FullName() + " \"" + figure->Text + "\"");
       }
     }
   }
