@@ -98,6 +98,7 @@ void ProjectReader::ApplySections(const ProjectLayout& p) {
   Polishing(p);
   Existing(p);
   NewParameters(p);
+  Tuning(p);
 }
 
 void ProjectReader::Reference(const ProjectLayout& p) {
@@ -462,6 +463,42 @@ void ProjectReader::NewParameters(const ProjectLayout& p) {
     stores_.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, static_cast<std::int16_t>(std::nearbyint(brine)));
   });
   KnownParameters();
+}
+
+// The fine tuning the saved design was calculated on: the last padding line of RESULTNEUTRAL, or
+// of the single-line block before RESULTRDSNREG ("Nothing" in a file saved before it was kept).
+// The design calculated again with the same parameters is the tuned one.
+void ProjectReader::Tuning(const ProjectLayout& p) {
+  Run([&] {
+    const std::string* line = nullptr;
+    if (p.DiNeutral.Present()) line = &p.At(p.DiNeutral, p.DiNeutral.Count);
+    if (p.Dsn.Present()) line = &p.At(p.Dsn, 92);
+    if (line == nullptr) return;
+    namespace C = core::StoCusPz;
+    const TunedRecords tuned = ReadTunedRecordsLine(*line);
+    bool volume = false;
+    core::CustomEdit& edit = state_.CustomEdit;
+    edit.ReopenedCustom.clear();
+    edit.ReopenedRegen.clear();
+    for (auto [record, value] : tuned.Custom) {
+      const bool tunes = record == C::TuneScavengerVolume || (record >= C::TuneWacVolume && record <= C::TuneSbaVolume);
+      if (tunes && value > 0) volume = true;
+      if (tunes || (record == C::KeepChemicalAmounts && value == 1)) edit.ReopenedCustom.emplace_back(record, value);
+    }
+    if (!volume) {
+      edit.ReopenedCustom.clear();
+      return;
+    }
+    namespace R = core::StoRegVa;
+    for (auto [record, value] : tuned.Regen) {
+      if (record == R::AcidAmount || record == R::NaohAmount || record == R::NaclAmount ||
+          record == R::SoftWacAcidAmount)
+        edit.ReopenedRegen.emplace_back(record, value);
+    }
+    for (auto [record, value] : edit.ReopenedCustom) stores_.WriteCustomValue(record, value);
+    for (auto [record, value] : edit.ReopenedRegen) stores_.WriteRegenValue(record, value);
+    edit.Design = core::FlagTrue;
+  });
 }
 
 void ProjectReader::KnownParameters() {

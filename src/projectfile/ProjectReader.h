@@ -55,6 +55,7 @@ class ProjectReader {
   void Existing(const ProjectLayout& p);
   void NewParameters(const ProjectLayout& p);
   void KnownParameters();
+  void Tuning(const ProjectLayout& p);
   // Every step runs guarded: a window's handler that fails is skipped, the next line is read.
   template <class Step>
   void Run(Step&& step);
