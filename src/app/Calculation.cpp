@@ -240,12 +240,17 @@ void Calculation::PrepareNew() {
   step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
-// Whether every volume tuned is one of a train: the trains are sized again until they stand on
-// the water of their own regeneration, whatever the run starts from.
+// Whether every volume tuned is one of a train, or the softener's: those are sized again until
+// they stand on the water of their own regeneration, whatever the run starts from.
 bool Calculation::TunesTrainsOnly() {
   core::WorkingStores& stores = app_.Stores();
   namespace C = core::StoCusPz;
   const core::PlantConfig& c = state_.PlantConfig;
+  if (state_.RunState.ProcessCode == core::process::Softening) {
+    return stores.ReadCustomValue(C::TuneSacVolume) > 0 && stores.ReadCustomValue(C::TuneWacVolume) <= 0 &&
+           stores.ReadCustomValue(C::TuneWbaVolume) <= 0 && stores.ReadCustomValue(C::TuneSbaVolume) <= 0 &&
+           stores.ReadCustomValue(C::TuneScavengerVolume) <= 0;
+  }
   const bool cation = stores.ReadCustomValue(C::TuneWacVolume) > 0 || stores.ReadCustomValue(C::TuneSacVolume) > 0;
   const bool anion = stores.ReadCustomValue(C::TuneWbaVolume) > 0 || stores.ReadCustomValue(C::TuneSbaVolume) > 0;
   return (cation || anion) && (!cation || core::layout::IsTrain(c.CationLayout)) &&
@@ -264,6 +269,20 @@ void Calculation::ClearRegenResultsKeepingAmounts() {
   }
   stores.ClearRegenValues();
   for (auto [record, value] : kept) stores.WriteRegenValue(record, value);
+}
+
+// The gathering of the windows clears the custom values: the first run of a project opened on a
+// tuned design takes its tuning back, so that the design shown, saved and calculated again is the
+// tuned one. Later runs keep it in the store as in the session that tuned it.
+void Calculation::TakeBackReopenedTuning() {
+  core::CustomEdit& edit = state_.CustomEdit;
+  core::WorkingStores& stores = app_.Stores();
+  if (core::IsSet(edit.Design)) {
+    for (auto [record, value] : edit.ReopenedCustom) stores.WriteCustomValue(record, value);
+    for (auto [record, value] : edit.ReopenedRegen) stores.WriteRegenValue(record, value);
+  }
+  edit.ReopenedCustom.clear();
+  edit.ReopenedRegen.clear();
 }
 
 // Steps 3 to 12 of "Using same design parameters"; a failing step is skipped.
@@ -484,6 +503,7 @@ bool Calculation::NewRunPass(bool restart) {
         }
         app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
         for (auto [r, value] : changes) stores.WriteCustomValue(r, value);
+        TakeBackReopenedTuning();
         core::SetUnitFactors(state_.UnitSystem);
         if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
       }

@@ -126,6 +126,7 @@ class Calculation {
   };
   std::vector<InPlaceStage> StagesInPlace() const;
   bool TunesTrainsOnly();
+  void TakeBackReopenedTuning();
   void ClearRegenResultsKeepingAmounts();
   void PrepareSame();
   // One pass of the new-design run; true when a unit design asked for the whole run again.

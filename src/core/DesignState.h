@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The shared records of a design: run state, unit system, plant configuration and the inputs
 // gathered from the input windows. Plain data; the application object owns one DesignState.
@@ -227,6 +229,11 @@ struct CustomEdit {
   Flag Sizes = FlagFalse;
   Flag Design = FlagFalse;
   Flag Pending = FlagFalse;
+  // The tuned volumes (custom-value records) and the chemical amounts kept with them
+  // (regeneration records) of a project just opened: the first run gathers the windows again,
+  // which clears them, and takes them back.
+  std::vector<std::pair<std::int16_t, double>> ReopenedCustom;
+  std::vector<std::pair<std::int16_t, double>> ReopenedRegen;
 };
 
 struct DesignResult {

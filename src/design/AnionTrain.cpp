@@ -572,7 +572,8 @@ void DesignAnionTrainFixedVolumes(DesignContext& ctx) {
   auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
   r.WbaVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) / Factor(u.ResinVolume);
   // As delivered: the swollen hydroxide form back to the design's chloride-form volume.
-  const double w = core::IsSet(s.PlantConfig.AnionOhForm) ? sba.SwellinG : 1.0;
+  // The resin's own swelling: a project just opened has sized no vessel that would have noted it.
+  const double w = core::IsSet(s.PlantConfig.AnionOhForm) ? sba.f_Swelling() : 1.0;
   r.SbaVolume = CheckedDiv(ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) / Factor(u.ResinVolume), w);
   r.GrossFlow = CheckedDiv(q + Regen(ctx, rv::LineGrossAddition), Factor(u.MinutesUs) * s.PlantInput.RunTime);
   r.SbaGrossThroughput = q + Regen(ctx, rv::SbaGrossAddition);

@@ -433,7 +433,8 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   r.SacVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) / Factor(u.ResinVolume);
   // The tuned volume is as delivered: a resin delivered in the swollen hydrogen form is brought
   // back to the design's sodium-form volume by its swelling, as the single SAC does.
-  if (core::IsSet(s.PlantConfig.CationHForm)) r.SacVolume = CheckedDiv(r.SacVolume, sac.SwellinG);
+  // The resin's own swelling: a project just opened has sized no vessel that would have noted it.
+  if (core::IsSet(s.PlantConfig.CationHForm)) r.SacVolume = CheckedDiv(r.SacVolume, sac.f_Swelling());
   r.GrossFlow = GrossFlowOf(ctx);
   r.SacGrossThroughput = t + Regen(ctx, rv::SacGrossAddition);
   r.WacGrossThroughput = t + Regen(ctx, rv::WacGrossAddition);

@@ -453,7 +453,11 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       stable = false;
     }
   } else if (process == p::Softening || process == p::DealkalisationSoftening) {
-    if (!Within(r.SacResinVolume, d.SoftSacDesign.ResinVolume)) {
+    // A tuned softener's capacity stands on the water of its own regeneration, not on that of the
+    // pass before (at first that of the design it replaces).
+    const bool tunedWater =
+        Custom(ctx, core::StoCusPz::TuneSacVolume) && !SameWater(d.SoftSacDesign.TunedAddition, 0, r.SacGrossAddition);
+    if (!Within(r.SacResinVolume, d.SoftSacDesign.ResinVolume) || tunedWater) {
       Run(loops.RunSofteningLoop, ctx);
       stable = false;
     }

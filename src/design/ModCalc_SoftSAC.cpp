@@ -172,6 +172,7 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
   const double custom = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume);
   if (custom > 0) {
     r.ResinVolume = custom;
+    r.TunedAddition = addition;
     r.OperatingCapacity =
         CheckedDiv(r.Hardness * (m60 * s.PlantInput.NetFlow * s.PlantInput.RunTime + addition), r.ResinVolume);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {

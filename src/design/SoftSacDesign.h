@@ -29,7 +29,8 @@ struct SoftSacDesign {
   double WallThickness = 0;
   double WaterViscosity = 0;  // cP
   core::Flag VesselWidened = core::FlagFalse;
-  double SpecificFlow = 0;  // BV/h
+  double SpecificFlow = 0;   // BV/h
+  double TunedAddition = 0;  // the regeneration water a tuned volume's capacity was worked out on
 };
 
 }  // namespace plz::design

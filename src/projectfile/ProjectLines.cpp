@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <system_error>
 
 #include "core/CalcError.h"
 #include "core/Text.h"
@@ -197,6 +198,57 @@ std::vector<ShownCaption> ReadShownCaptionsLine(std::string_view line) {
     captions.push_back({word.substr(0, eq), std::move(caption)});
   }
   return captions;
+}
+
+namespace {
+constexpr std::string_view kTunedTag = "TUNED";
+// The most records a line names: more words than that are no line this program wrote.
+constexpr std::size_t kMaxTunedWords = 64;
+
+std::string FullFigure(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc{} ? std::string(text, end) : std::string("0");
+}
+}  // namespace
+
+std::string TunedRecordsLine(const TunedRecords& tuned) {
+  std::string line(kTunedTag);
+  bool any = false;
+  auto add = [&](char kind, const std::vector<std::pair<std::int16_t, double>>& records) {
+    for (auto [record, value] : records) {
+      if (!std::isfinite(value) || value <= 0) continue;
+      line += ' ';
+      line += kind;
+      line += std::to_string(record) + "=" + FullFigure(value);
+      any = true;
+    }
+  };
+  add('c', tuned.Custom);
+  add('r', tuned.Regen);
+  return any ? line : std::string(kNothing);
+}
+
+TunedRecords ReadTunedRecordsLine(std::string_view line) {
+  TunedRecords tuned;
+  std::istringstream words{std::string(line)};
+  std::string word;
+  if (!(words >> word) || word != kTunedTag) return tuned;
+  for (std::size_t n = 0; n < kMaxTunedWords && words >> word; ++n) {
+    const std::size_t eq = word.find('=');
+    if (word.size() < 4 || (word[0] != 'c' && word[0] != 'r') || eq == std::string::npos) continue;
+    int record = 0;
+    const char* first = word.data() + 1;
+    const char* mid = word.data() + eq;
+    if (auto [p, e] = std::from_chars(first, mid, record); e != std::errc{} || p != mid) continue;
+    if (record < 1 || record > 200) continue;
+    double value = 0;
+    const char* last = word.data() + word.size();
+    if (auto [p, e] = std::from_chars(mid + 1, last, value); e != std::errc{} || p != last) continue;
+    if (!std::isfinite(value) || value < 0) continue;
+    (word[0] == 'c' ? tuned.Custom : tuned.Regen).emplace_back(static_cast<std::int16_t>(record), value);
+  }
+  return tuned;
 }
 
 bool CaptionStandsForCell(const std::string& caption, const std::string& cell, const LineEncoder& enc) {

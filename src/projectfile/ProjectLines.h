@@ -47,6 +47,19 @@ struct ShownCaption {
 std::string ShownCaptionsLine(const std::vector<ShownCaption>& captions);
 std::vector<ShownCaption> ReadShownCaptionsLine(std::string_view line);
 
+// The fine tuning of a design, on one line of the results' padding: the custom-value records of
+// the tuned volumes and of the chemical amounts kept ("c54=613.5"), and the kept amounts of the
+// regeneration records ("r22=1840"): "TUNED c54=613.5 c57=1 r22=1840", or "Nothing" for a design
+// not tuned. The figures are written in full, whatever the decimal separator; the reading takes
+// the finite figures of 0 or more it can read and passes over any other word.
+struct TunedRecords {
+  std::vector<std::pair<std::int16_t, double>> Custom;
+  std::vector<std::pair<std::int16_t, double>> Regen;
+  bool operator==(const TunedRecords&) const = default;
+};
+std::string TunedRecordsLine(const TunedRecords& tuned);
+TunedRecords ReadTunedRecordsLine(std::string_view line);
+
 // Writing.
 class LineEncoder {
  public:

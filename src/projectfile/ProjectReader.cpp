@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/GuardedStep.h"
@@ -25,6 +26,9 @@
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
 #include "projectfile/InputWindowNames.h"
+#include "results/CustomValueRange.h"
+#include "results/DesignSheet.h"
+#include "results/SingleLineSheet.h"
 #include "shell/MenuNames.h"
 #include "ui/Controls.h"
 
@@ -98,6 +102,7 @@ void ProjectReader::ApplySections(const ProjectLayout& p) {
   Polishing(p);
   Existing(p);
   NewParameters(p);
+  Tuning(p);
 }
 
 void ProjectReader::Reference(const ProjectLayout& p) {
@@ -463,6 +468,80 @@ void ProjectReader::NewParameters(const ProjectLayout& p) {
     stores_.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, static_cast<std::int16_t>(std::nearbyint(brine)));
   });
   KnownParameters();
+}
+
+// The volume the saved results show in the column of a tuned volume record, 0 for none.
+double ProjectReader::SavedVolume(const ProjectLayout& p, std::int16_t record) const {
+  namespace C = core::StoCusPz;
+  std::size_t line = 0;
+  const Span* span = nullptr;
+  if (p.DiNeutral.Present() && p.DiDesign.Present()) {
+    constexpr std::pair<std::int16_t, int> kCells[] = {{C::TuneWacVolume, 0},
+                                                       {C::TuneSacVolume, 1},
+                                                       {C::TuneWbaVolume, 2},
+                                                       {C::TuneSbaVolume, 3},
+                                                       {C::TuneScavengerVolume, 128}};
+    for (auto [r, cell] : kCells) {
+      if (r == record) line = 3 + results::kDesignNameCount + cell;
+    }
+    span = &p.DiDesign;
+  } else if (p.Dsn.Present()) {
+    // The first column holds the process's first volume, the second the softener's SAC.
+    const bool second = record == C::TuneSacVolume && p.Header.ProcessCode != core::process::Softening;
+    line = 3 + (second ? results::dsn_row::Count : 0) + results::DsnCell(results::dsn_row::Volume, 0);
+    span = &p.Dsn;
+  }
+  if (span == nullptr || line == 0 || line > span->Count) return 0;
+  try {
+    return core::ParseNumber(dec_.Cell(p.At(*span, line)), dec_.Separators());
+  } catch (const core::CalcError&) {
+    return 0;
+  }
+}
+
+// The single-line window keeps its tuned volumes in the base unit, the design window as shown.
+double ProjectReader::TunedVolumeFactor(const ProjectLayout& p) const {
+  return p.Dsn.Present() && !p.DiDesign.Present() ? static_cast<double>(state_.UnitSystem.ResinVolume) : 1.0;
+}
+
+// The fine tuning the saved design was calculated on: the last padding line of RESULTNEUTRAL, or
+// of the single-line block before RESULTRDSNREG ("Nothing" in a file saved before it was kept).
+// The design calculated again with the same parameters is the tuned one.
+void ProjectReader::Tuning(const ProjectLayout& p) {
+  Run([&] {
+    const std::string* line = nullptr;
+    if (p.DiNeutral.Present()) line = &p.At(p.DiNeutral, p.DiNeutral.Count);
+    if (p.Dsn.Present()) line = &p.At(p.Dsn, 92);
+    if (line == nullptr) return;
+    namespace C = core::StoCusPz;
+    const TunedRecords tuned = ReadTunedRecordsLine(*line);
+    bool volume = false;
+    core::CustomEdit& edit = state_.CustomEdit;
+    edit.ReopenedCustom.clear();
+    edit.ReopenedRegen.clear();
+    for (auto [record, value] : tuned.Custom) {
+      const bool tunes = record == C::TuneScavengerVolume || (record >= C::TuneWacVolume && record <= C::TuneSbaVolume);
+      // A volume the tuning window would refuse beside the volume the results show is no tuning
+      // this program saved: the file's design is taken as it is, untuned.
+      if (tunes && value > 0 && !results::IsTakeableCustomValue(value * TunedVolumeFactor(p), SavedVolume(p, record)))
+        return;
+      if (tunes && value > 0) volume = true;
+      if (tunes || (record == C::KeepChemicalAmounts && value == 1)) edit.ReopenedCustom.emplace_back(record, value);
+    }
+    if (!volume) {
+      edit.ReopenedCustom.clear();
+      return;
+    }
+    namespace R = core::StoRegVa;
+    for (auto [record, value] : tuned.Regen) {
+      if (record == R::AcidAmount || record == R::NaohAmount || record == R::NaclAmount ||
+          record == R::SoftWacAcidAmount)
+        edit.ReopenedRegen.emplace_back(record, value);
+    }
+    for (auto [record, value] : edit.ReopenedCustom) stores_.WriteCustomValue(record, value);
+    for (auto [record, value] : edit.ReopenedRegen) stores_.WriteRegenValue(record, value);
+    edit.Design = core::FlagTrue;
+  });
 }
 
 void ProjectReader::KnownParameters() {

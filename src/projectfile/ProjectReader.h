@@ -55,6 +55,9 @@ class ProjectReader {
   void Existing(const ProjectLayout& p);
   void NewParameters(const ProjectLayout& p);
   void KnownParameters();
+  void Tuning(const ProjectLayout& p);
+  double SavedVolume(const ProjectLayout& p, std::int16_t record) const;
+  double TunedVolumeFactor(const ProjectLayout& p) const;
   // Every step runs guarded: a window's handler that fails is skipped, the next line is read.
   template <class Step>
   void Run(Step&& step);

@@ -674,6 +674,25 @@ std::vector<ShownCaption> ProjectWriter::UnlikeSavedRegen(const results::RegenFl
   return unlike;
 }
 
+// The volumes the engineer tuned and the chemical amounts kept with them: the design the results
+// show is calculated again on them after a reopen.
+TunedRecords ProjectWriter::Tuning() const {
+  namespace C = core::StoCusPz;
+  namespace R = core::StoRegVa;
+  TunedRecords tuned;
+  for (std::int16_t record :
+       {C::TuneScavengerVolume, C::TuneWacVolume, C::TuneSacVolume, C::TuneWbaVolume, C::TuneSbaVolume}) {
+    if (const double v = stores_.ReadCustomValue(record); v > 0) tuned.Custom.emplace_back(record, v);
+  }
+  if (tuned.Custom.empty()) return tuned;
+  if (stores_.ReadCustomValue(C::KeepChemicalAmounts) == 1) {
+    tuned.Custom.emplace_back(C::KeepChemicalAmounts, 1);
+    for (std::int16_t record : {R::AcidAmount, R::NaohAmount, R::NaclAmount, R::SoftWacAcidAmount})
+      tuned.Regen.emplace_back(record, stores_.ReadRegenValue(record));
+  }
+  return tuned;
+}
+
 void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
@@ -759,7 +778,8 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     // The waste section is full: the captions its saved numbers do not bring back are kept here.
     const WasteCellForm wasteForm{false, state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric)};
     out.push_back(ShownCaptionsLine(UnlikeSavedWaste(results::ShownResults(book_).Waste(), wasteForm, enc_)));
-    Nothing(out, 18);
+    Nothing(out, 17);
+    out.push_back(TunedRecordsLine(Tuning()));
   });
   const bool polish = HasPolishingStage();
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
@@ -885,7 +905,8 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
     for (const auto& column : dsn.Vessels) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }
-    Nothing(out, 12);
+    Nothing(out, 11);
+    out.push_back(TunedRecordsLine(Tuning()));
     out.emplace_back("RESULTRDSNREG");
     shown.LoadWindow(results::page::SingleLineRegen);
     const results::SingleLineRegenSheet& regen = shown.SingleLineRegen();

@@ -76,6 +76,7 @@ class ProjectWriter {
   std::string Figure(const std::optional<double>& value) const;
   // The silica risk of the current design: 1 a dump step, 2 the caustic in two steps.
   std::int16_t SilicaRisk() const;
+  TunedRecords Tuning() const;
   std::vector<ShownCaption> UnlikeSaved(const results::SingleLineSheet& dsn) const;
   std::vector<ShownCaption> UnlikeSavedRegen(const results::RegenFlowSheetView& reg) const;
   void EcoData(Lines& out);

@@ -270,15 +270,18 @@ TEST_F(Trains, PressureDropLimitWidensSeparateVessels) {
 }
 
 // Tuned volumes are as delivered: a resin delivered in the swollen hydrogen or hydroxide form is
-// brought back to the design's volume by its swelling; the weak resins never swell.
+// brought back to the design's volume by its own swelling, also where no vessel was sized before
+// (a project just opened, whose models noted no swelling); the weak resins never swell.
 TEST_F(Trains, TunedVolumesAreTakenAsDelivered) {
   for (bool swollen : {false, true}) {
     SCOPED_TRACE(swollen);
     Prepare({3, 3, 3, 3, true});
     state.PlantConfig.CationHForm = core::ToFlag(swollen);
     state.PlantConfig.AnionOhForm = core::ToFlag(swollen);
-    slots.Sac.Get<resins::SacResinModel>().SwellinG = 1.1;
-    slots.Sba.Get<resins::SbaResinModel>().SwellinG = 1.25;
+    auto& sac = slots.Sac.Get<resins::SacResinModel>();
+    auto& sba = slots.Sba.Get<resins::SbaResinModel>();
+    sac.SwellinG = 0;
+    sba.SwellinG = 0;
     const std::pair<std::int16_t, double> tuned[] = {{core::StoCusPz::TuneWacVolume, 2000},
                                                      {core::StoCusPz::TuneSacVolume, 3300},
                                                      {core::StoCusPz::TuneWbaVolume, 1500},
@@ -286,9 +289,13 @@ TEST_F(Trains, TunedVolumesAreTakenAsDelivered) {
     for (auto [record, litres] : tuned) stores.WriteCustomValue(record, litres);
     trains::Design(ctx);
     EXPECT_DOUBLE_EQ(records.CationTrainDesign.WacVolume, 2.0);
-    EXPECT_DOUBLE_EQ(records.CationTrainDesign.SacVolume, swollen ? 3.0 : 3.3);
+    EXPECT_DOUBLE_EQ(records.CationTrainDesign.SacVolume, swollen ? 3.3 / sac.f_Swelling() : 3.3);
     EXPECT_DOUBLE_EQ(records.AnionTrainDesign.WbaVolume, 1.5);
-    EXPECT_DOUBLE_EQ(records.AnionTrainDesign.SbaVolume, swollen ? 2.0 : 2.5);
+    EXPECT_DOUBLE_EQ(records.AnionTrainDesign.SbaVolume, swollen ? 2.5 / sba.f_Swelling() : 2.5);
+    if (swollen) {
+      EXPECT_GT(sac.f_Swelling(), 1.0);
+      EXPECT_GT(sba.f_Swelling(), 1.0);
+    }
   }
 }
 

@@ -273,6 +273,30 @@ TEST(WarningFlagsLineTest, ReadsThePairsItWroteAndPassesOverTheRest) {
   }
 }
 
+// The fine tuning kept in the padding of the saved results: every figure is read back to the
+// last bit whatever the decimal separator; a damaged, negative or foreign word is passed over.
+TEST(TunedRecordsLineTest, ReadsTheFiguresItWroteAndPassesOverTheRest) {
+  EXPECT_EQ(TunedRecordsLine({}), "Nothing");
+  EXPECT_EQ(TunedRecordsLine({{{54, 0}, {53, -1}}, {{22, 0}}}), "Nothing");
+  const TunedRecords kept{{{54, 0.1 + 0.2}, {57, 1}}, {{22, 1840.25}}};
+  EXPECT_EQ(TunedRecordsLine(kept), "TUNED c54=0.30000000000000004 c57=1 r22=1840.25");
+  EXPECT_EQ(ReadTunedRecordsLine(TunedRecordsLine(kept)), kept);
+  struct Case {
+    const char* line;
+    TunedRecords tuned;
+  } cases[] = {
+      {"Nothing", {}},
+      {"", {}},
+      {"c54=920", {}},  // no tag: not a tuning line
+      {"TUNED c54=-3 c0=1 c201=1 x54=1 c54= c=5 c54=9x c54=nan c54=inf r20=1e999", {}},
+      {"TUNED  c9=12.5   r72=3 ", {{{9, 12.5}}, {{72, 3}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadTunedRecordsLine(c.line), c.tuned);
+  }
+}
+
 // The captions kept beside numbers that read back otherwise: written only when one fits a word,
 // read back caption by caption; a damaged word is passed over.
 TEST(ShownCaptionsLineTest, ReadsTheCaptionsItWroteAndPassesOverTheRest) {

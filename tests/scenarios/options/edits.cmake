@@ -5,6 +5,10 @@ if(road_refused_at LESS 0)
   file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options/edits.part" option_edits)
   string(REGEX REPLACE "(^|\n)expect [^\n]* = remembered" "\\1" option_edit_chain "${road_recalc}")
   string(REPLACE "\n@chain\n" "\n${option_edit_chain}\n" option_edit_same "${road_repeat_part}")
+  # The note on the volumes a fine tuning sized again belongs to the tuning run alone: calculated
+  # again with the same parameters, nothing is sized again.
+  string(REPLACE "\nresults remember\n" "\nresults remember\nresults exempt Frm_ResultDesiGn.LblResized\n"
+                 option_edit_same "${option_edit_same}")
   string(REPLACE "\"road\"" "\"edited\"" option_edit_reopen "${road_reopen_here}")
   string(REPLACE "\"road.k0\"" "\"edited.k0\"" option_edit_reopen "${option_edit_reopen}")
   string(REPLACE "\n@chain\n" "\n${option_edit_chain}\n" option_edits "${option_edits}")
