@@ -229,6 +229,31 @@ TEST(Balances, CountsAWaterBlockTheFlowSheetShowsNoRowFor) {
   }
 }
 
+// The summary's total time is a quarter hour as its one decimal shows it: 25.75 hours is "25.8".
+TEST(Balances, TakesTheTotalTimeAsTheQuarterHourItsDigitsShow) {
+  struct Case {
+    const char* total;
+    bool holds;
+  };
+  const std::vector<Case> cases = {{"25.8", true}, {"25.75", true}, {"25.9", false}, {"26.0", false}, {"25.5", false}};
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& summary = ui.AddForm<CellWindow>(
+        "Frm_ResultNeuTral", std::vector<std::pair<std::string, int>>{{"Label2", 13}, {"Label5", 9}, {"Label6", 16}});
+    summary.Load();
+    summary.Put("Label5", 0, "1,209");
+    summary.Put("Label5", 1, "332");
+    summary.Put("Label5", 3, c.total);
+    const std::string all = Joined(BalanceFaults(ui));
+    if (c.holds) {
+      EXPECT_EQ(all.find("quarter hour"), std::string::npos) << c.total << "\n" << all;
+    } else {
+      EXPECT_NE(all.find("quarter hour"), std::string::npos) << c.total << "\n" << all;
+    }
+  }
+}
+
 // The flow sheet of the demineralisation line, with the frame of the sulphuric-acid step rows.
 class FlowSheetWindow : public CellWindow {
  public:

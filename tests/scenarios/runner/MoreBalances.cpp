@@ -139,8 +139,9 @@ void QuarterHours(const ui::Ui& ui, Faults& faults) {
   const ShownFigure recycling = Cell(*summary, "Label5", 2);
   const ShownFigure total = Cell(*summary, "Label5", 3);
   if (!total.Shown || (!cation.Shown && !anion.Shown)) return;
-  const double hours = total.Value;
-  const bool quarter = std::abs(hours * 4 - std::round(hours * 4)) <= 1e-6;
+  // The quarter hour the total shows, within the rounding of its digits (25.75 shows "25.8").
+  const double hours = std::round(total.Value * 4) / 4;
+  const bool quarter = std::abs(hours - total.Value) <= total.Rounding + 1e-6;
   // The minutes are taken to whole minutes first, then up to the next quarter hour.
   auto rounds = [&](double minutes, double rounding) {
     const double least = std::round(minutes - rounding);
