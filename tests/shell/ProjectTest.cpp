@@ -223,8 +223,16 @@ TEST_F(ProjectTest, CloseUnloadsTheProjectWindowsWithProgramUnloadSetAndReleases
 
 TEST_F(ProjectTest, CustomChangeCancelKeepsDiametersAndPendingResetRunStateClearsPending) {
   core::CustomEdit& e = state().CustomEdit;
-  e = {core::FlagTrue,  core::FlagTrue, core::FlagTrue, core::FlagTrue,
-       core::FlagFalse, core::FlagTrue, core::FlagTrue, core::FlagTrue, {}, {}};
+  e = {core::FlagTrue,
+       core::FlagTrue,
+       core::FlagTrue,
+       core::FlagTrue,
+       core::FlagFalse,
+       core::FlagTrue,
+       core::FlagTrue,
+       core::FlagTrue,
+       {},
+       {}};
   stores().WriteCustomValue(10, 1);
   project().CusTomChangeCancel();
   EXPECT_FALSE(core::IsSet(e.DpLimits) || core::IsSet(e.Regen) || core::IsSet(e.MbRatio) || core::IsSet(e.Sizes) ||

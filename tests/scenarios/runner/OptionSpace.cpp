@@ -806,7 +806,8 @@ bool SaysNotShown(const std::string& failure, const std::string& window) {
 // line expects it shown (a window not loaded reads Shown False without being loaded).
 bool NamesAWindowNotThere(const std::string& failure) {
   return failure.find(" is not loaded") != std::string::npos ||
-         (failure.find(".Shown differs") != std::string::npos && failure.find("expected: \"True\"") != std::string::npos);
+         (failure.find(".Shown differs") != std::string::npos &&
+          failure.find("expected: \"True\"") != std::string::npos);
 }
 
 bool IsComparison(const std::vector<Token>& words) {
@@ -1602,15 +1603,16 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       const Play unitsWalk = PlayOne(road.Name + "." + system, text, chooser, before, true, false);
       text = ConvertedWalk(twinOf->Text, twinOf->TypedUnits, text, unitsWalk.TypedUnits, system != "metric", converted);
     }
-    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate, edits && !firstOnly, [&](Play& p) {
-      p.Orders = orders.Current == 1;
-      p.DialogOptions = offerDialogs;
-      p.FirstOnly = firstOnly;
-      if (twinOf != nullptr) {
-        p.TwinDialog = &twinOf->DialogFigures;
-        p.TwinToUs = system != "metric";
-      }
-    });
+    Play play = PlayOne(road.Name + "." + system, text, chooser, before, sampling == Sampling::Estimate,
+                        edits && !firstOnly, [&](Play& p) {
+                          p.Orders = orders.Current == 1;
+                          p.DialogOptions = offerDialogs;
+                          p.FirstOnly = firstOnly;
+                          if (twinOf != nullptr) {
+                            p.TwinDialog = &twinOf->DialogFigures;
+                            p.TwinToUs = system != "metric";
+                          }
+                        });
     play.Text = text;
     for (std::string& c : converted) play.Answers.push_back(std::move(c));
     if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
