@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CalcError.h"
@@ -43,6 +44,14 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
   if (loop) loop(ctx);
 }
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
+// Whether a train with either of its volumes tuned is not yet sized on the water of this
+// regeneration: each pair is a gross throughput it was sized on and the water added to it now.
+bool TunedOffItsWater(DesignContext& ctx, std::int16_t tuneFirst, std::int16_t tuneSecond,
+                      std::pair<double, double> first, std::pair<double, double> second) {
+  if (!Custom(ctx, tuneFirst) && !Custom(ctx, tuneSecond)) return false;
+  const double net = NetThroughputPerRun(ctx);
+  return !(SameWater(first.first, net, first.second) && SameWater(second.first, net, second.second));
+}
 
 // A fine-tuned train whose chemical amounts the engineer keeps: its design took the amount of the
 // last run, and the regeneration keeps it too, the ratio following from it.
@@ -550,10 +559,8 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
     // Tuned volumes are one pass on the regeneration water of the pass before, at first that of
     // the design they replace: the train is sized again until it stands on its own regeneration.
-    const double net = NetThroughputPerRun(ctx);
-    if ((Custom(ctx, core::StoCusPz::TuneWacVolume) || Custom(ctx, core::StoCusPz::TuneSacVolume)) &&
-        !(SameWater(t.SacGrossThroughput, net, r.SacGrossAddition) &&
-          SameWater(t.WacGrossThroughput, net, r.WacGrossAddition))) {
+    if (TunedOffItsWater(ctx, core::StoCusPz::TuneWacVolume, core::StoCusPz::TuneSacVolume,
+                         {t.SacGrossThroughput, r.SacGrossAddition}, {t.WacGrossThroughput, r.WacGrossAddition})) {
       Run(loops.RunCationTrainLoop, ctx);
       stable = false;
     }
@@ -569,10 +576,8 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
   if (TrainLayout(c.AnionLayout)) {
     AnionTrainDesign& t = d.AnionTrainDesign;
-    const double net = NetThroughputPerRun(ctx);
-    if ((Custom(ctx, core::StoCusPz::TuneWbaVolume) || Custom(ctx, core::StoCusPz::TuneSbaVolume)) &&
-        !(SameWater(t.SbaGrossThroughput, net, r.SbaGrossAddition) &&
-          SameWater(t.WbaGrossThroughput, net, r.WbaGrossAddition))) {
+    if (TunedOffItsWater(ctx, core::StoCusPz::TuneWbaVolume, core::StoCusPz::TuneSbaVolume,
+                         {t.SbaGrossThroughput, r.SbaGrossAddition}, {t.WbaGrossThroughput, r.WbaGrossAddition})) {
       Run(loops.RunAnionTrainLoop, ctx);
       stable = false;
     }

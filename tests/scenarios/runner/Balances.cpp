@@ -23,14 +23,6 @@ namespace {
 // What the arithmetic of doubles adds to a comparison of figures of this size.
 double Slack(double size) { return 1e-9 * (1 + std::abs(size)); }
 
-std::string CellText(const ui::Form& form, std::string_view name, int index) {
-  const ui::Control* c = form.Find(name, index);
-  if (c == nullptr) return {};
-  if (const auto* label = dynamic_cast<const ui::Label*>(c)) return label->Caption();
-  if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) return box->Text();
-  return {};
-}
-
 // The cells of one window, read as they show.
 class Cells {
  public:
@@ -492,6 +484,14 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
 }
 
 }  // namespace
+
+std::string CellText(const ui::Form& form, std::string_view name, int index) {
+  const ui::Control* c = form.Find(name, index);
+  if (c == nullptr) return {};
+  if (const auto* label = dynamic_cast<const ui::Label*>(c)) return label->Caption();
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) return box->Text();
+  return {};
+}
 
 ShownFigure ReadShownFigure(std::string_view text) {
   static const core::NumberSeparators seps = core::SeparatorsFor('.');

@@ -4,8 +4,9 @@
 #include <vector>
 
 namespace plz::ui {
+class Form;
 class Ui;
-}
+}  // namespace plz::ui
 
 namespace plz::scenario {
 
@@ -19,6 +20,8 @@ struct ShownFigure {
   bool Text = false;   // the cell holds something that is no number
 };
 ShownFigure ReadShownFigure(std::string_view text);
+// The text of a label or text box of the form (empty where there is none).
+std::string CellText(const ui::Form& form, std::string_view name, int index);
 
 // Whether a sum of shown figures (each with its sign) equals the shown total within the
 // rounding of every figure.

@@ -35,14 +35,6 @@ const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
   return form != nullptr && form->Loaded() ? form : nullptr;
 }
 
-std::string CellText(const ui::Form& form, std::string_view name, int index) {
-  const ui::Control* c = form.Find(name, index);
-  if (c == nullptr) return {};
-  if (const auto* label = dynamic_cast<const ui::Label*>(c)) return label->Caption();
-  if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) return box->Text();
-  return {};
-}
-
 ShownFigure Cell(const ui::Form& form, std::string_view name, int index) {
   return ReadShownFigure(CellText(form, name, index));
 }
