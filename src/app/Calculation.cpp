@@ -573,8 +573,11 @@ void Calculation::RunNewDesignCalculation() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   RunGuarded([&] {
     const core::CustomEdit& edit = state_.CustomEdit;
-    if (!unitsDesigned_ && !core::IsSet(FullReSultOk()) && !core::IsSet(edit.Pending) &&
-        (core::IsSet(edit.Regen) || core::IsSet(edit.MbRatio))) {
+    // A run that does not design its units starts from them as the last run left them, and the
+    // passes of an edited run resize them within their tolerance: each edited run starts from the
+    // units designed afresh, so that calculating again gives the same figures.
+    if ((!unitsDesigned_ || !design::UnitDesignsRun(state_)) && !core::IsSet(FullReSultOk()) &&
+        !core::IsSet(edit.Pending) && (core::IsSet(edit.Regen) || core::IsSet(edit.MbRatio))) {
       DesignBeforeEdits();
     }
     // A unit design may ask for the whole run again with new design parameters; after the last
