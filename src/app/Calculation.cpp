@@ -558,14 +558,20 @@ void Calculation::DesignBeforeEdits() {
     stores.WriteCustomValue(r, 0);
   }
   edit.Regen = edit.MbRatio = core::FlagFalse;
-  for (int restart = 0;; ++restart) {
-    if (!NewRunPass(restart > 0)) break;
-    if (restart == kMaxRestarts) break;
-    PrepareNew();
+  {
+    // The changes come back however the design before them ends: a run that stops drops them
+    // itself when they are new since the last complete design.
+    const core::ScopeEnd back(app_.Skips(), [&] {
+      edit.Regen = changed.Regen;
+      edit.MbRatio = changed.MbRatio;
+      for (auto [r, value] : held) stores.WriteCustomValue(r, value);
+    });
+    for (int restart = 0;; ++restart) {
+      if (!NewRunPass(restart > 0)) break;
+      if (restart == kMaxRestarts) break;
+      PrepareNew();
+    }
   }
-  edit.Regen = changed.Regen;
-  edit.MbRatio = changed.MbRatio;
-  for (auto [r, value] : held) stores.WriteCustomValue(r, value);
   PrepareSame();
 }
 

@@ -336,18 +336,16 @@ TEST(Balances, TakesTheAcidThroughTheWacInStepsWithinTheVolumeThePassesEndWithin
   };
   const std::vector<Case> cases = {
       // 78.34 against 78.9: 0.135 % apart, and the rounding of the gross throughput.
-      {true, "1293.66", "1,372", "78.9", true},
-      {false, "1293.66", "1,372", "78.9", false},
-      {false, "1293.66", "1,372", "78.4", true},
-      {true, "1293.66", "1,372", "79.5", false},
-      {true, "885720", "1,125,977", "240,931", true},
-      {true, "885720", "1,125,977", "242,000", false},
+      {true, "1293.66", "1,372", "78.9", true},        {false, "1293.66", "1,372", "78.9", false},
+      {false, "1293.66", "1,372", "78.4", true},       {true, "1293.66", "1,372", "79.5", false},
+      {true, "885720", "1,125,977", "240,931", true},  {true, "885720", "1,125,977", "242,000", false},
       {true, "885720", "1,125,977", "238,600", false},
   };
   for (const Case& c : cases) {
     ui::HeadlessBackend backend;
     ui::Ui ui(backend);
-    auto& design = ui.AddForm<CellWindow>("Frm_ResultDesiGn", std::vector<std::pair<std::string, int>>{{"Label16", 132}});
+    auto& design =
+        ui.AddForm<CellWindow>("Frm_ResultDesiGn", std::vector<std::pair<std::string, int>>{{"Label16", 132}});
     design.Load();
     design.Put("Label16", 22, c.gross);
     auto& sheet = ui.AddForm<FlowSheetWindow>();
@@ -356,8 +354,8 @@ TEST(Balances, TakesTheAcidThroughTheWacInStepsWithinTheVolumeThePassesEndWithin
     sheet.Put("Label20", 6, c.through);
     ServiceThroughput program(ui, backend, c.service);
     const std::string all = Joined(RecordBalanceFaults(ui, program));
-    const std::string what = std::string(c.steps ? "in steps " : "one step ") + c.gross + " less " + c.service +
-                             " against " + c.through;
+    const std::string what =
+        std::string(c.steps ? "in steps " : "one step ") + c.gross + " less " + c.service + " against " + c.through;
     if (c.holds) {
       EXPECT_EQ(all, "") << what;
     } else {
