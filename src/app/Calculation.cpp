@@ -558,14 +558,20 @@ void Calculation::DesignBeforeEdits() {
     stores.WriteCustomValue(r, 0);
   }
   edit.Regen = edit.MbRatio = core::FlagFalse;
-  for (int restart = 0;; ++restart) {
-    if (!NewRunPass(restart > 0)) break;
-    if (restart == kMaxRestarts) break;
-    PrepareNew();
+  {
+    // The changes come back however the design before them ends: a run that stops drops them
+    // itself when they are new since the last complete design.
+    const core::ScopeEnd back(app_.Skips(), [&] {
+      edit.Regen = changed.Regen;
+      edit.MbRatio = changed.MbRatio;
+      for (auto [r, value] : held) stores.WriteCustomValue(r, value);
+    });
+    for (int restart = 0;; ++restart) {
+      if (!NewRunPass(restart > 0)) break;
+      if (restart == kMaxRestarts) break;
+      PrepareNew();
+    }
   }
-  edit.Regen = changed.Regen;
-  edit.MbRatio = changed.MbRatio;
-  for (auto [r, value] : held) stores.WriteCustomValue(r, value);
   PrepareSame();
 }
 
@@ -573,8 +579,11 @@ void Calculation::RunNewDesignCalculation() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   RunGuarded([&] {
     const core::CustomEdit& edit = state_.CustomEdit;
-    if (!unitsDesigned_ && !core::IsSet(FullReSultOk()) && !core::IsSet(edit.Pending) &&
-        (core::IsSet(edit.Regen) || core::IsSet(edit.MbRatio))) {
+    // A run that does not design its units starts from them as the last run left them, and the
+    // passes of an edited run resize them within their tolerance: each edited run starts from the
+    // units designed afresh, so that calculating again gives the same figures.
+    if ((!unitsDesigned_ || !design::UnitDesignsRun(state_)) && !core::IsSet(FullReSultOk()) &&
+        !core::IsSet(edit.Pending) && (core::IsSet(edit.Regen) || core::IsSet(edit.MbRatio))) {
       DesignBeforeEdits();
     }
     // A unit design may ask for the whole run again with new design parameters; after the last

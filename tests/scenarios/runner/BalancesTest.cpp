@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Balances.h"
+#include "MoreBalances.h"
 #include "PlenzoProgram.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -294,6 +297,69 @@ TEST(Balances, AddsTheAcidThroughTheWacFromItsStepsWhereTheyAreShown) {
       EXPECT_EQ(all, "") << what;
     } else {
       EXPECT_NE(all.find("row 6 volume"), std::string::npos) << what << "\n" << all;
+    }
+  }
+}
+
+// A program that holds one record: the WAC's service throughput of the regeneration.
+class ServiceThroughput : public Program {
+ public:
+  ServiceThroughput(ui::Ui& ui, ui::HeadlessBackend& backend, std::string throughput)
+      : ui_(ui), backend_(backend), throughput_(std::move(throughput)) {}
+  void Build(const std::filesystem::path&) override {}
+  void StartUp() override {}
+  void Stop() override {}
+  ui::Ui& TheUi() override { return ui_; }
+  ui::HeadlessBackend& Backend() override { return backend_; }
+  std::optional<std::string> ReadRecord(std::string_view name) override {
+    if (name == "StoRegVa.10") return throughput_;
+    return std::nullopt;
+  }
+
+ private:
+  ui::Ui& ui_;
+  ui::HeadlessBackend& backend_;
+  std::string throughput_;
+};
+
+// The WAC's gross throughput less its service throughput is the acid through the WAC of the flow
+// sheet, within the rounding of both; in steps, within half a percent more: the regeneration
+// works its steps out on the SAC volume of its last pass, the sheet on the volume that pass ends
+// with, and the passes end within half a percent of it.
+TEST(Balances, TakesTheAcidThroughTheWacInStepsWithinTheVolumeThePassesEndWithin) {
+  struct Case {
+    bool steps;           // the step rows' frame shown
+    const char* service;  // the regeneration's record
+    const char* gross;    // the design window's WAC gross throughput
+    const char* through;  // the flow sheet's acid through the WAC
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      // 78.34 against 78.9: 0.135 % apart, and the rounding of the gross throughput.
+      {true, "1293.66", "1,372", "78.9", true},        {false, "1293.66", "1,372", "78.9", false},
+      {false, "1293.66", "1,372", "78.4", true},       {true, "1293.66", "1,372", "79.5", false},
+      {true, "885720", "1,125,977", "240,931", true},  {true, "885720", "1,125,977", "242,000", false},
+      {true, "885720", "1,125,977", "238,600", false},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& design =
+        ui.AddForm<CellWindow>("Frm_ResultDesiGn", std::vector<std::pair<std::string, int>>{{"Label16", 132}});
+    design.Load();
+    design.Put("Label16", 22, c.gross);
+    auto& sheet = ui.AddForm<FlowSheetWindow>();
+    sheet.Load();
+    sheet.Steps.SetVisible(c.steps);
+    sheet.Put("Label20", 6, c.through);
+    ServiceThroughput program(ui, backend, c.service);
+    const std::string all = Joined(RecordBalanceFaults(ui, program));
+    const std::string what =
+        std::string(c.steps ? "in steps " : "one step ") + c.gross + " less " + c.service + " against " + c.through;
+    if (c.holds) {
+      EXPECT_EQ(all, "") << what;
+    } else {
+      EXPECT_NE(all.find("acid through the WAC"), std::string::npos) << what << "\n" << all;
     }
   }
 }

@@ -29,6 +29,9 @@ using Faults = std::vector<std::string>;
 constexpr double kMostSwelling = 1.35;
 constexpr double kVolumeRoundUpLitres = 25;
 constexpr double kVolumeRoundUpFt3 = 0.9;
+// How far apart the regeneration's passes leave a resin volume and the volume the unit design
+// worked with when they end.
+constexpr double kPassVolumeTolerance = 0.005;
 
 const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
   const ui::Form* form = ui.FindForm(name);
@@ -171,7 +174,14 @@ std::vector<std::string> RecordBalanceFaults(const ui::Ui& ui, Program& program)
   const auto service = core::ReadNumber(*record, core::SeparatorsFor('.'));
   if (!service || *service <= 0) return faults;
   const double extra = gross.Value - *service;
-  if (std::abs(extra - through.Value) <= gross.Rounding + through.Rounding + 1e-6 * (1 + gross.Value)) return faults;
+  // In steps the two stand on two SAC volumes: the regeneration works its steps out on the volume
+  // of its last pass, the flow sheet on the volume that pass ends with, and the passes end once
+  // these are within half a percent of each other; the dilution water follows the volume.
+  const ui::Control* stepFrame = sheet->Find("Frame1");
+  const bool inSteps = stepFrame != nullptr && stepFrame->Visible();
+  const double passes = inSteps ? kPassVolumeTolerance * std::max(std::abs(extra), std::abs(through.Value)) : 0;
+  if (std::abs(extra - through.Value) <= gross.Rounding + through.Rounding + passes + 1e-6 * (1 + gross.Value))
+    return faults;
   faults.push_back(design->Name() + " WAC gross throughput " + Quote(*design, "Label16", 22) +
                    " less the service throughput " + Number(*service) + " is " + Number(extra) +
                    ", not the acid through the WAC of the flow sheet " + Quote(*sheet, "Label20", 6));
