@@ -251,17 +251,61 @@ void TypeConverted(ui::Form& form, const std::map<std::string, ResultCell>& from
   }
 }
 
+std::string HeaderUnit(const std::string& caption) {
+  if (const std::string whole = Normal(caption); !whole.empty()) return core::TrimText(caption);
+  // A bracketed part ("Flow (m3/h)", "[min]"), else a word of its own ("Volume m3").
+  for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}}) {
+    const std::size_t from = caption.find(open);
+    const std::size_t to = from == std::string::npos ? std::string::npos : caption.find(close, from);
+    if (to != std::string::npos && IsUnit(caption.substr(from + 1, to - from - 1)))
+      return core::TrimText(caption.substr(from + 1, to - from - 1));
+  }
+  std::string word;
+  for (std::size_t k = 0; k <= caption.size(); ++k) {
+    const char c = k < caption.size() ? caption[k] : ' ';
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      if (IsUnit(word)) return word;
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return {};
+}
+
+std::string UnitAbove(const ui::Form& form, const ui::Control& cell) {
+  const ui::Label* best = nullptr;
+  const int middle = cell.Left() + cell.Width() / 2;
+  for (const ui::Control* c : form.Controls()) {
+    const auto* label = dynamic_cast<const ui::Label*>(c);
+    if (label == nullptr || c == &cell || !c->Showing() || c->Container() != cell.Container()) continue;
+    if (c->Top() + c->Height() / 2 >= cell.Top() || c->Left() > middle || c->Left() + c->Width() < middle) continue;
+    const std::string text = core::TrimText(label->Caption());
+    // The figures of the rows above it in its column, and the empty cells, are no header.
+    if (text.empty() || ReadFigure(text)) continue;
+    if (best == nullptr || c->Top() > best->Top()) best = label;
+  }
+  return best == nullptr ? std::string() : HeaderUnit(best->Caption());
+}
+
 std::map<std::string, ResultCell> ResultFigures(ui::Ui& ui) {
   std::map<std::string, ResultCell> cells;
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
     for (const ui::Control* c : form->Controls()) {
       if (!c->Showing()) continue;
+      std::string text;
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = {label->Caption(), UnitBeside(*form, *c)};
+        text = label->Caption();
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = {box->Text(), UnitBeside(*form, *c)};
+        text = box->Text();
+      } else {
+        continue;
       }
+      std::string unit = UnitBeside(*form, *c);
+      // A column of a table under one header: the unit the header names.
+      if (unit.empty() && ReadFigure(text)) unit = UnitAbove(*form, *c);
+      cells[form->Name() + "." + c->FullName()] = {std::move(text), std::move(unit)};
     }
   }
   return cells;
@@ -312,7 +356,7 @@ std::vector<std::string> UnitSystemFaults(const std::map<std::string, ResultCell
                              "\" in US units";
     if (fm && fu) {
       bool agree = false;
-      // A figure without a unit beside it (a column of a table under one header) is passed over.
+      // A figure with no unit beside it or over its column is passed over.
       if (m.Unit.empty() || u.Unit.empty()) continue;
       if (const auto c = Between(m.Unit, u.Unit)) {
         agree = Near(fm->Value, fm->Decimals, fu->Value, fu->Decimals, c->first, c->second);
