@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BoxRanges.h"
 #include "OptionOrders.h"
+#include "PlenzoProgram.h"
+#include "Scenario.h"
 #include "UnitSystems.h"
+#include "core/Text.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/HeadlessBackend.h"
@@ -155,6 +161,34 @@ TEST(UnitSystems, ColumnsTakeTheUnitOfTheirHeader) {
   const std::vector<std::string> faults = UnitSystemFaults(metric, us);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("Label16(2) shows \"3.00 m3/h\" in metric units, \"3.00 gpm\""), std::string::npos);
+}
+
+// The regeneration flow sheet of a calculated plant: its flows, minutes and volumes stand under
+// the headers of their columns, in the units of each system.
+TEST(UnitSystems, FlowSheetColumnsTakeTheUnitsOfTheirHeaders) {
+  std::ifstream in(std::filesystem::path(PLZ_SCENARIO_DIR) / "calc-demin-full-chain.scn");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::map<std::string, ResultCell> cells;
+  PlenzoProgram program;
+  Runner runner(program, "columns.scn", text.str() + "\ncolumns\n");
+  AddPlenzoCommands(runner);
+  runner.AddCommand("columns", [&](Runner& run, const std::vector<Token>&) { cells = ResultFigures(run.TheUi()); });
+  const Result r = runner.Run();
+  ASSERT_TRUE(r.Passed) << r.Message;
+  int flows = 0;
+  for (const auto& [cell, shown] : cells) {
+    if (!cell.starts_with("Frm_ReSultReg.Label") || core::TrimText(shown.Text).empty()) continue;
+    const std::string array = cell.substr(cell.find('.') + 1, cell.find('(') - cell.find('.') - 1);
+    const std::string want = array == "Label16"   ? "m3/h"
+                             : array == "Label18" ? "minutes"
+                             : array == "Label20" ? "m3"
+                                                  : "";
+    if (want.empty()) continue;
+    EXPECT_EQ(shown.Unit, want) << cell << " \"" << shown.Text << "\"";
+    flows += array == "Label16" ? 1 : 0;
+  }
+  EXPECT_GE(flows, 5);
 }
 
 // The design of a plant whose options went through other values first is compared cell by cell

@@ -102,14 +102,14 @@ const Conversion kConversions[] = {
     {"g/h", "lbs/h", 0.00220462}, {"kg/h", "lbs/h", 2.20462},    {"meq/l", "ppmcaco3", 50},
     {"meq/l", "ppmascaco3", 50},  {"m3/d", "gpd", 264.172},      {"m2", "ft2", 10.7639},
     {"mg/l", "ppm", 1},           {"liters", "gals", 0.264172},  {"liters", "gal", 0.264172},
-    {"l", "gal", 0.264172},       {"m3/h", "gph", 264.172},
+    {"l", "gal", 0.264172},       {"m3/h", "gph", 264.172},      {"m/h", "gpm/ft\xC2\xB2", 0.408734},
 };
 
 // Whether a unit, as spelt, is one the conversions know or one the same in both systems.
 bool Known(const std::string& n) {
-  static const char* const kSame[] = {"%",     "min",   "h",     "hrs",   "hours",      "d",
-                                      "days",  "bv",    "bv/h",  "ppm",   "ppb",        "mg/l",
-                                      "µs/cm", "us/cm", "ms/cm", "meq/l", "ppmascaco3", "ppmcaco3"};
+  static const char* const kSame[] = {"%",     "min",   "minutes", "h",          "hrs",     "hours", "d",
+                                      "days",  "bv",    "bv/h",    "ppm",        "ppb",     "mg/l",  "µs/cm",
+                                      "us/cm", "ms/cm", "meq/l",   "ppmascaco3", "ppmcaco3"};
   if (n.empty()) return false;
   for (const char* same : kSame) {
     if (n == same) return true;
@@ -273,17 +273,49 @@ std::string HeaderUnit(const std::string& caption) {
   return {};
 }
 
+namespace {
+
+// A control's place on the form: its own, plus that of each frame it stands in.
+std::pair<int, int> OnForm(const ui::Control& c) {
+  int left = c.Left();
+  int top = c.Top();
+  int depth = 0;
+  for (const ui::Control* in = c.Container(); in != nullptr && depth < 16; in = in->Container(), ++depth) {
+    left += in->Left();
+    top += in->Top();
+  }
+  return {left, top};
+}
+
+// Whether `outer` is the container of `c` or one that holds it (the form: none).
+bool Encloses(const ui::Control* outer, const ui::Control& c) {
+  int depth = 0;
+  for (const ui::Control* in = c.Container(); depth < 16; in = in == nullptr ? nullptr : in->Container(), ++depth) {
+    if (in == outer) return true;
+    if (in == nullptr) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string UnitAbove(const ui::Form& form, const ui::Control& cell) {
   const ui::Label* best = nullptr;
-  const int middle = cell.Left() + cell.Width() / 2;
+  int bestTop = 0;
+  const auto [cellLeft, cellTop] = OnForm(cell);
+  const int middle = cellLeft + cell.Width() / 2;
   for (const ui::Control* c : form.Controls()) {
     const auto* label = dynamic_cast<const ui::Label*>(c);
-    if (label == nullptr || c == &cell || !c->Showing() || c->Container() != cell.Container()) continue;
-    if (c->Top() + c->Height() / 2 >= cell.Top() || c->Left() > middle || c->Left() + c->Width() < middle) continue;
+    if (label == nullptr || c == &cell || !c->Showing() || !Encloses(c->Container(), cell)) continue;
+    const auto [left, top] = OnForm(*c);
+    if (top + c->Height() / 2 >= cellTop || left > middle || left + c->Width() < middle) continue;
     const std::string text = core::TrimText(label->Caption());
     // The figures of the rows above it in its column, and the empty cells, are no header.
     if (text.empty() || ReadFigure(text)) continue;
-    if (best == nullptr || c->Top() > best->Top()) best = label;
+    if (best == nullptr || top > bestTop) {
+      best = label;
+      bestTop = top;
+    }
   }
   return best == nullptr ? std::string() : HeaderUnit(best->Caption());
 }
