@@ -156,6 +156,14 @@ struct Play {
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
       list.push_back(std::move(what));
   }
+  // A failure shown before those of the property met so far (the design that differs, before
+  // the window's looks that may have caused it), the last of them left off where the list is full.
+  void FailFirst(int property, std::string what, std::size_t& at) {
+    auto& list = Failures[property];
+    if (std::find(list.begin(), list.end(), what) != list.end() || at >= kMaxDetails) return;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at++, list.size())), std::move(what));
+    if (list.size() > kMaxDetails) list.pop_back();
+  }
 };
 
 std::string OneLine(std::string text) {
@@ -1246,8 +1254,9 @@ void CompareUnitSystems(Play& play, bool metric, const Play& other) {
 // The play whose windows had their options set through other values and back, against the same
 // plant with them set directly: the same messages and the same figures of the first calculation.
 void CompareOrderDesigns(Play& play, const Play& direct) {
+  std::size_t at = 0;
   if (!direct.FiguresTaken) {
-    play.Fail(7, "designed only with the options set through other values: set directly, " + direct.Outcome);
+    play.FailFirst(7, "designed only with the options set through other values: set directly, " + direct.Outcome, at);
     return;
   }
   // (The messages of the walk are not compared: a value set on the way may ask a question.)
@@ -1257,12 +1266,14 @@ void CompareOrderDesigns(Play& play, const Play& direct) {
       for (const int k : n) s += (s.empty() ? "" : " ") + std::to_string(k);
       return s;
     };
-    play.Fail(7, "messages of the calculation [" + numbers(play.CalcMessages) +
-                     "] with the options set through other values, [" + numbers(direct.CalcMessages) +
-                     "] set directly");
+    play.FailFirst(7,
+                   "messages of the calculation [" + numbers(play.CalcMessages) +
+                       "] with the options set through other values, [" + numbers(direct.CalcMessages) +
+                       "] set directly",
+                   at);
   }
   for (std::string& fault : OrderDesignFaults(direct.Figures, play.Figures))
-    play.Fail(7, "first calculation: " + std::move(fault));
+    play.FailFirst(7, "first calculation: " + std::move(fault), at);
 }
 
 // Every requirement typed into the treated-water window, a quarter of it.
