@@ -47,6 +47,22 @@ TEST(BoxRanges, NumberBoxesOfTheWalk) {
   EXPECT_NE(text.find("options done\ntype Frm_PlantParam.ValPlant(0) \"100\""), std::string::npos);
 }
 
+// The time between regenerations is typed alike in the walk and the walk again; a road that
+// types none has none to vary.
+TEST(BoxRanges, RunTimeOfBothWalks) {
+  EXPECT_EQ(TypedRunTime(kWalk), "12");
+  const std::string text = WithRunTime(kWalk, "24");
+  EXPECT_EQ(text.find("ValPlant(3) \"12\""), std::string::npos);
+  EXPECT_NE(text.find("ValPlant(0) \"100\"\ntype Frm_PlantParam.ValPlant(3) \"24\"\ntype Frm_Eplating"),
+            std::string::npos);
+  const std::string again = std::string(kWalk) + "options again\ntype Frm_PlantParam.ValPlant(3) \"12\"\n";
+  EXPECT_NE(WithRunTime(again, "4").find("options again\ntype Frm_PlantParam.ValPlant(3) \"4\"\n"), std::string::npos);
+  EXPECT_EQ(WithRunTime(again, "4").find("\"12\""), std::string::npos);
+  // Another box of the same window, or a box typed with a word, is no run time.
+  EXPECT_EQ(TypedRunTime("type Frm_PlantParam.ValPlant(2) \"1\"\ntype Frm_PlantParam.ValPlant(3) \"${RUN}\"\n"),
+            std::nullopt);
+}
+
 // Each edge as a box shows a figure (no exponent); the two beyond the range are the refused ones.
 TEST(BoxRanges, EdgeFiguresAsTyped) {
   const std::vector<std::pair<std::size_t, std::string>> cases = {

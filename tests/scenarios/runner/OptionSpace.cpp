@@ -1601,24 +1601,20 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     }
     // The time between regenerations as typed, or a day or a few hours: a longer run raises the
     // resin the load needs, a shorter one leaves more units to the flow.
-    if (offerRunTime) {
-      static const std::regex runTime(R"re(type Frm_PlantParam\.ValPlant\(3\) "([0-9.]+)")re");
-      if (std::smatch typedRun; std::regex_search(text, typedRun, runTime)) {
-        Point run{std::string(kRunTimePoint), {std::string(kRunTimeAsTyped)}, 0};
-        for (const auto& [hours, name] : kRunTimes) {
-          if (Scaled(typedRun[1].str(), 1) != hours) run.Values.push_back(name);
-        }
-        run.Current = chooser.Choose(run, before);
-        if (run.Current > 0) {
-          const std::string& name = run.Values[static_cast<std::size_t>(run.Current)];
-          const auto hours =
-              std::find_if(std::begin(kRunTimes), std::end(kRunTimes), [&](const auto& r) { return name == r.second; });
-          text = std::regex_replace(text, runTime,
-                                    "type Frm_PlantParam.ValPlant(3) \"" + std::string(hours->first) + "\"");
-        }
-        before.emplace_back(run.Name, run.Values[static_cast<std::size_t>(run.Current)]);
-        points.push_back(run);
+    if (const std::optional<std::string> typedRun = TypedRunTime(text); offerRunTime && typedRun) {
+      Point run{std::string(kRunTimePoint), {std::string(kRunTimeAsTyped)}, 0};
+      for (const auto& [hours, name] : kRunTimes) {
+        if (Scaled(*typedRun, 1) != hours) run.Values.push_back(name);
       }
+      run.Current = chooser.Choose(run, before);
+      if (run.Current > 0) {
+        const std::string& name = run.Values[static_cast<std::size_t>(run.Current)];
+        const auto hours =
+            std::find_if(std::begin(kRunTimes), std::end(kRunTimes), [&](const auto& r) { return name == r.second; });
+        text = WithRunTime(text, hours->first);
+      }
+      before.emplace_back(run.Name, run.Values[static_cast<std::size_t>(run.Current)]);
+      points.push_back(run);
     }
     // Property 7: the options of every window also set through their other values and back.
     Point orders{std::string(kOrdersPoint), {std::string(kOrdersAsSet), "each through its other values and back"}, 0};
