@@ -1599,8 +1599,8 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
       points.push_back(quality);
     }
-    // The time between regenerations as typed, or a day or a few hours: a longer run raises the
-    // resin the load needs, a shorter one leaves more units to the flow.
+    // The time between regenerations as typed, or a day or four hours: a longer run raises the
+    // resin the load needs, a shorter one leaves more of it to the flow check's own volume.
     if (const std::optional<std::string> typedRun = TypedRunTime(text); offerRunTime && typedRun) {
       Point run{std::string(kRunTimePoint), {std::string(kRunTimeAsTyped)}, 0};
       for (const auto& [hours, name] : kRunTimes) {
