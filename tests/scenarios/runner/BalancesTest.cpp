@@ -89,6 +89,7 @@ TEST(Balances, FindsAFigureThatBreaksABalanceOfTheCalculatedChain) {
       {"Frm_ReSultReg", "Label20", 3, "", "but no volume"},
       {"Frm_ResultDesiGn", "Label16", 66, "1.00", "SAC: chemical amount"},
       {"Frm_ResultNeuTral", "Label5", 3, "9.50", "quarter hour"},
+      {"Frm_ResultNeuTral", "Label2", 6, "9,999", "neutral"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> faults;
@@ -253,6 +254,70 @@ TEST(Balances, TakesTheTotalTimeAsTheQuarterHourItsDigitsShow) {
       EXPECT_EQ(all.find("quarter hour"), std::string::npos) << c.total << "\n" << all;
     } else {
       EXPECT_NE(all.find("quarter hour"), std::string::npos) << c.total << "\n" << all;
+    }
+  }
+}
+
+// The chemical that neutralises the wastes is the net excess of the other side times its
+// equivalent weight, one of the two at most, and its solution has the strength of the
+// consumption row.
+TEST(Balances, NeutralisesTheNetExcessWithOneChemicalAtTheStrengthOfItsConsumption) {
+  struct Case {
+    const char* what;
+    bool us;
+    const char* acid;  // the acid's name on the row of its amount to neutral
+    const char* excessAcid;
+    const char* excessAlkali;
+    const char* naoh;  // NaOH to neutral, mass and solution
+    const char* naohSolution;
+    const char* acidMass;  // acid to neutral, mass and solution
+    const char* acidSolution;
+    const char* found;  // empty: the balances hold
+  };
+  // 20.3 eq of free acid beyond the alkalinity: 0.812 kg NaOH; at 1,520 litres for 2,000 kg of
+  // 50 % caustic, 1.23 litres. 5.00 eq of alkalinity beyond: 0.183 kg HCl, 0.245 kg H2SO4.
+  const std::vector<Case> cases = {
+      {"caustic", false, "HCl", "120.5", "100.2", "0.81", "1.23", "", "", ""},
+      {"caustic off", false, "HCl", "120.5", "100.2", "1.50", "2.28", "", "", "NaOH amount to neutral"},
+      {"caustic solution off", false, "HCl", "120.5", "100.2", "0.81", "2.46", "", "", "NaOH as solution"},
+      {"both", false, "HCl", "120.5", "100.2", "0.81", "1.23", "0.50", "", "both chemicals"},
+      {"acid missing", false, "HCl", "95.2", "100.2", "", "", "", "", "HCl amount to neutral"},
+      {"hydrochloric", false, "HCl", "95.2", "100.2", "", "", "0.183", "0.610", ""},
+      {"sulphuric", false, "H2SO4", "95.2", "100.2", "", "", "0.245", "", ""},
+      {"sulphuric at the weight of HCl", false, "H2SO4", "95.2", "100.2", "", "", "0.183", "", "H2SO4 amount"},
+      {"acid solution off", false, "HCl", "95.2", "100.2", "", "", "0.183", "0.183", "HCl as solution"},
+      // 20.3 kgr as CaCO3: 2.32 lbs NaOH.
+      {"US caustic", true, "HCl", "120.5", "100.2", "2.32", "", "", "", ""},
+      {"US caustic at the metric weight", true, "HCl", "120.5", "100.2", "812", "", "", "", "NaOH amount"},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    ui::Ui ui(backend);
+    auto& summary = ui.AddForm<CellWindow>(
+        "Frm_ResultNeuTral",
+        std::vector<std::pair<std::string, int>>{{"Label2", 13}, {"Label3", 9}, {"Label5", 9}, {"Label6", 16}});
+    summary.Load();
+    summary.Put("Label3", 0, c.us ? "kgr." : "eq");
+    summary.Put("Label6", 12, std::string(c.acid) + " amount to neutral");
+    summary.Put("Label6", 10, std::string(c.acid) + " consumption as 30 %");
+    summary.Put("Label6", 8, "NaOH consumption as 50 %");
+    summary.Put("Label2", 2, c.excessAcid);
+    summary.Put("Label2", 5, c.excessAlkali);
+    summary.Put("Label2", 6, c.naoh);
+    summary.Put("Label2", 9, c.naohSolution);
+    summary.Put("Label2", 7, c.acidMass);
+    summary.Put("Label2", 8, c.acidSolution);
+    // 1,000 litres of 30 % acid for 300 kg of it; 1,520 litres of caustic for 2,000 kg of 50 %.
+    summary.Put("Label2", 10, "1,000");
+    summary.Put("Label2", 11, "1,000");
+    summary.Put("Label2", 12, "1,520");
+    summary.Put("Label2", 13, "2,000");
+    const std::string all = Joined(BalanceFaults(ui));
+    if (*c.found == 0) {
+      EXPECT_EQ(all.find("neutral"), std::string::npos) << c.what << "\n" << all;
+      EXPECT_EQ(all.find("solution"), std::string::npos) << c.what << "\n" << all;
+    } else {
+      EXPECT_NE(all.find(c.found), std::string::npos) << c.what << "\n" << all;
     }
   }
 }

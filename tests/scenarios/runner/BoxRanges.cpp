@@ -81,4 +81,23 @@ std::string WithEdgeFigure(const std::string& text, const TypedBox& box, std::si
   return out;
 }
 
+namespace {
+
+const std::regex& RunTimeLine() {
+  static const std::regex line(R"re((^|\n)type Frm_PlantParam\.ValPlant\(3\) "([0-9]+(\.[0-9]+)?)")re");
+  return line;
+}
+
+}  // namespace
+
+std::optional<std::string> TypedRunTime(const std::string& text) {
+  std::smatch m;
+  if (!std::regex_search(text, m, RunTimeLine())) return std::nullopt;
+  return m[2].str();
+}
+
+std::string WithRunTime(const std::string& text, const std::string& hours) {
+  return std::regex_replace(text, RunTimeLine(), "$1type Frm_PlantParam.ValPlant(3) \"" + hours + "\"");
+}
+
 }  // namespace plz::scenario

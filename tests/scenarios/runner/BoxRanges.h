@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,12 @@ std::string WithEdgeFigure(const std::string& text, const TypedBox& box, std::si
 
 // The figure of an edge for a box typed with `figure`, as the window shows a figure (no exponent).
 std::string EdgeFigure(const std::string& figure, std::size_t edge);
+
+// The time between regenerations the walk types into the plant window, where it types one.
+std::optional<std::string> TypedRunTime(const std::string& text);
+
+// The text with each time between regenerations it types (the walk, and the walk again after
+// another project) as `hours`.
+std::string WithRunTime(const std::string& text, const std::string& hours);
 
 }  // namespace plz::scenario

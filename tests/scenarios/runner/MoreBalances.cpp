@@ -1,6 +1,7 @@
 #include "MoreBalances.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -151,12 +152,106 @@ void QuarterHours(const ui::Ui& ui, Faults& faults) {
                    Quote(*summary, "Label5", 2) + " minutes rounded up to the quarter hour");
 }
 
+// The equivalent weights of the neutralising chemicals: g/eq, or lbs per kilograin as CaCO3.
+struct EquivalentWeights {
+  double Metric;
+  double Us;
+};
+constexpr EquivalentWeights kNaohWeight{40, 0.1144};
+constexpr EquivalentWeights kHclWeight{36.5, 0.1048};
+constexpr EquivalentWeights kH2so4Weight{49, 0.1395};
+
+// The last figure of a caption ("HCl consumption as 30 %": 30); 0 when it has none.
+double LastFigure(const std::string& caption) {
+  double last = 0;
+  std::size_t k = 0;
+  while (k < caption.size()) {
+    if (!std::isdigit(static_cast<unsigned char>(caption[k]))) {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < caption.size() && (std::isdigit(static_cast<unsigned char>(caption[end])) || caption[end] == '.'))
+      ++end;
+    last = core::ReadNumber(caption.substr(k, end - k), core::SeparatorsFor('.')).value_or(0);
+    k = end;
+  }
+  return last;
+}
+
+// A solution of the chemical is its mass at the strength the consumption row shows: the volume
+// of `mass` is `mass` x the consumption's volume / (its mass x the concentration).
+void SolutionVolume(const ui::Form& summary, Faults& faults, int massCell, int volumeCell, int usedVolumeCell,
+                    int usedMassCell, double percent, const std::string& what) {
+  const ShownFigure mass = Cell(summary, "Label2", massCell);
+  const ShownFigure volume = Cell(summary, "Label2", volumeCell);
+  const ShownFigure usedVolume = Cell(summary, "Label2", usedVolumeCell);
+  const ShownFigure usedMass = Cell(summary, "Label2", usedMassCell);
+  if (!mass.Shown || !volume.Shown || !usedVolume.Shown || !usedMass.Shown || mass.Value <= 0 ||
+      usedVolume.Value <= 0 || usedMass.Value <= 0 || percent <= 0)
+    return;
+  const double perMass = usedVolume.Value / (usedMass.Value * percent / 100);
+  const double want = mass.Value * perMass;
+  const double spread = want * (mass.Rounding / mass.Value + usedVolume.Rounding / usedVolume.Value +
+                                usedMass.Rounding / usedMass.Value) +
+                        volume.Rounding + 1e-6 * want;
+  if (std::abs(volume.Value - want) <= spread) return;
+  faults.push_back(summary.Name() + " " + what + " " + Quote(summary, "Label2", volumeCell) + " is not its mass " +
+                   Quote(summary, "Label2", massCell) + " at the strength of the consumption " +
+                   Quote(summary, "Label2", usedVolumeCell) + " for " + Quote(summary, "Label2", usedMassCell) +
+                   " at " + Number(percent) + " % (" + Number(want) + ")");
+}
+
+// The chemical that neutralises the mixed wastes is the excess of the other side: caustic for the
+// free acid beyond the free alkalinity, acid for the alkalinity beyond the acid, each as its
+// equivalents times its equivalent weight (at most one of the two), and its solution is the mass
+// at the strength its consumption row shows.
+void NeutralisingChemicals(const ui::Ui& ui, Faults& faults) {
+  const ui::Form* summary = LoadedForm(ui, "Frm_ResultNeuTral");
+  if (summary == nullptr) return;
+  const bool us = core::TrimText(CellText(*summary, "Label3", 0)) == "kgr.";
+  const std::string acidName = core::TrimText(CellText(*summary, "Label6", 12));
+  const bool sulphuric = acidName.rfind("H2SO4", 0) == 0;
+  if (!sulphuric && acidName.rfind("HCl", 0) != 0) return;
+  const EquivalentWeights acid = sulphuric ? kH2so4Weight : kHclWeight;
+  // Equivalents times g/eq are grams: kilograms in metric units; kilograins times lbs/kgr are lbs.
+  const double per = us ? 1.0 : 1000.0;
+  const double naohWeight = (us ? kNaohWeight.Us : kNaohWeight.Metric) / per;
+  const double acidWeight = (us ? acid.Us : acid.Metric) / per;
+  const ShownFigure excessAcid = Cell(*summary, "Label2", 2);
+  const ShownFigure excessAlkali = Cell(*summary, "Label2", 5);
+  const ShownFigure naoh = Cell(*summary, "Label2", 6);
+  const ShownFigure acidMass = Cell(*summary, "Label2", 7);
+  if (naoh.Shown && acidMass.Shown && naoh.Value > 0 && acidMass.Value > 0) {
+    faults.push_back(summary->Name() + " neutralises with both chemicals: NaOH " + Quote(*summary, "Label2", 6) +
+                     " and " + acidName + " " + Quote(*summary, "Label2", 7));
+  } else if (excessAcid.Shown && excessAlkali.Shown) {
+    // An amount of 0 or less shows empty.
+    const double net = excessAcid.Value - excessAlkali.Value;
+    const double spread = excessAcid.Rounding + excessAlkali.Rounding;
+    auto check = [&](const ShownFigure& shown, double equivalents, double weight, int cell, const std::string& what) {
+      const double want = std::max(equivalents, 0.0) * weight;
+      const double value = shown.Shown ? shown.Value : 0.0;
+      if (std::abs(value - want) <= shown.Rounding + spread * weight + 1e-6 * want) return;
+      faults.push_back(summary->Name() + " " + what + " " + Quote(*summary, "Label2", cell) +
+                       " is not the excess acid " + Quote(*summary, "Label2", 2) + " less the excess alkalinity " +
+                       Quote(*summary, "Label2", 5) + " x its equivalent weight (" + Number(want) + ")");
+    };
+    check(naoh, net, naohWeight, 6, "NaOH amount to neutral");
+    check(acidMass, -net, acidWeight, 7, acidName);
+  }
+  SolutionVolume(*summary, faults, 7, 8, 10, 11, LastFigure(CellText(*summary, "Label6", 10)),
+                 sulphuric ? "H2SO4 as solution" : "HCl as solution");
+  SolutionVolume(*summary, faults, 6, 9, 12, 13, LastFigure(CellText(*summary, "Label6", 8)), "NaOH as solution");
+}
+
 }  // namespace
 
 void MoreBalanceFaults(const ui::Ui& ui, Faults& faults) {
   StepWaters(ui, faults);
   ChemicalAmounts(ui, faults);
   QuarterHours(ui, faults);
+  NeutralisingChemicals(ui, faults);
 }
 
 std::vector<std::string> RecordBalanceFaults(const ui::Ui& ui, Program& program) {

@@ -18,6 +18,7 @@ namespace {
 // The most rounds of one window, so that a window of long lists stays quick.
 constexpr int kMaxRounds = 80;
 constexpr int kMaxDifferences = 4;
+constexpr std::size_t kMaxDesignDifferences = 6;
 
 // One option of the window: its values and how to set one.
 struct Choice {
@@ -172,6 +173,27 @@ std::vector<std::string> OrderFaults(ui::Form& form) {
     SetBack(form, values, true);
     compare("set after the options below it");
     SetBack(form, values, false);
+  }
+  return faults;
+}
+
+std::vector<std::string> OrderDesignFaults(const std::map<std::string, ResultCell>& direct,
+                                           const std::map<std::string, ResultCell>& rounds) {
+  std::vector<std::string> faults;
+  auto text = [](const std::map<std::string, ResultCell>& cells, const std::string& cell) {
+    const auto it = cells.find(cell);
+    return it == cells.end() ? std::string() : core::TrimText(it->second.Text);
+  };
+  std::set<std::string> cells;
+  for (const auto& [cell, shown] : direct) cells.insert(cell);
+  for (const auto& [cell, shown] : rounds) cells.insert(cell);
+  for (const std::string& cell : cells) {
+    const std::string was = text(direct, cell);
+    const std::string now = text(rounds, cell);
+    if (was == now) continue;
+    faults.push_back(cell + " shows \"" + now + "\" with the options set through other values, \"" + was +
+                     "\" set directly");
+    if (faults.size() >= kMaxDesignDifferences) break;
   }
   return faults;
 }

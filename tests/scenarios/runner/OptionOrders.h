@@ -1,7 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
+#include "UnitSystems.h"
 #include "ui/Form.h"
 
 namespace plz::scenario {
@@ -17,5 +19,11 @@ std::vector<std::string> OrderFaults(ui::Form& form);
 // What a window shows, a line a control: shown, usable, a list's entries and the one chosen, the
 // value of an option or check box, a label's caption and a box's text.
 std::vector<std::pair<std::string, std::string>> WindowLook(const ui::Form& form);
+
+// The cells of the first calculation's result windows (ResultFigures) that differ between the
+// design whose options were set directly and the one whose options went through other values
+// first, one a cell (a few at the most).
+std::vector<std::string> OrderDesignFaults(const std::map<std::string, ResultCell>& direct,
+                                           const std::map<std::string, ResultCell>& rounds);
 
 }  // namespace plz::scenario

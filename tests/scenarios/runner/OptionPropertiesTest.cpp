@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BoxRanges.h"
+#include "OptionOrders.h"
+#include "PlenzoProgram.h"
+#include "Scenario.h"
 #include "UnitSystems.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 namespace plz::scenario {
 namespace {
@@ -34,6 +45,22 @@ TEST(BoxRanges, NumberBoxesOfTheWalk) {
   EXPECT_NE(text.find("ValPlant(0) \"100000\"\ntype Frm_PlantParam.ValPlant(3) \"12\""), std::string::npos);
   // The line after the walk keeps its figure.
   EXPECT_NE(text.find("options done\ntype Frm_PlantParam.ValPlant(0) \"100\""), std::string::npos);
+}
+
+// The time between regenerations is typed alike in the walk and the walk again; a road that
+// types none has none to vary.
+TEST(BoxRanges, RunTimeOfBothWalks) {
+  EXPECT_EQ(TypedRunTime(kWalk), "12");
+  const std::string text = WithRunTime(kWalk, "24");
+  EXPECT_EQ(text.find("ValPlant(3) \"12\""), std::string::npos);
+  EXPECT_NE(text.find("ValPlant(0) \"100\"\ntype Frm_PlantParam.ValPlant(3) \"24\"\ntype Frm_Eplating"),
+            std::string::npos);
+  const std::string again = std::string(kWalk) + "options again\ntype Frm_PlantParam.ValPlant(3) \"12\"\n";
+  EXPECT_NE(WithRunTime(again, "4").find("options again\ntype Frm_PlantParam.ValPlant(3) \"4\"\n"), std::string::npos);
+  EXPECT_EQ(WithRunTime(again, "4").find("\"12\""), std::string::npos);
+  // Another box of the same window, or a box typed with a word, is no run time.
+  EXPECT_EQ(TypedRunTime("type Frm_PlantParam.ValPlant(2) \"1\"\ntype Frm_PlantParam.ValPlant(3) \"${RUN}\"\n"),
+            std::nullopt);
 }
 
 // Each edge as a box shows a figure (no exponent); the two beyond the range are the refused ones.
@@ -85,6 +112,117 @@ TEST(UnitSystems, CellsCompareByTheirUnits) {
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_NE(faults[0].find("Label14(3) shows \"3.25 %\" in metric units, \"7.00 %\""), std::string::npos);
   EXPECT_NE(faults[1].find("Label9(1) shows \"746 liters\""), std::string::npos);
+}
+
+// A header names its unit as the whole caption, in brackets or as a word of its own.
+TEST(UnitSystems, HeaderNamesItsUnit) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"m3/h", "m3/h"},
+      {"Volume (m3)", "m3"},
+      {"Flow\ngpm", "gpm"},
+      {"Time [min]", "min"},
+      {"Step", ""},
+      {"Water quality", ""},
+      {"", ""},
+  };
+  for (const auto& [caption, unit] : cases) EXPECT_EQ(HeaderUnit(caption), unit) << caption;
+}
+
+// A flow sheet's columns under one header: each figure of a column takes the unit its header
+// names (the figures of the rows above it are no header), and a column whose header names no
+// unit gives none; a figure with its unit beside it keeps that one.
+class TableWindow : public ui::Form {
+ public:
+  explicit TableWindow(ui::Ui& ui, bool us) : Form(ui, "Frm_ResultTable") {
+    auto& flowHead = Add<ui::Label>("Label8");
+    flowHead.Move(1000, 100, 800, 250);
+    flowHead.SetCaption(us ? "gpm" : "m3/h");
+    auto& stepHead = Add<ui::Label>("Label9");
+    stepHead.Move(3000, 100, 800, 250);
+    stepHead.SetCaption("Step");
+    auto& flows = AddArray<ui::Label>("Label16", 0, 2);
+    auto& steps = AddArray<ui::Label>("Label17", 0, 2);
+    const char* metricFlows[] = {"7.70", "12.5", "3.00"};
+    const char* usFlows[] = {"33.9", "55.0", "3.00"};
+    for (int k = 0; k < 3; ++k) {
+      flows(k).Move(1000, 400 + k * 300, 800, 250);
+      flows(k).SetCaption(us ? usFlows[k] : metricFlows[k]);
+      steps(k).Move(3000, 400 + k * 300, 800, 250);
+      steps(k).SetCaption(std::to_string(k + 1));
+    }
+    auto& total = Add<ui::Label>("Label20");
+    total.Move(1000, 1400, 800, 250);
+    total.SetCaption(us ? "2,000" : "7.57");
+    auto& totalUnit = Add<ui::Label>("Label21");
+    totalUnit.Move(2000, 1400, 600, 250);
+    totalUnit.SetCaption(us ? "gals" : "m3");
+  }
+};
+
+TEST(UnitSystems, ColumnsTakeTheUnitOfTheirHeader) {
+  ui::HeadlessBackend backend;
+  ui::Ui metricUi(backend);
+  metricUi.AddForm<TableWindow>(false).Show();
+  ui::HeadlessBackend usBackend;
+  ui::Ui usUi(usBackend);
+  usUi.AddForm<TableWindow>(true).Show();
+  const auto metric = ResultFigures(metricUi);
+  const auto us = ResultFigures(usUi);
+  EXPECT_EQ(metric.at("Frm_ResultTable.Label16(0)").Unit, "m3/h");
+  EXPECT_EQ(metric.at("Frm_ResultTable.Label16(2)").Unit, "m3/h");
+  EXPECT_EQ(us.at("Frm_ResultTable.Label16(1)").Unit, "gpm");
+  EXPECT_EQ(metric.at("Frm_ResultTable.Label17(1)").Unit, "");
+  EXPECT_EQ(metric.at("Frm_ResultTable.Label20").Unit, "m3");
+  // 3.00 m3/h is not 3.00 gpm; the other flows and the total agree.
+  const std::vector<std::string> faults = UnitSystemFaults(metric, us);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("Label16(2) shows \"3.00 m3/h\" in metric units, \"3.00 gpm\""), std::string::npos);
+}
+
+// The regeneration flow sheet of a calculated plant: its flows, minutes and volumes stand under
+// the headers of their columns, in the units of each system.
+TEST(UnitSystems, FlowSheetColumnsTakeTheUnitsOfTheirHeaders) {
+  std::ifstream in(std::filesystem::path(PLZ_SCENARIO_DIR) / "calc-demin-full-chain.scn");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::map<std::string, ResultCell> cells;
+  PlenzoProgram program;
+  Runner runner(program, "columns.scn", text.str() + "\ncolumns\n");
+  AddPlenzoCommands(runner);
+  runner.AddCommand("columns", [&](Runner& run, const std::vector<Token>&) { cells = ResultFigures(run.TheUi()); });
+  const Result r = runner.Run();
+  ASSERT_TRUE(r.Passed) << r.Message;
+  int flows = 0;
+  for (const auto& [cell, shown] : cells) {
+    if (!cell.starts_with("Frm_ReSultReg.Label") || core::TrimText(shown.Text).empty()) continue;
+    const std::string array = cell.substr(cell.find('.') + 1, cell.find('(') - cell.find('.') - 1);
+    const std::string want = array == "Label16"   ? "m3/h"
+                             : array == "Label18" ? "minutes"
+                             : array == "Label20" ? "m3"
+                                                  : "";
+    if (want.empty()) continue;
+    EXPECT_EQ(shown.Unit, want) << cell << " \"" << shown.Text << "\"";
+    flows += array == "Label16" ? 1 : 0;
+  }
+  EXPECT_GE(flows, 5);
+}
+
+// The design of a plant whose options went through other values first is compared cell by cell
+// with the one set directly: a cell that differs, or shows in one only, is named.
+TEST(OptionOrders, DesignComparedCellByCell) {
+  const std::map<std::string, ResultCell> direct = {{"Frm_ResultDesiGn.Label16(1)", {"216", "liters"}},
+                                                    {"Frm_ResultDesiGn.Label16(66)", {"20.2", ""}},
+                                                    {"Frm_ResultNeuTral.Label2(6)", {"4.48", ""}}};
+  std::map<std::string, ResultCell> rounds = direct;
+  EXPECT_TRUE(OrderDesignFaults(direct, rounds).empty());
+  rounds["Frm_ResultDesiGn.Label16(66)"].Text = "8.09";
+  rounds.erase("Frm_ResultNeuTral.Label2(6)");
+  const std::vector<std::string> faults = OrderDesignFaults(direct, rounds);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0],
+            "Frm_ResultDesiGn.Label16(66) shows \"8.09\" with the options set through other values, \"20.2\" set "
+            "directly");
+  EXPECT_NE(faults[1].find("Frm_ResultNeuTral.Label2(6) shows \"\" with"), std::string::npos);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ struct Play {
   bool FiguresTaken = false;
   std::map<std::string, ResultCell> Figures;
   std::vector<int> Messages;
+  std::vector<int> CalcMessages;  // those shown after the walk (property 7)
   // The control a window that refused the walk's button gave the focus to.
   std::string RefusedFocus;
   // The unit each number box the walk types shows beside it, by box (lower case) and turn
@@ -154,6 +155,14 @@ struct Play {
     auto& list = Failures[property];
     if (list.size() < kMaxDetails && std::find(list.begin(), list.end(), what) == list.end())
       list.push_back(std::move(what));
+  }
+  // A failure shown before those of the property met so far (the design that differs, before
+  // the window's looks that may have caused it), the last of them left off where the list is full.
+  void FailFirst(int property, std::string what, std::size_t& at) {
+    auto& list = Failures[property];
+    if (std::find(list.begin(), list.end(), what) != list.end() || at >= kMaxDetails) return;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at++, list.size())), std::move(what));
+    if (list.size() > kMaxDetails) list.pop_back();
   }
 };
 
@@ -993,6 +1002,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
   });
   runner.OnEachMessageBox([&play](Runner&, const ui::MessageBoxRequest& box) {
     if (!play.FiguresTaken) play.Messages.push_back(box.Number);
+    if (!play.FiguresTaken && !play.Walking) play.CalcMessages.push_back(box.Number);
     if (box.Prompt.starts_with(kStoppedText)) {
       play.Stopped = true;
       play.Fail(1, "the calculation stopped (" + play.Section + "): " + OneLine(box.Prompt));
@@ -1189,6 +1199,10 @@ constexpr std::string_view kUnitsPoint = "Other unit system";
 constexpr std::string_view kUnitsNotCompared = "not compared";
 constexpr std::string_view kEdgesPoint = "Figures";
 constexpr std::string_view kEdgesAsTyped = "as typed";
+constexpr std::string_view kRunTimePoint = "Run time";
+constexpr std::string_view kRunTimeAsTyped = "as typed";
+// The other times between regenerations, in hours, and their names.
+constexpr std::pair<const char*, const char*> kRunTimes[] = {{"24", "24 hours"}, {"4", "4 hours"}};
 // The options of the design-parameter dialog, as given.txt names them.
 constexpr std::string_view kDialogPrefix = "InPutParam.";
 
@@ -1196,6 +1210,7 @@ bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
   return (choice.first == kOrdersPoint && choice.second == kOrdersAsSet) ||
          (choice.first == kUnitsPoint && choice.second == kUnitsNotCompared) ||
          (choice.first == kEdgesPoint && choice.second == kEdgesAsTyped) ||
+         (choice.first == kRunTimePoint && choice.second == kRunTimeAsTyped) ||
          (choice.first == kEditOption && choice.second == "none");
 }
 
@@ -1234,6 +1249,31 @@ void CompareUnitSystems(Play& play, bool metric, const Play& other) {
   }
   for (std::string& fault : UnitSystemFaults(m.Figures, u.Figures))
     play.Fail(8, "first calculation: " + std::move(fault));
+}
+
+// The play whose windows had their options set through other values and back, against the same
+// plant with them set directly: the same messages and the same figures of the first calculation.
+void CompareOrderDesigns(Play& play, const Play& direct) {
+  std::size_t at = 0;
+  if (!direct.FiguresTaken) {
+    play.FailFirst(7, "designed only with the options set through other values: set directly, " + direct.Outcome, at);
+    return;
+  }
+  // (The messages of the walk are not compared: a value set on the way may ask a question.)
+  if (play.CalcMessages != direct.CalcMessages) {
+    auto numbers = [](const std::vector<int>& n) {
+      std::string s;
+      for (const int k : n) s += (s.empty() ? "" : " ") + std::to_string(k);
+      return s;
+    };
+    play.FailFirst(7,
+                   "messages of the calculation [" + numbers(play.CalcMessages) +
+                       "] with the options set through other values, [" + numbers(direct.CalcMessages) +
+                       "] set directly",
+                   at);
+  }
+  for (std::string& fault : OrderDesignFaults(direct.Figures, play.Figures))
+    play.FailFirst(7, "first calculation: " + std::move(fault), at);
 }
 
 // Every requirement typed into the treated-water window, a quarter of it.
@@ -1503,9 +1543,13 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
   // The options of the design-parameter dialogs likewise (their optimisations each cost many
   // calculations).
   bool offerDialogs = sampling != Sampling::Each;
-  // twinOf: the play whose plant this one types in the other unit system, to the first results.
-  std::function<Outcome(Chooser&, const Play*, bool)> playWith;
-  playWith = [&](Chooser& picks, const Play* twinOf, bool edits) -> Outcome {
+  // The time between regenerations likewise (a value of its own would change the sample of every
+  // run: its configurations are those whose failures are listed).
+  bool offerRunTime = sampling != Sampling::Each;
+  // twinOf: the play whose plant this one designs again to the first results, typed in the other
+  // unit system (otherUnits) or with its options set directly.
+  std::function<Outcome(Chooser&, const Play*, bool, bool)> playWith;
+  playWith = [&](Chooser& picks, const Play* twinOf, bool otherUnits, bool edits) -> Outcome {
     const bool firstOnly = twinOf != nullptr;
     PlayableChooser chooser(picks, cannotPlay);
     Point units{"Units", {}, 0};
@@ -1555,6 +1599,23 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(quality.Name, quality.Values[static_cast<std::size_t>(quality.Current)]);
       points.push_back(quality);
     }
+    // The time between regenerations as typed, or a day or four hours: a longer run raises the
+    // resin the load needs, a shorter one leaves more of it to the flow check's own volume.
+    if (const std::optional<std::string> typedRun = TypedRunTime(text); offerRunTime && typedRun) {
+      Point run{std::string(kRunTimePoint), {std::string(kRunTimeAsTyped)}, 0};
+      for (const auto& [hours, name] : kRunTimes) {
+        if (Scaled(*typedRun, 1) != hours) run.Values.push_back(name);
+      }
+      run.Current = chooser.Choose(run, before);
+      if (run.Current > 0) {
+        const std::string& name = run.Values[static_cast<std::size_t>(run.Current)];
+        const auto hours =
+            std::find_if(std::begin(kRunTimes), std::end(kRunTimes), [&](const auto& r) { return name == r.second; });
+        text = WithRunTime(text, hours->first);
+      }
+      before.emplace_back(run.Name, run.Values[static_cast<std::size_t>(run.Current)]);
+      points.push_back(run);
+    }
     // Property 7: the options of every window also set through their other values and back.
     Point orders{std::string(kOrdersPoint), {std::string(kOrdersAsSet), "each through its other values and back"}, 0};
     if (offerOrders && !firstOnly) {
@@ -1597,7 +1658,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       }
     }
     std::vector<std::string> converted;
-    if (twinOf != nullptr) {
+    if (twinOf != nullptr && otherUnits) {
       // The figures of the other play converted to the units the windows show beside their boxes
       // in this system (a walk reads them first).
       const Play unitsWalk = PlayOne(road.Name + "." + system, text, chooser, before, true, false);
@@ -1608,7 +1669,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
                           p.Orders = orders.Current == 1;
                           p.DialogOptions = offerDialogs;
                           p.FirstOnly = firstOnly;
-                          if (twinOf != nullptr) {
+                          if (twinOf != nullptr && otherUnits) {
                             p.TwinDialog = &twinOf->DialogFigures;
                             p.TwinToUs = system != "metric";
                           }
@@ -1632,12 +1693,24 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       same["Units"] = "#" + std::to_string(1 - u);
       same[std::string(kOrdersPoint)] = "#0";
       GivenChooser twinChooser(same);
-      const Outcome other = playWith(twinChooser, &play, false);
+      const Outcome other = playWith(twinChooser, &play, true, false);
       play.Answers.push_back("the same plant in the other unit system (" + other.Id + "): " + other.Played.Outcome);
       for (const std::string& a : other.Played.Answers) {
         if (a.starts_with("typed ") || a.starts_with("no conversion ")) play.Answers.push_back("  " + a);
       }
       CompareUnitSystems(play, system == "metric", other.Played);
+    }
+    if (orders.Current == 1 && !play.WalkOnly && play.FiguresTaken) {
+      // The same plant with each window's options set directly: the same design.
+      std::map<std::string, std::string> same;
+      for (const Point& p : play.Points) {
+        if (p.Current >= 0) same[ShortOption(p.Name)] = "#" + std::to_string(p.Current);
+      }
+      GivenChooser directChooser(same);
+      const Outcome direct = playWith(directChooser, &play, false, false);
+      play.Answers.push_back("the same plant with its options set directly (" + direct.Id +
+                             "): " + direct.Played.Outcome);
+      CompareOrderDesigns(play, direct.Played);
     }
     return {ConfigurationId(road.Name, system, walk), std::move(play)};
   };
@@ -1648,13 +1721,15 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       bool& flag;
       bool was;
       ~Back() { flag = was; }
-    } backEdges{offerEdges, offerEdges}, backOrders{offerOrders, offerOrders}, backDialogs{offerDialogs, offerDialogs};
+    } backEdges{offerEdges, offerEdges}, backOrders{offerOrders, offerOrders}, backDialogs{offerDialogs, offerDialogs},
+        backRunTime{offerRunTime, offerRunTime};
+    offerRunTime = offerRunTime || given.contains(std::string(kRunTimePoint));
     offerEdges = offerEdges || given.contains(std::string(kEdgesPoint));
     offerOrders = offerOrders || given.contains(std::string(kOrdersPoint)) || given.contains(std::string(kUnitsPoint));
     offerDialogs = offerDialogs || std::any_of(given.begin(), given.end(), [](const auto& option) {
                      return option.first.starts_with(kDialogPrefix);
                    });
-    Outcome o = playWith(chooser, nullptr, true);
+    Outcome o = playWith(chooser, nullptr, false, true);
     if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
   }
   if (sampling == Sampling::Estimate) {
@@ -1664,7 +1739,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     double sum = 0;
     std::size_t walks = 0;
     for (; walks < limit; ++walks) {
-      Outcome o = playWith(chooser, nullptr, true);
+      Outcome o = playWith(chooser, nullptr, false, true);
       double product = 1;
       for (const Point& p : o.Played.Points) product *= static_cast<double>(p.Values.size());
       sum += product;
@@ -1687,7 +1762,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     int idle = 0;
     // Until three plays running cover nothing new: no pair, or with Each no value.
     while (outcomes.size() < limit && idle < 3) {
-      Outcome o = playWith(chooser, nullptr, sampling != Sampling::Each);
+      Outcome o = playWith(chooser, nullptr, false, sampling != Sampling::Each);
       const std::size_t values = chooser.NewValues(o.Played.Choices);
       const std::size_t fresh = chooser.Cover(o.Played.Choices);
       const bool gained = sampling == Sampling::Each ? values > 0 : fresh > 0;
@@ -1702,7 +1777,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     RandomChooser chooser;
     // A bound on the plays: values drawn again give a configuration played already.
     for (std::size_t plays = 0; outcomes.size() < limit && plays < 4 * limit; ++plays) {
-      Outcome o = playWith(chooser, nullptr, true);
+      Outcome o = playWith(chooser, nullptr, false, true);
       if (played.insert(o.Id).second) outcomes.push_back(std::move(o));
     }
   } else {
@@ -1711,7 +1786,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       std::vector<int> prefix = std::move(todo.back());
       todo.pop_back();
       TreeChooser chooser(prefix);
-      Outcome o = playWith(chooser, nullptr, true);
+      Outcome o = playWith(chooser, nullptr, false, true);
       const auto& points = o.Played.Points;
       for (std::size_t at = points.size(); at-- > prefix.size();) {
         for (int v = static_cast<int>(points[at].Values.size()) - 1; v >= 0; --v) {

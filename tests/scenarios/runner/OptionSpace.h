@@ -23,9 +23,10 @@ namespace plz::scenario {
 //   6 the balances of the result windows hold: volumes, totals, regenerant and waste loads
 //     (Balances.h).
 //   7 each window shows as its options were set directly when they are also set through their
-//     other values and back, or in the reverse order (OptionOrders.h);
-//   8 the same plant typed in the other unit system, each figure converted, designs alike
-//     (UnitSystems.h).
+//     other values and back, or in the reverse order, and the plant designs as when they are set
+//     directly (OptionOrders.h);
+//   8 the same plant typed in the other unit system, each figure converted, designs alike: each
+//     cell beside a unit or under a column's header that names one (UnitSystems.h).
 //   9 the reports printed from the saved results straight after "Edit results", before any
 //     result window is walked, are those printed at the save.
 // After the design is complete, an option changes it as the navigation window offers

@@ -102,14 +102,14 @@ const Conversion kConversions[] = {
     {"g/h", "lbs/h", 0.00220462}, {"kg/h", "lbs/h", 2.20462},    {"meq/l", "ppmcaco3", 50},
     {"meq/l", "ppmascaco3", 50},  {"m3/d", "gpd", 264.172},      {"m2", "ft2", 10.7639},
     {"mg/l", "ppm", 1},           {"liters", "gals", 0.264172},  {"liters", "gal", 0.264172},
-    {"l", "gal", 0.264172},       {"m3/h", "gph", 264.172},
+    {"l", "gal", 0.264172},       {"m3/h", "gph", 264.172},      {"m/h", "gpm/ft\xC2\xB2", 0.408734},
 };
 
 // Whether a unit, as spelt, is one the conversions know or one the same in both systems.
 bool Known(const std::string& n) {
-  static const char* const kSame[] = {"%",     "min",   "h",     "hrs",   "hours",      "d",
-                                      "days",  "bv",    "bv/h",  "ppm",   "ppb",        "mg/l",
-                                      "µs/cm", "us/cm", "ms/cm", "meq/l", "ppmascaco3", "ppmcaco3"};
+  static const char* const kSame[] = {"%",     "min",   "minutes", "h",          "hrs",     "hours", "d",
+                                      "days",  "bv",    "bv/h",    "ppm",        "ppb",     "mg/l",  "µs/cm",
+                                      "us/cm", "ms/cm", "meq/l",   "ppmascaco3", "ppmcaco3"};
   if (n.empty()) return false;
   for (const char* same : kSame) {
     if (n == same) return true;
@@ -251,17 +251,93 @@ void TypeConverted(ui::Form& form, const std::map<std::string, ResultCell>& from
   }
 }
 
+std::string HeaderUnit(const std::string& caption) {
+  if (const std::string whole = Normal(caption); !whole.empty()) return core::TrimText(caption);
+  // A bracketed part ("Flow (m3/h)", "[min]"), else a word of its own ("Volume m3").
+  for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}}) {
+    const std::size_t from = caption.find(open);
+    const std::size_t to = from == std::string::npos ? std::string::npos : caption.find(close, from);
+    if (to != std::string::npos && IsUnit(caption.substr(from + 1, to - from - 1)))
+      return core::TrimText(caption.substr(from + 1, to - from - 1));
+  }
+  std::string word;
+  for (std::size_t k = 0; k <= caption.size(); ++k) {
+    const char c = k < caption.size() ? caption[k] : ' ';
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      if (IsUnit(word)) return word;
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return {};
+}
+
+namespace {
+
+// A control's place on the form: its own, plus that of each frame it stands in.
+std::pair<int, int> OnForm(const ui::Control& c) {
+  int left = c.Left();
+  int top = c.Top();
+  int depth = 0;
+  for (const ui::Control* in = c.Container(); in != nullptr && depth < 16; in = in->Container(), ++depth) {
+    left += in->Left();
+    top += in->Top();
+  }
+  return {left, top};
+}
+
+// Whether `outer` is the container of `c` or one that holds it (the form: none).
+bool Encloses(const ui::Control* outer, const ui::Control& c) {
+  int depth = 0;
+  for (const ui::Control* in = c.Container(); depth < 16; in = in == nullptr ? nullptr : in->Container(), ++depth) {
+    if (in == outer) return true;
+    if (in == nullptr) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string UnitAbove(const ui::Form& form, const ui::Control& cell) {
+  const ui::Label* best = nullptr;
+  int bestTop = 0;
+  const auto [cellLeft, cellTop] = OnForm(cell);
+  const int middle = cellLeft + cell.Width() / 2;
+  for (const ui::Control* c : form.Controls()) {
+    const auto* label = dynamic_cast<const ui::Label*>(c);
+    if (label == nullptr || c == &cell || !c->Showing() || !Encloses(c->Container(), cell)) continue;
+    const auto [left, top] = OnForm(*c);
+    if (top + c->Height() / 2 >= cellTop || left > middle || left + c->Width() < middle) continue;
+    const std::string text = core::TrimText(label->Caption());
+    // The figures of the rows above it in its column, and the empty cells, are no header.
+    if (text.empty() || ReadFigure(text)) continue;
+    if (best == nullptr || top > bestTop) {
+      best = label;
+      bestTop = top;
+    }
+  }
+  return best == nullptr ? std::string() : HeaderUnit(best->Caption());
+}
+
 std::map<std::string, ResultCell> ResultFigures(ui::Ui& ui) {
   std::map<std::string, ResultCell> cells;
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
     for (const ui::Control* c : form->Controls()) {
       if (!c->Showing()) continue;
+      std::string text;
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = {label->Caption(), UnitBeside(*form, *c)};
+        text = label->Caption();
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = {box->Text(), UnitBeside(*form, *c)};
+        text = box->Text();
+      } else {
+        continue;
       }
+      std::string unit = UnitBeside(*form, *c);
+      // A column of a table under one header: the unit the header names.
+      if (unit.empty() && ReadFigure(text)) unit = UnitAbove(*form, *c);
+      cells[form->Name() + "." + c->FullName()] = {std::move(text), std::move(unit)};
     }
   }
   return cells;
@@ -312,7 +388,7 @@ std::vector<std::string> UnitSystemFaults(const std::map<std::string, ResultCell
                              "\" in US units";
     if (fm && fu) {
       bool agree = false;
-      // A figure without a unit beside it (a column of a table under one header) is passed over.
+      // A figure with no unit beside it or over its column is passed over.
       if (m.Unit.empty() || u.Unit.empty()) continue;
       if (const auto c = Between(m.Unit, u.Unit)) {
         agree = Near(fm->Value, fm->Decimals, fu->Value, fu->Decimals, c->first, c->second);

@@ -10,7 +10,8 @@
 namespace plz::scenario {
 
 // Property 8 of the option generator: the same plant typed in metric and in US units designs
-// alike. The figures of the result windows of the first calculation, by window and control.
+// alike. The figures of the result windows of the first calculation, by window and control, each
+// with the unit beside it or, in a column of a table, under its header.
 struct ResultCell {
   std::string Text;
   std::string Unit;  // the unit beside it (UnitBeside), if any
@@ -44,6 +45,14 @@ std::optional<std::string> ConvertedFigure(const std::string& figure, const std:
 std::string ConvertedWalk(const std::string& from, const std::map<std::string, std::string>& fromUnits,
                           const std::string& to, const std::map<std::string, std::string>& toUnits, bool toUs,
                           std::vector<std::string>& notes);
+
+// The unit a header names: its whole caption, a bracketed part or a word of it that reads as a
+// unit (empty when none).
+std::string HeaderUnit(const std::string& caption);
+
+// The unit of a figure without one beside it, in a column of a table: the unit its header names,
+// the nearest text above it in its column that is no figure (empty when that names none).
+std::string UnitAbove(const ui::Form& form, const ui::Control& cell);
 
 // The figures of the number boxes a window shows, by window and box, each with its unit.
 std::map<std::string, ResultCell> BoxFigures(const ui::Form& form);
