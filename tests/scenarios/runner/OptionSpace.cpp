@@ -293,63 +293,92 @@ void UnnamedWindowRows(const ui::Form& form, Play& play) {
     std::string Text;  // trimmed
     bool Number;
     bool Word;  // a name: letters, not a figure
+    const ui::Control* Container;
+    int Left;
+    int Top;
   };
   std::vector<Cell> cells;
-  std::map<std::string, std::vector<const Cell*>> arrays;
   for (const ui::Control* c : form.Controls()) {
     if (c->Index() < 0) continue;
     if (const auto text = OwnText(*c)) {
       std::string trimmed = core::TrimText(*text);
       const bool number = IsNumberText(trimmed);
       const bool word = HasLetter(trimmed) && !number;
-      cells.push_back({c, std::move(trimmed), number, word});
+      cells.push_back({c, std::move(trimmed), number, word, c->Container(), c->Left(), c->Top()});
     }
   }
-  for (const Cell& cell : cells) arrays[cell.Control->Name()].push_back(&cell);
-  // Whether an element begins its line: nothing of another array stands left of it on it.
-  std::map<const ui::Control*, bool> begins;
-  auto beginsLine = [&](const ui::Control* name) {
-    auto [it, fresh] = begins.emplace(name, false);
-    if (fresh) {
-      it->second = std::none_of(cells.begin(), cells.end(), [&](const Cell& other) {
-        const ui::Control* c = other.Control;
-        return c != name && c->Container() == name->Container() && std::abs(c->Top() - name->Top()) <= 60 &&
-               c->Left() < name->Left();
-      });
-    }
-    return it->second;
+  // The cells by frame and height: those on a cell's line (60 twips up or down) lie together.
+  std::vector<std::size_t> byLine(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) byLine[i] = i;
+  const auto lineOrder = [&](std::size_t a, std::size_t b) {
+    const Cell& x = cells[a];
+    const Cell& y = cells[b];
+    if (x.Container != y.Container) return std::less<const ui::Control*>()(x.Container, y.Container);
+    return x.Top < y.Top;
   };
-  for (const auto& [names, nameCells] : arrays) {
-    for (const auto& [figures, figureCells] : arrays) {
-      if (names == figures) continue;
-      std::vector<std::pair<const Cell*, const Cell*>> empty;  // name, figure
-      int rows = 0;
-      int named = 0;
-      for (const Cell* figureCell : figureCells) {
-        if (!figureCell->Number) continue;
-        const ui::Control* figure = figureCell->Control;
-        // The element of the names on the figure's line, nearest left of it.
-        const Cell* name = nullptr;
-        for (const Cell* n : nameCells) {
-          const ui::Control* c = n->Control;
-          if (c->Container() != figure->Container() || std::abs(c->Top() - figure->Top()) > 60 ||
-              c->Left() >= figure->Left())
-            continue;
-          if (name == nullptr || c->Left() > name->Control->Left()) name = n;
-        }
-        if (name == nullptr || !beginsLine(name->Control)) continue;
-        ++rows;
-        if (name->Text.empty()) {
-          empty.emplace_back(name, figureCell);
-        } else if (name->Word) {
-          ++named;
-        }
+  std::sort(byLine.begin(), byLine.end(), lineOrder);
+  // Calls f(index) for every other cell of the frame of cell i standing left of it on its line.
+  const auto forLeftOnLine = [&](std::size_t i, auto&& f) {
+    const Cell& cell = cells[i];
+    auto it = std::lower_bound(byLine.begin(), byLine.end(), i, [&](std::size_t a, std::size_t) {
+      const Cell& x = cells[a];
+      if (x.Container != cell.Container) return std::less<const ui::Control*>()(x.Container, cell.Container);
+      return x.Top < cell.Top - 60;
+    });
+    for (; it != byLine.end(); ++it) {
+      const Cell& other = cells[*it];
+      if (other.Container != cell.Container || other.Top > cell.Top + 60) break;
+      if (*it != i && other.Control != cell.Control && other.Left < cell.Left) f(*it);
+    }
+  };
+  // Whether an element begins its line: nothing of another array stands left of it on it.
+  std::vector<signed char> begins(cells.size(), -1);
+  const auto beginsLine = [&](std::size_t i) {
+    if (begins[i] < 0) {
+      bool any = false;
+      forLeftOnLine(i, [&](std::size_t) { any = true; });
+      begins[i] = any ? 0 : 1;
+    }
+    return begins[i] == 1;
+  };
+  // A column of names against a column of figures: rows counted, rows named, and the rows whose
+  // name is empty, in the order of the figures.
+  struct Pairing {
+    int Rows = 0;
+    int Named = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> Empty;  // name, figure
+  };
+  std::map<std::pair<std::string, std::string>, Pairing> pairings;
+  std::map<std::string, std::size_t> nearest;  // array -> its element nearest left of the figure
+  for (std::size_t f = 0; f < cells.size(); ++f) {
+    if (!cells[f].Number) continue;
+    const std::string& figures = cells[f].Control->Name();
+    nearest.clear();
+    forLeftOnLine(f, [&](std::size_t n) {
+      const std::string& names = cells[n].Control->Name();
+      if (names == figures) return;
+      auto [it, fresh] = nearest.emplace(names, n);
+      // The nearest left; of two as near, the first of the array.
+      if (!fresh &&
+          (cells[n].Left > cells[it->second].Left || (cells[n].Left == cells[it->second].Left && n < it->second)))
+        it->second = n;
+    });
+    for (const auto& [names, n] : nearest) {
+      if (!beginsLine(n)) continue;
+      Pairing& pairing = pairings[{names, figures}];
+      ++pairing.Rows;
+      if (cells[n].Text.empty()) {
+        pairing.Empty.emplace_back(n, f);
+      } else if (cells[n].Word) {
+        ++pairing.Named;
       }
-      if (named < 3 || named * 2 <= rows) continue;
-      for (const auto& [name, figure] : empty) {
-        play.Fail(5, form.Name() + "." + name->Control->FullName() + " is empty beside the figure of " + form.Name() +
-                         "." + figure->Control->FullName() + " \"" + figure->Text + "\"");
-      }
+    }
+  }
+  for (const auto& [arrays, pairing] : pairings) {
+    if (pairing.Named < 3 || pairing.Named * 2 <= pairing.Rows) continue;
+    for (const auto& [name, figure] : pairing.Empty) {
+      play.Fail(5, form.Name() + "." + cells[name].Control->FullName() + " is empty beside the figure of " +
+                       form.Name() + "." + cells[figure].Control->FullName() + " \"" + cells[figure].Text + "\"");
     }
   }
 }
