@@ -1,6 +1,7 @@
 #include "shell/DesignWarningReminder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
@@ -96,7 +97,15 @@ std::vector<std::pair<std::int16_t, std::int16_t>> DesignWarningReminder::FlagsF
   for (const std::int16_t record : sources.Records()) {
     if (const std::int16_t value = stores_.ReadWarnFlag(record); value != 0) flags.emplace_back(record, value);
   }
-  flags.emplace_back(core::StoWarn::WarningsCollected, 1);
+  // The report's organic-load mark as the calculation left it, where reopening the project would
+  // set it otherwise (from the brine-wash option, which a load below the plain limit clears it of).
+  namespace W = core::StoWarn;
+  const std::int16_t mark = stores_.ReadWarnFlag(W::AnionOrganicLoadExceeded);
+  const auto option = static_cast<std::int16_t>(std::nearbyint(stores_.ReadRegenValue(core::StoRegVa::AcceptBrineWash)));
+  const bool listed = std::any_of(flags.begin(), flags.end(),
+                                  [](const auto& flag) { return flag.first == W::AnionOrganicLoadExceeded; });
+  if (mark != option && !listed) flags.emplace_back(W::AnionOrganicLoadExceeded, mark);
+  flags.emplace_back(W::WarningsCollected, 1);
   return flags;
 }
 
