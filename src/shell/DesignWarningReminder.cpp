@@ -101,7 +101,8 @@ std::vector<std::pair<std::int16_t, std::int16_t>> DesignWarningReminder::FlagsF
   // set it otherwise (from the brine-wash option, which a load below the plain limit clears it of).
   namespace W = core::StoWarn;
   const std::int16_t mark = stores_.ReadWarnFlag(W::AnionOrganicLoadExceeded);
-  const auto option = static_cast<std::int16_t>(std::nearbyint(stores_.ReadRegenValue(core::StoRegVa::AcceptBrineWash)));
+  const auto option =
+      static_cast<std::int16_t>(std::nearbyint(stores_.ReadRegenValue(core::StoRegVa::AcceptBrineWash)));
   const bool listed = std::any_of(flags.begin(), flags.end(),
                                   [](const auto& flag) { return flag.first == W::AnionOrganicLoadExceeded; });
   if (mark != option && !listed) flags.emplace_back(W::AnionOrganicLoadExceeded, mark);
