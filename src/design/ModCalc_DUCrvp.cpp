@@ -304,7 +304,9 @@ void StopAtBreakthrough(DesignContext& ctx) {
     r.BreakthroughBedVolumes = BreakthroughBv(ctx);
     r.RunBedVolumes = r.BreakthroughBedVolumes;
     ++r.PassCount;
-    if (!Evaluation(ctx)) r.AcidAmount = ComputedAcid(ctx);
+    // An evaluation that optimises its acid takes what the ratio asks, as the scan's passes do:
+    // the amount box is closed then, and its empty amount would leave the train no throughput.
+    if (!Evaluation(ctx) || Reg(ctx, R::OptimizeAcid) == 1) r.AcidAmount = ComputedAcid(ctx);
     CalcTrainSacPartExisting(ctx);
   }
 }

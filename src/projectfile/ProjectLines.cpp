@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/CalcError.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
 
 namespace plz::projectfile {
@@ -135,7 +136,9 @@ std::string WarningFlagsLine(const WarningFlagList& flags) {
   std::string line(kWarningFlagsTag);
   bool any = false;
   for (const auto& [record, value] : flags) {
-    if (record < 1 || record > kLastWarningFlag || value == 0) continue;
+    // A clear flag is written only for the organic-load mark, which reopening sets otherwise.
+    if (record < 1 || record > kLastWarningFlag || (value == 0 && record != core::StoWarn::AnionOrganicLoadExceeded))
+      continue;
     line += " " + std::to_string(record) + "=" + std::to_string(value);
     any = true;
   }

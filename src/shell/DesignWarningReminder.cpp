@@ -1,6 +1,7 @@
 #include "shell/DesignWarningReminder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
@@ -82,21 +83,33 @@ int DesignWarningReminder::ReportCount() {
 }
 
 std::vector<std::pair<std::int16_t, std::int16_t>> DesignWarningReminder::FlagsForReport() {
+  namespace W = core::StoWarn;
   std::vector<std::pair<std::int16_t, std::int16_t>> flags;
-  if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) != 1) return flags;
-  RecordingSources sources(stores_, bvhMax_);
-  for (std::int16_t kind = 1; kind <= 4; ++kind) {
-    try {
-      (void)core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings());
-    } catch (const core::CalcError&) {
-      // A text that cannot be formed (a resin slot without model) ends its kind, as in the
-      // report: the flags read up to it are the ones the report prints.
+  const bool collected = stores_.ReadWarnFlag(W::WarningsCollected) == 1;
+  if (collected) {
+    RecordingSources sources(stores_, bvhMax_);
+    for (std::int16_t kind = 1; kind <= 4; ++kind) {
+      try {
+        (void)core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings());
+      } catch (const core::CalcError&) {
+        // A text that cannot be formed (a resin slot without model) ends its kind, as in the
+        // report: the flags read up to it are the ones the report prints.
+      }
+    }
+    for (const std::int16_t record : sources.Records()) {
+      if (const std::int16_t value = stores_.ReadWarnFlag(record); value != 0) flags.emplace_back(record, value);
     }
   }
-  for (const std::int16_t record : sources.Records()) {
-    if (const std::int16_t value = stores_.ReadWarnFlag(record); value != 0) flags.emplace_back(record, value);
-  }
-  flags.emplace_back(core::StoWarn::WarningsCollected, 1);
+  // The report's organic-load mark as the calculation left it, where reopening the project would
+  // set it otherwise (from the brine-wash option, which a load below the plain limit clears it of),
+  // with or without design warnings.
+  const std::int16_t mark = stores_.ReadWarnFlag(W::AnionOrganicLoadExceeded);
+  const auto option =
+      static_cast<std::int16_t>(std::nearbyint(stores_.ReadRegenValue(core::StoRegVa::AcceptBrineWash)));
+  const bool listed = std::any_of(flags.begin(), flags.end(),
+                                  [](const auto& flag) { return flag.first == W::AnionOrganicLoadExceeded; });
+  if (mark != option && !listed) flags.emplace_back(W::AnionOrganicLoadExceeded, mark);
+  if (collected) flags.emplace_back(W::WarningsCollected, 1);
   return flags;
 }
 

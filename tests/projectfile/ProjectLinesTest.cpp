@@ -255,11 +255,14 @@ TEST(WarningFlagsLineTest, ReadsThePairsItWroteAndPassesOverTheRest) {
   EXPECT_EQ(WarningFlagsLine({}), "Nothing");
   EXPECT_EQ(WarningFlagsLine({{55, 0}}), "Nothing");
   EXPECT_EQ(WarningFlagsLine({{55, 2}, {200, 1}, {0, 1}, {100, 1}}), "WARNFLAGS 55=2 100=1");
+  // The organic-load mark is kept clear too: reopening would set it from the brine-wash option.
+  EXPECT_EQ(WarningFlagsLine({{16, 0}, {55, 0}, {100, 1}}), "WARNFLAGS 16=0 100=1");
   struct Case {
     const char* line;
     WarningFlagList flags;
   } cases[] = {
       {"WARNFLAGS 55=2 100=1", {{55, 2}, {100, 1}}},
+      {"WARNFLAGS 16=0 100=1", {{16, 0}, {100, 1}}},
       {"Nothing", {}},
       {"", {}},
       {"55=2", {}},                                   // no tag: not a flag line
