@@ -126,6 +126,8 @@ class DesignReport {
 
   // What the pages print with, for the other pages of the reports.
   const ReportEnv& Env() const { return env_; }
+  // The day the reports print as today (the clock's own day without one).
+  void SetToday(std::function<core::Date()> today) { env_.Today = std::move(today); }
 
   // The cell columns of the design-parameter page.
   int ShiftedColumn(int column) const;

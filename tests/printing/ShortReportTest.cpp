@@ -401,6 +401,14 @@ TEST_F(ShortReportTest, TheHeadingPrintsTheReferencesAndTheAddressee) {
   }
 }
 
+// The date line prints the day the report is given, not the clock's, once one is given.
+TEST_F(ShortReportTest, TheDateLinePrintsTheDayGiven) {
+  printing->Report().SetToday([] { return core::Date{2026, 12, 30}; });
+  WriteSnapshot({{"REFERENCE", {"  ", "Acme Engineering"}}});
+  const ui::PrintedPage& page = Page();
+  EXPECT_TRUE(PageHas(page, "30-Dec-2026")) << Dump(page);
+}
+
 // The polishing pressure drop takes the temperature clause from the end of its row's caption.
 TEST_F(ShortReportTest, ThePolishingPressureDropEndsInTheCaptionsTemperature) {
   polish.SetCell(23, "0.3");

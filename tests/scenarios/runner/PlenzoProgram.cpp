@@ -16,6 +16,7 @@
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "design/DesignSteps.h"
+#include "printing/Printing.h"
 #include "shell/InputRoad.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -121,6 +122,7 @@ void PlenzoProgram::Build(const fs::path& startFolder) {
   folder_ = startFolder;
   program_ = MakeBackend ? std::make_unique<app::Program>(std::move(options), MakeBackend())
                          : std::make_unique<app::Program>(std::move(options));
+  program_->Printing().Report().SetToday([day = today_] { return day; });
 }
 
 void PlenzoProgram::StartUp() { program_->StartUp(); }

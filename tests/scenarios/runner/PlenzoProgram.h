@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "Scenario.h"
 #include "app/Program.h"
+#include "core/Dates.h"
 
 namespace plz::scenario {
 
@@ -38,6 +40,9 @@ class PlenzoProgram : public Program {
  private:
   std::unique_ptr<app::Program> program_;
   std::filesystem::path folder_;
+  // The day the play began: a print compared with a later one shows the same date, also after
+  // midnight.
+  core::Date today_ = core::LocalDateTime(std::time(nullptr)).date;
   std::map<std::string, int> stepCalls_;
 };
 
