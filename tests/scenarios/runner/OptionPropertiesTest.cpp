@@ -58,7 +58,9 @@ TEST(UnitSystems, FiguresConvertedByTheUnitsBesideTheBoxes) {
       {"10", "m3/h", "gpm", true, "44.03"},
       {"44.03", "gpm", "m3/h", false, "10"},
       {"15", "°C", "°F", true, "59"},
-      {"150", "g/l as 100%, based on Na-form", "lbs/ft3 as 100%, based on Na-form", true, "9.364"},
+      // A level as the program converts levels and their limits: 150 g/l is 9.3 lbs/ft3.
+      {"150", "g/l as 100%, based on Na-form", "lbs/ft3 as 100%, based on Na-form", true, "9.3"},
+      {"9.3", "lbs/ft3", "g/l", false, "150"},
       {"12", "hours", "hours", true, "12"},
       {"5", "m3/h", "lbs", true, std::nullopt},
   };
