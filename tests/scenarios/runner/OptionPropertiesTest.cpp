@@ -36,6 +36,33 @@ TEST(BoxRanges, NumberBoxesOfTheWalk) {
   EXPECT_NE(text.find("options done\ntype Frm_PlantParam.ValPlant(0) \"100\""), std::string::npos);
 }
 
+// The same plant designed again after another project types the edge figure at the same turn of
+// the same box; the other turn, and the lines after that walk, keep theirs.
+TEST(BoxRanges, TheWalkAgainTypesTheSameEdgeFigure) {
+  const std::string walk =
+      "type Frm_Eplating.Text1(0) \"0.108\"\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n"
+      "options done\n"
+      "click Frm_MaiN.Mnu_CloseProject\n"
+      "options again\n"
+      "type Frm_Eplating.Text1(0) \"0.108\"\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n"
+      "options done\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n";
+  const std::vector<TypedBox> boxes = TypedBoxes(walk);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(WithEdgeFigure(walk, boxes[1], 5),
+            "type Frm_Eplating.Text1(0) \"0.108\"\n"
+            "type Frm_Eplating.Text1(0) \"0.000001\"\n"
+            "options done\n"
+            "click Frm_MaiN.Mnu_CloseProject\n"
+            "options again\n"
+            "type Frm_Eplating.Text1(0) \"0.108\"\n"
+            "type Frm_Eplating.Text1(0) \"0.000001\"\n"
+            "options done\n"
+            "type Frm_Eplating.Text1(0) \"154.7\"\n");
+}
+
 // Each edge as a box shows a figure (no exponent); the two beyond the range are the refused ones.
 TEST(BoxRanges, EdgeFiguresAsTyped) {
   const std::vector<std::pair<std::size_t, std::string>> cases = {
