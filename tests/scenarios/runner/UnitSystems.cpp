@@ -84,10 +84,6 @@ std::string Spelt(const std::string& unit) {
   return out;
 }
 
-// A level in g/l in lbs/ft3 as the program converts levels and their limits (0.062, not 0.0624):
-// 150 g/l is 9.3 lbs/ft3 there, and 9.364 lies beyond the 150 g/l the metric limits take.
-constexpr double kLevelFactor = 0.062;
-
 struct Conversion {
   const char* Metric;
   const char* Us;
@@ -95,37 +91,20 @@ struct Conversion {
   double Offset = 0;
 };
 
-// The units of the boxes the roads type, as the windows show them in each system.
+// The units of the boxes the roads type, as the windows show them in each system. A level in g/l
+// is in lbs/ft3 as the program converts levels and their limits (0.062, not 0.0624): 150 g/l is
+// 9.3 lbs/ft3 there, and 9.364 lies beyond the 150 g/l the metric limits take.
 const Conversion kConversions[] = {
-    {"m3/h", "gpm", 4.40287},
-    {"m³/h", "gpm", 4.40287},
-    {"°c", "°f", 1.8, 32},
-    {"c", "f", 1.8, 32},
-    {"m3", "gals", 264.172},
-    {"m3", "gal", 264.172},
-    {"m3", "ft3", 35.3147},
-    {"l", "ft3", 0.0353147},
-    {"l", "gals", 0.264172},
-    {"mm", "inch", 0.0393701},
-    {"mm", "in", 0.0393701},
-    {"mm", "ft", 0.00328084},
-    {"m", "ft", 3.28084},
-    {"bar", "psi", 14.5038},
-    {"m/h", "gpm/ft2", 0.408734},
-    {"g/l", "lbs/ft3", kLevelFactor},
-    {"g/lr", "lbs/ft3", kLevelFactor},
-    {"kg", "lbs", 2.20462},
-    {"g/h", "lbs/h", 0.00220462},
-    {"kg/h", "lbs/h", 2.20462},
-    {"meq/l", "ppmcaco3", 50},
-    {"meq/l", "ppmascaco3", 50},
-    {"m3/d", "gpd", 264.172},
-    {"m2", "ft2", 10.7639},
-    {"mg/l", "ppm", 1},
-    {"liters", "gals", 0.264172},
-    {"liters", "gal", 0.264172},
-    {"l", "gal", 0.264172},
-    {"m3/h", "gph", 264.172},
+    {"m3/h", "gpm", 4.40287},     {"m³/h", "gpm", 4.40287},      {"°c", "°f", 1.8, 32},
+    {"c", "f", 1.8, 32},          {"m3", "gals", 264.172},       {"m3", "gal", 264.172},
+    {"m3", "ft3", 35.3147},       {"l", "ft3", 0.0353147},       {"l", "gals", 0.264172},
+    {"mm", "inch", 0.0393701},    {"mm", "in", 0.0393701},       {"mm", "ft", 0.00328084},
+    {"m", "ft", 3.28084},         {"bar", "psi", 14.5038},       {"m/h", "gpm/ft2", 0.408734},
+    {"g/l", "lbs/ft3", 0.062000}, {"g/lr", "lbs/ft3", 0.062000}, {"kg", "lbs", 2.20462},
+    {"g/h", "lbs/h", 0.00220462}, {"kg/h", "lbs/h", 2.20462},    {"meq/l", "ppmcaco3", 50},
+    {"meq/l", "ppmascaco3", 50},  {"m3/d", "gpd", 264.172},      {"m2", "ft2", 10.7639},
+    {"mg/l", "ppm", 1},           {"liters", "gals", 0.264172},  {"liters", "gal", 0.264172},
+    {"l", "gal", 0.264172},       {"m3/h", "gph", 264.172},
 };
 
 // Whether a unit, as spelt, is one the conversions know or one the same in both systems.
