@@ -42,9 +42,11 @@ double GetVesselWallThickness(double diameter, WorkingStores& stores, const Unit
 namespace {
 
 // A limit as the format "##0" shows it and read back: a whole number, halves away from zero.
-float WholeLimit(double limit) {
+// In lbs/ft3 to one decimal: a whole number there is up to 8 g/l off the limit, and the level
+// typed for a plant the metric limits take would be refused (9.3 lbs/ft3 for 150 g/l).
+float WholeLimit(double limit, bool metric) {
   const NumberSeparators seps;
-  return ToSingle(ParseNumber(Format(limit, "##0", seps), seps));
+  return ToSingle(ParseNumber(Format(limit, metric ? "##0" : "##0.0", seps), seps));
 }
 
 }  // namespace
@@ -53,8 +55,8 @@ bool CheckRegenLevelRange(double level, std::int16_t kind, RegenLevelLimitSource
   if (kind >= 1 && kind <= 6) {
     const auto limits = models.RegenLevelLimitsOf(kind);
     if (!limits) throw CalcError("Object variable not set: no resin model for level kind " + std::to_string(kind));
-    run.RegLevelMin = WholeLimit(limits->Min);
-    run.RegLevelMax = WholeLimit(limits->Max);
+    run.RegLevelMin = WholeLimit(limits->Min, limits->Metric);
+    run.RegLevelMax = WholeLimit(limits->Max, limits->Metric);
   }
   const float value = ToSingle(level);
   return run.RegLevelMin <= value && value <= run.RegLevelMax;

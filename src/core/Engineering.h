@@ -30,6 +30,7 @@ double GetVesselWallThickness(double diameter, WorkingStores& stores, const Unit
 struct RegenLevelLimits {
   double Min = 0;
   double Max = 0;
+  bool Metric = true;  // g/l; else lbs/ft3
 };
 
 // The resin models asked for their level limits by kind: 1 the SAC slot, 2 the SBA slot,
@@ -42,9 +43,9 @@ class RegenLevelLimitSource {
 };
 
 // Whether the level, as a 32-bit float, lies within the model's limits, both included. The
-// limits, rounded to whole numbers, are kept in RunState.RegLevelMin and RegLevelMax for the
-// out-of-range message; a kind outside 1 to 6 compares with the limits kept last. CalcError
-// when the slot of the kind is empty.
+// limits, rounded to whole numbers (in lbs/ft3 to one decimal), are kept in RunState.RegLevelMin
+// and RegLevelMax for the out-of-range message; a kind outside 1 to 6 compares with the limits
+// kept last. CalcError when the slot of the kind is empty.
 bool CheckRegenLevelRange(double level, std::int16_t kind, RegenLevelLimitSource& models, RunState& run);
 
 // The smallest of five values; each argument exactly 0 is first replaced, in the caller's

@@ -23,12 +23,12 @@ namespace {
 
 template <class Model>
 core::RegenLevelLimits SacLimits(const Model& m) {
-  return {m.f_RegLevSAC_Min(), m.f_RegLevSAC_Max()};
+  return {m.f_RegLevSAC_Min(), m.f_RegLevSAC_Max(), m.MetricUnits()};
 }
 
 template <class Model>
 core::RegenLevelLimits SbaLimits(const Model& m) {
-  return {m.f_RegLevSBA_Min(), m.f_RegLevSBA_Max()};
+  return {m.f_RegLevSBA_Min(), m.f_RegLevSBA_Max(), m.MetricUnits()};
 }
 
 core::RegenLevelLimits CationSacLimits(const ResinSlot& slot) {
@@ -48,7 +48,8 @@ core::RegenLevelLimits AnionSbaLimits(const ResinSlot& slot) {
 }
 
 core::RegenLevelLimits WacLimits(const ResinSlot& slot) {
-  if (const auto* m = slot.As<resins::WacResinModel>()) return {m->f_RegLevWAC_Min(), m->f_RegLevWAC_Max()};
+  if (const auto* m = slot.As<resins::WacResinModel>())
+    return {m->f_RegLevWAC_Min(), m->f_RegLevWAC_Max(), m->MetricUnits()};
   Missing(slot, "f_RegLevWAC_Min");
 }
 

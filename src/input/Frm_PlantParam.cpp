@@ -355,6 +355,8 @@ void Frm_PlantParam::OnActivate() {
   core::StepGuard steps(Skips());
   steps.Run([&] {
     if (Option5(NoDegasifier).Value()) {
+      // Without a degasifier its note is hidden, as the option's click hides it.
+      Label20(2).SetVisible(false);
       Label20(0).SetCaption(kCationStageCo2);
       ValPlant(7).SetText(core::DoubleText(Co2AfterCation(), seps));
     } else if (state_.PlantInput.ResidualCo2 > 0) {
@@ -494,7 +496,9 @@ void Frm_PlantParam::Option5_Click(int index) {
   if (index == NoDegasifier) {
     steps.Run([&] { Label20(2).SetVisible(false); });
     steps.Run([&] { Label20(0).SetCaption(kCationStageCo2); });
-    steps.Run([&] { ValPlant(7).SetText(core::Format(ct, "#,##0", seps)); });
+    // Ct as the window shows it when it comes up without a degasifier (47.2, not 47), so that the
+    // option clicked back shows what it showed.
+    steps.Run([&] { ValPlant(7).SetText(core::Format(ct, core::ChooseFormatByMagnitude(ct), seps)); });
     return;
   }
   steps.Run([&] { Label20(2).SetVisible(true); });

@@ -9,6 +9,7 @@
 #include "core/Codes.h"
 #include "core/MessageValues.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/SlotLevelLimits.h"
@@ -84,8 +85,10 @@ double LevelWithinRange(double standard, std::int16_t kind, const design::ResinS
   } catch (const std::exception&) {
     return standard;  // no model: nothing to compare with
   }
-  const double lowest = run.RegLevelMin;
-  const double highest = run.RegLevelMax;
+  // The limits are kept as 32-bit floats: offered as the figures they show (9.3, not 9.30000019).
+  const core::NumberSeparators seps;
+  const double lowest = core::ParseNumber(core::SingleText(run.RegLevelMin, seps), seps);
+  const double highest = core::ParseNumber(core::SingleText(run.RegLevelMax, seps), seps);
   if (standard < lowest) return lowest;
   return highest >= lowest && standard > highest ? highest : standard;
 }
@@ -98,8 +101,8 @@ double Frm_InPutParam::OfferedLevel(double standard, std::int16_t kind) {
 
 // The limits that messages 142 and 150 quote, per litre of resin and as amounts on the volume.
 void Frm_InPutParam::SetDosageLimitValues(double volume, double swelling) {
-  messageInputs_.SetValue("MinDosage", [this] { return Num(state_.RunState.RegLevelMin); });
-  messageInputs_.SetValue("MaxDosage", [this] { return Num(state_.RunState.RegLevelMax); });
+  messageInputs_.SetValue("MinDosage", [this] { return core::SingleText(state_.RunState.RegLevelMin, Separators()); });
+  messageInputs_.SetValue("MaxDosage", [this] { return core::SingleText(state_.RunState.RegLevelMax, Separators()); });
   messageInputs_.SetValue("MinAmount", [this, volume, swelling] {
     return swelling > 0 ? core::ChemicalAmountText(state_.RunState.RegLevelMin, volume, swelling, Separators())
                         : std::string();

@@ -25,6 +25,8 @@ class AnionResinModel {
 
   // The class name of the model ("OrvN1CFR").
   virtual const char* ClassName() const = 0;
+  // Whether the model works in metric units (its levels in g/l, else in lbs/ft3).
+  bool MetricUnits() const { return core::IsSet(env_.state->UnitSystem.Metric); }
 
  protected:
   explicit AnionResinModel(ResinEnv env);

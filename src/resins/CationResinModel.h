@@ -59,6 +59,8 @@ class CationResinModel {
 
   // The class name of the model ("OrvK1CFR").
   virtual const char* ClassName() const = 0;
+  // Whether the model works in metric units (its levels in g/l, else in lbs/ft3).
+  bool MetricUnits() const { return core::IsSet(env_.state->UnitSystem.Metric); }
 
   // Operations every cation family answers.
   virtual double f_Swelling() const = 0;

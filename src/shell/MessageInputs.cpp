@@ -52,8 +52,10 @@ std::string MessageInputs::StateValue(std::string_view key) const {
   const auto limitText = [&](std::int16_t record, double locked) {
     return unlocked ? defaultText(record) : core::DoubleText(locked, seps);
   };
-  if (key == "RegLevelMin") return core::Format(state_.RunState.RegLevelMin, "##0", seps);
-  if (key == "RegLevelMax") return core::Format(state_.RunState.RegLevelMax, "##0", seps);
+  // The level limits as the range check rounds them: lbs/ft3 to one decimal.
+  const char* levelFormat = core::IsSet(state_.UnitSystem.Metric) ? "##0" : "##0.0";
+  if (key == "RegLevelMin") return core::Format(state_.RunState.RegLevelMin, levelFormat, seps);
+  if (key == "RegLevelMax") return core::Format(state_.RunState.RegLevelMax, levelFormat, seps);
   if (key == "StepSum") {
     const double sum = stores_.ReadRegenValue(core::StoRegVa::AcidStep1Dosage) +
                        stores_.ReadRegenValue(core::StoRegVa::AcidStep2Dosage) +

@@ -91,6 +91,36 @@ TEST_F(SlotLevelLimitsTest, AModelWithoutLevelsIsACalculationError) {
   EXPECT_THROW(Check(100, 6), core::CalcError);
 }
 
+// In US units the limits are kept to a tenth of a lbs/ft3: the level that is the metric top in
+// the program's own factor (the SBA's 9.3 lbs/ft3 for 150 g/l) is taken, a tenth above it refused,
+// and the bottom a tenth below it too (48 g/l, which the metric dialog refuses).
+TEST_F(SlotLevelLimitsTest, UsLevelsAreCheckedToATenth) {
+  state.UnitSystem.Metric = core::FlagFalse;
+  core::SetUnitFactors(state.UnitSystem);
+  Hold(slots.Sac, "OrvK1RFR");
+  Hold(slots.Sba, "OrvN1RFR");
+  const auto& sac = slots.Sac.Get<resins::SacResinModel>();
+  const auto& sba = slots.Sba.Get<resins::SbaResinModel>();
+  struct Case {
+    std::int16_t kind;
+    double min, max;
+  };
+  const Case cases[] = {{1, sac.f_RegLevSAC_Min(), sac.f_RegLevSAC_Max()},
+                        {2, sba.f_RegLevSBA_Min(), sba.f_RegLevSBA_Max()}};
+  auto tenth = [](double v) { return static_cast<float>(std::round(v * 10) / 10); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.min << " to " << c.max);
+    // Limits that a whole number would move by more than a tenth.
+    ASSERT_GT(std::abs(c.max - std::round(c.max)), 0.1);
+    EXPECT_TRUE(Check(tenth(c.max), c.kind));
+    EXPECT_EQ(state.RunState.RegLevelMax, tenth(c.max));
+    EXPECT_EQ(state.RunState.RegLevelMin, tenth(c.min));
+    EXPECT_TRUE(Check(tenth(c.min), c.kind));
+    EXPECT_FALSE(Check(tenth(c.max) + 0.1, c.kind));
+    EXPECT_FALSE(Check(tenth(c.min) - 0.1, c.kind));
+  }
+}
+
 TEST_F(SlotLevelLimitsTest, AnUnknownKindComparesWithTheLimitsKeptLast) {
   Hold(slots.Sac, "OrvK1RFR");
   const double max = slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Max();

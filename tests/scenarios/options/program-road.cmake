@@ -39,3 +39,9 @@ add_option_road_test(
 add_option_road_test(
   scenario.options.walk-again walk-again.txt 04-dealkalisation-sba-custom-vessels
   "metric-[0-9a-f]+: design complete\n.*us-[0-9a-f]+: design complete\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed")
+# A box of the analysis at the least a box takes leaves the feed unbalanced: the window shows its
+# choices for it and says nothing; the walk presses Next again, once, and the design completes,
+# the same when the plant is designed again after another project.
+add_option_road_test(
+  scenario.options.unbalanced-feed unbalanced-feed.txt 04-dealkalisation-sba
+  "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the window Frm_FeedWaTer showed option2\\(0\\), option2\\(1\\), option2\\(2\\) and went on again with CmdNext\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the window Frm_FeedWaTer showed option2\\(0\\), option2\\(1\\), option2\\(2\\) and went on again with CmdNext\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed")

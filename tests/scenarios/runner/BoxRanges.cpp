@@ -77,7 +77,29 @@ std::string EdgeFigure(const std::string& figure, std::size_t edge) {
 
 std::string WithEdgeFigure(const std::string& text, const TypedBox& box, std::size_t edge) {
   std::string out = text;
-  out.replace(box.At, box.Length, EdgeFigure(box.Figure, edge));
+  const std::string figure = EdgeFigure(box.Figure, edge);
+  // The same plant designed again after another project ("options again") types the same figure
+  // at the same turn of the box: the later one first, so that the first keeps its place.
+  const std::string typed = "type " + box.Box + " \"";
+  int turn = 0;
+  for (std::size_t at = text.find(typed); at != std::string::npos && at < box.At; at = text.find(typed, at + 1)) {
+    if (at == 0 || text[at - 1] == '\n') ++turn;
+  }
+  const std::size_t again = text.find("\noptions again", box.At);
+  if (again != std::string::npos) {
+    const std::size_t done = text.find("\noptions done", again);
+    int seen = 0;
+    for (std::size_t at = text.find(typed, again); at != std::string::npos && at < done;
+         at = text.find(typed, at + 1)) {
+      if (text[at - 1] != '\n' || ++seen < turn) continue;
+      const std::size_t from = at + typed.size();
+      const std::size_t to = text.find('"', from);
+      if (to != std::string::npos && text.compare(from, to - from, box.Figure) == 0)
+        out.replace(from, to - from, figure);
+      break;
+    }
+  }
+  out.replace(box.At, box.Length, figure);
   return out;
 }
 

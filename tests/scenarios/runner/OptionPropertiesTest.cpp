@@ -61,6 +61,32 @@ TEST(BoxRanges, RunTimeOfBothWalks) {
   // Another box of the same window, or a box typed with a word, is no run time.
   EXPECT_EQ(TypedRunTime("type Frm_PlantParam.ValPlant(2) \"1\"\ntype Frm_PlantParam.ValPlant(3) \"${RUN}\"\n"),
             std::nullopt);
+
+// The same plant designed again after another project types the edge figure at the same turn of
+// the same box; the other turn, and the lines after that walk, keep theirs.
+TEST(BoxRanges, TheWalkAgainTypesTheSameEdgeFigure) {
+  const std::string walk =
+      "type Frm_Eplating.Text1(0) \"0.108\"\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n"
+      "options done\n"
+      "click Frm_MaiN.Mnu_CloseProject\n"
+      "options again\n"
+      "type Frm_Eplating.Text1(0) \"0.108\"\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n"
+      "options done\n"
+      "type Frm_Eplating.Text1(0) \"154.7\"\n";
+  const std::vector<TypedBox> boxes = TypedBoxes(walk);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(WithEdgeFigure(walk, boxes[1], 5),
+            "type Frm_Eplating.Text1(0) \"0.108\"\n"
+            "type Frm_Eplating.Text1(0) \"0.000001\"\n"
+            "options done\n"
+            "click Frm_MaiN.Mnu_CloseProject\n"
+            "options again\n"
+            "type Frm_Eplating.Text1(0) \"0.108\"\n"
+            "type Frm_Eplating.Text1(0) \"0.000001\"\n"
+            "options done\n"
+            "type Frm_Eplating.Text1(0) \"154.7\"\n");
 }
 
 // Each edge as a box shows a figure (no exponent); the two beyond the range are the refused ones.
@@ -85,7 +111,9 @@ TEST(UnitSystems, FiguresConvertedByTheUnitsBesideTheBoxes) {
       {"10", "m3/h", "gpm", true, "44.03"},
       {"44.03", "gpm", "m3/h", false, "10"},
       {"15", "°C", "°F", true, "59"},
-      {"150", "g/l as 100%, based on Na-form", "lbs/ft3 as 100%, based on Na-form", true, "9.364"},
+      // A level as the program converts levels and their limits: 150 g/l is 9.3 lbs/ft3.
+      {"150", "g/l as 100%, based on Na-form", "lbs/ft3 as 100%, based on Na-form", true, "9.3"},
+      {"9.3", "lbs/ft3", "g/l", false, "150"},
       {"12", "hours", "hours", true, "12"},
       {"5", "m3/h", "lbs", true, std::nullopt},
   };

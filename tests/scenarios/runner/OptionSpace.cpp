@@ -94,9 +94,11 @@ struct Play {
   bool Walked = false;
   // The texts the walk typed, by window and box array ("frm_feeddatarvp.txtdia"), by index.
   std::map<std::string, std::map<int, std::string>> Typed;
-  int Process = -1;      // the record RunState.ProcessCode as the walk last went on
-  std::string LastGoOn;  // the button the walk last went on with ("Frm_X.CmdNext")
-  std::string FilledAt;  // the same, once its window's empty boxes were filled from the walk's texts
+  int Process = -1;                     // the record RunState.ProcessCode as the walk last went on
+  std::string LastGoOn;                 // the button the walk last went on with ("Frm_X.CmdNext")
+  std::string FilledAt;                 // the same, once its window's empty boxes were filled from the walk's texts
+  std::set<std::string> OptionsAtGoOn;  // the option buttons its window showed as the walk went on
+  std::string AgainAt;                  // the same, once pressed again for the options it showed
   // The options the road sets itself on the walk (its entries that follow are those of that value).
   std::set<std::string> RoadSet;
   // The value each option of a window held when the walk last went on from it, by window (lower
@@ -754,6 +756,44 @@ void GoOnAgainFilled(Runner& run, Play& play) {
   goOn->UserClick();
 }
 
+// The option buttons a window shows, by name.
+std::set<std::string> ShownOptions(const ui::Form& form) {
+  std::set<std::string> names;
+  for (const ui::Control* c : form.Controls()) {
+    if (dynamic_cast<const ui::OptionButton*>(c) != nullptr && c->Usable()) names.insert(c->FullName());
+  }
+  return names;
+}
+
+// After a button of the walk that left its window without a word but with options it did not
+// show before (the feed-water window's choices for an unbalanced analysis), where the walk's next
+// line acts on a control the window does not show: the button pressed again, once, with the
+// choice the window offers.
+void GoOnAgainWithShownOptions(Runner& run, Play& play, const std::vector<Token>& words) {
+  if (play.LastGoOn.empty() || play.AgainAt == play.LastGoOn || !play.WalkMessage.empty() || words.size() < 2 ||
+      run.TheUi().ModalForm() != nullptr)
+    return;
+  const std::size_t dot = play.LastGoOn.find('.');
+  const std::string window = play.LastGoOn.substr(0, dot);
+  const std::string& ref = words[1].Text;
+  const std::size_t at = ref.find('.');
+  if (at == std::string::npos || !EqualNoCase(ref.substr(0, at), window)) return;
+  ui::Form* form = run.TheUi().FindForm(window);
+  ui::Control* goOn = form == nullptr ? nullptr : form->Find(play.LastGoOn.substr(dot + 1));
+  if (form == nullptr || !form->IsShown() || goOn == nullptr || !goOn->Usable()) return;
+  const ui::Control* next = FindControl(*form, ref.substr(at + 1));
+  if (next == nullptr || next->Showing()) return;
+  std::string shown;
+  for (const std::string& name : ShownOptions(*form)) {
+    if (!play.OptionsAtGoOn.contains(name)) shown += (shown.empty() ? "" : ", ") + name;
+  }
+  if (shown.empty()) return;
+  play.AgainAt = play.LastGoOn;
+  play.Answers.push_back("the window " + form->Name() + " showed " + shown + " and went on again with " +
+                         goOn->FullName());
+  goOn->UserClick();
+}
+
 // A generic answer for a box the road does not answer: go on where the box asks, take note where
 // it tells; a box with no such answer waits, and the play fails on it.
 std::optional<int> GenericAnswer(const ui::MessageBoxRequest& box) {
@@ -937,6 +977,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
                    [&play](const std::string& note) { play.Answers.push_back(note); }});
   runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
+    if (play.Walking) GoOnAgainWithShownOptions(run, play, words);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
     if (words.size() < 2) return;
@@ -973,8 +1014,10 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
         play.Process = static_cast<int>(core::ReadNumber(*process, core::SeparatorsFor('.')).value_or(-1));
       }
       play.FilledAt.clear();
+      play.AgainAt.clear();
       SetOptions(*form, chooser, play, FindControl(*form, ref.substr(dot + 1)));
       KeepOrTypeFigures(*form, play);
+      play.OptionsAtGoOn = ShownOptions(*form);
       return;
     }
     // An option the road sets itself: the entries it makes next are those of its value.

@@ -91,14 +91,16 @@ struct Conversion {
   double Offset = 0;
 };
 
-// The units of the boxes the roads type, as the windows show them in each system.
+// The units of the boxes the roads type, as the windows show them in each system. A level in g/l
+// is in lbs/ft3 as the program converts levels and their limits (0.062, not 0.0624): 150 g/l is
+// 9.3 lbs/ft3 there, and 9.364 lies beyond the 150 g/l the metric limits take.
 const Conversion kConversions[] = {
     {"m3/h", "gpm", 4.40287},     {"m³/h", "gpm", 4.40287},      {"°c", "°f", 1.8, 32},
     {"c", "f", 1.8, 32},          {"m3", "gals", 264.172},       {"m3", "gal", 264.172},
     {"m3", "ft3", 35.3147},       {"l", "ft3", 0.0353147},       {"l", "gals", 0.264172},
     {"mm", "inch", 0.0393701},    {"mm", "in", 0.0393701},       {"mm", "ft", 0.00328084},
     {"m", "ft", 3.28084},         {"bar", "psi", 14.5038},       {"m/h", "gpm/ft2", 0.408734},
-    {"g/l", "lbs/ft3", 0.062428}, {"g/lr", "lbs/ft3", 0.062428}, {"kg", "lbs", 2.20462},
+    {"g/l", "lbs/ft3", 0.062000}, {"g/lr", "lbs/ft3", 0.062000}, {"kg", "lbs", 2.20462},
     {"g/h", "lbs/h", 0.00220462}, {"kg/h", "lbs/h", 2.20462},    {"meq/l", "ppmcaco3", 50},
     {"meq/l", "ppmascaco3", 50},  {"m3/d", "gpd", 264.172},      {"m2", "ft2", 10.7639},
     {"mg/l", "ppm", 1},           {"liters", "gals", 0.264172},  {"liters", "gal", 0.264172},
