@@ -61,6 +61,7 @@ TEST(BoxRanges, RunTimeOfBothWalks) {
   // Another box of the same window, or a box typed with a word, is no run time.
   EXPECT_EQ(TypedRunTime("type Frm_PlantParam.ValPlant(2) \"1\"\ntype Frm_PlantParam.ValPlant(3) \"${RUN}\"\n"),
             std::nullopt);
+}
 
 // The same plant designed again after another project types the edge figure at the same turn of
 // the same box; the other turn, and the lines after that walk, keep theirs.
