@@ -12,10 +12,10 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
+#include "input/PlatingLimits.h"
 #include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
-#include "water/FeedWaterLimits.h"
 
 namespace plz::input {
 namespace {
@@ -743,7 +743,7 @@ void Frm_Eplating::CmdNext_Click() {
   if (EntryMode() == 0) {
     const double flowM3h = Box2(0) / static_cast<double>(state_.UnitSystem.FlowRate);
     for (int k = 1; k <= 3; ++k) {
-      if (Num(Text1(k).Text()) / flowM3h > water::feed_limits::kMostSaltsMeq) {
+      if (!plating_limits::RinseSaltsTaken(Num(Text1(k).Text()), flowM3h)) {
         Say(core::Msg::TotalSaltsTooHigh);
         FocusSelected(Text2(0));
         return;
@@ -761,7 +761,7 @@ void Frm_Eplating::CmdNext_Click() {
   // result can be saved).
   for (int box : {1, 6}) {
     if (box == 6 && !(Text2(6).Enabled() && Box2(3) > 0)) continue;
-    if (Box2(box) < 4 || Box2(box) > 45) {
+    if (!plating_limits::TemperatureTaken(Box2(box))) {
       Say(core::Msg::TemperatureOutOfRange);
       FocusSelected(Text2(box));
       return;
