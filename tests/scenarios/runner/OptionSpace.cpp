@@ -1209,6 +1209,10 @@ bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
 // and just inside it, the window takes the figure.
 void ExpectEdge(Play& play, const TypedBox& box, std::size_t edge, const std::optional<WindowLimits>& limits) {
   if (play.WalkOnly || play.FirstOnly) return;
+  // A box the options disable or hide is passed over by the walk: its figure was never typed.
+  for (const std::string& answer : play.Answers) {
+    if (answer.starts_with("the walk passed over: ") && Lower(answer).find(Lower(box.Box)) != std::string::npos) return;
+  }
   const std::string figure = EdgeFigure(box.Figure, edge, limits);
   const bool refused = play.Outcome.starts_with("refused by the window at ") || play.Outcome.starts_with("ended at ");
   if (WindowEdge(edge) && limits) {
