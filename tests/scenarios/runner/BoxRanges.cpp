@@ -84,7 +84,11 @@ std::optional<WindowLimits> WindowLimitsOf(const std::string& box, const std::st
                         : StartsWith(road, "07-") ? core::process::RoPermeate
                                                   : core::process::Demineralisation;
     const core::vessel_limits::LineFlowRange r = core::vessel_limits::LineFlowLimits(u, process);
-    return WindowLimits{r.Lowest, r.Highest, scavenger ? "net flow per vessel" : "flow rate per line"};
+    // The scavenger's box is its flow per vessel on a new plant; in place and on custom vessels, a
+    // line's gross flow as every process's.
+    const bool inPlace = road.find("-evaluation") != std::string::npos || road.find("-retrofit") != std::string::npos ||
+                         road.find("-custom-vessels") != std::string::npos;
+    return WindowLimits{r.Lowest, r.Highest, scavenger && !inPlace ? "net flow per vessel" : "flow rate per line"};
   }
   if (box == "Frm_PlantParam.ValPlant(3)") {
     if (condensate) return std::nullopt;

@@ -90,6 +90,9 @@ TEST(BoxRanges, EdgesOfAWindowsOwnLimits) {
   ASSERT_TRUE(metricDia && usDia);
   EXPECT_EQ(EdgeFigure("1600", EdgeOf("the most its window takes"), metricDia), "4000");
   EXPECT_GT(*usDia->Most * 304.8, 4999.0);
+  EXPECT_EQ(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "14-organic-scavenger", true)->Named, "net flow per vessel");
+  EXPECT_EQ(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "14-organic-scavenger-evaluation", true)->Named,
+            "flow rate per line");
   EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "16-upw-final-loop", true));
   EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(3)", "06-condensate-polishing", true));
   EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(1)", "01-demineralisation", true));
