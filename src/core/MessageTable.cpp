@@ -913,6 +913,12 @@ std::vector<MessageEntry> BuildCatalogue() {
           "and a project file cannot keep it.\n"
           "Please shorten the time between two regenerations or lower the net flow rate per line\n"
           "in the plant window, or spread the flow over more lines.")}},
+      {M(ResinTooLittleForBed),
+       {F(OkExclamation,
+          "The design needs only {Arg} of resin in one vessel: too little for a bed,\n"
+          "and no vessel is designed.\n"
+          "Please raise the net flow rate per line or the time between two regenerations\n"
+          "in the plant window.")}},
   };
 }
 

@@ -4,9 +4,12 @@
 #include <functional>
 #include <optional>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -67,6 +70,14 @@ double DepthByUnitSystem(const DesignContext& ctx, double vm) {
 
 // Diameter of a bed of vm m3 at depth h m, in the engineer's length unit, rounded.
 double CurveDiameter(const DesignContext& ctx, double vm, double h) {
+  // The depth curves fall to no bed at a few litres of resin: so little is no vessel's design.
+  if (!(h > 0)) {
+    const bool metric = Metric(ctx);
+    const core::NumberSeparators seps = core::SeparatorsFor(ctx.State.RunState.DecimalSeparator);
+    throw core::DesignRefused(core::Msg::ResinTooLittleForBed, "resin too little for a bed depth",
+                              metric ? core::Format(vm * 1000, "0.0", seps) + " l"
+                                     : core::Format(vm / 0.028316846592, "0.00", seps) + " ft3");
+  }
   const double d = CheckedSqrt(CheckedDiv(4 * vm, kPi * h)) * F(ctx.State.UnitSystem.Length);
   return RoundVesselDiameter(d, Metric(ctx));
 }

@@ -12,6 +12,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
+#include "input/PlatingLimits.h"
 #include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
@@ -737,12 +738,35 @@ void Frm_Eplating::CmdNext_Click() {
     FocusSelected(Text2(0));
     return;
   }
+  // The species loads come in eq/h: over the rinse-water flow they are the rinse water's salts,
+  // held to the limit the other entry modes and the feed-water window hold them to.
+  if (EntryMode() == 0) {
+    const double flowM3h = Box2(0) / static_cast<double>(state_.UnitSystem.FlowRate);
+    for (int k = 1; k <= 3; ++k) {
+      if (!plating_limits::RinseSaltsTaken(Num(Text1(k).Text()), flowM3h)) {
+        Say(core::Msg::TotalSaltsTooHigh);
+        FocusSelected(Text2(0));
+        return;
+      }
+    }
+  }
   if (Box2(5) > (Metric() ? 40 : 2000)) {
     Say(core::Msg::TotalSaltsTooHigh);
     if (endedAtMakeUp) FocusSelected(Text2(3));
     return;
   }
   temperatures(false);
+  // The rinse water, and the make-up water typed here, become the feed at the temperature of
+  // their degrees Celsius: held to the range the feed-water window holds a feed to (beyond it no
+  // result can be saved).
+  for (int box : {1, 6}) {
+    if (box == 6 && !(Text2(6).Enabled() && Box2(3) > 0)) continue;
+    if (!plating_limits::TemperatureTaken(Box2(box))) {
+      Say(core::Msg::TemperatureOutOfRange);
+      FocusSelected(Text2(box));
+      return;
+    }
+  }
   // Equivalent entries in the gathering's unit (meq/l metric, ppm as CaCO3 in US units), once:
   // the unit option moves with the conversion.
   if (EntryMode() != 0) {
@@ -800,7 +824,11 @@ void Frm_Eplating::EplatingStepBack() {
 
 void Frm_Eplating::Text1_Change(int index) {
   ui::TextBox& box = Text1(index);
-  if (!Acceptable(box.Text(), true)) {
+  // The boxes the engineer types (the entry's load, the totals of the direct entry) take the
+  // magnitudes every number box takes; the totals the adds write are held at Next.
+  const bool typed = index == 0 || EntryMode() == 2;
+  const std::optional<double> figure = core::ReadNumber(box.Text(), Seps());
+  if (!Acceptable(box.Text(), true) || (typed && figure && !core::IsTypedQuantity(*figure))) {
     Say(core::Msg::InvalidNumber);
     FocusSelected(box);
     return;

@@ -7,11 +7,13 @@
 
 #include "core/Codes.h"
 #include "core/Cp1252.h"
+#include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "core/VesselLimits.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "input/ExternalVesselView.h"
+#include "input/PlatingLimits.h"
 #include "input/PolishLimits.h"
 #include "input/RegenParamLimits.h"
 #include "projectfile/ProjectLines.h"
@@ -404,6 +406,40 @@ void CheckFigures(const ProjectLayout& p) {
   }
 }
 
+// The plating window's plant step: the rinse temperature, the make-up temperature typed there
+// (no make-up analysis, a make-up flow), and the rinse water's salts of species loads, within
+// what the window takes.
+void CheckPlatingFigures(const ProjectLayout& p) {
+  if (!IsPlatingProcess(p.Header.ProcessCode) || p.Plating.Count < 20) return;
+  const Span& s = p.Plating;
+  auto figure = [&](std::size_t k) -> std::optional<double> {
+    const std::optional<double> v = FileNumber(p.At(s, k));
+    if (!v) return std::nullopt;
+    return *v / 1000;
+  };
+  const std::optional<double> makeUpFlow = figure(12);
+  std::vector<std::size_t> temperatures{10};
+  if (FileNumber(p.At(s, 8)) == 1.0 && makeUpFlow && *makeUpFlow > 0) temperatures.push_back(15);
+  for (const std::size_t k : temperatures) {
+    const std::optional<double> c = figure(k);
+    if (c && !input::plating_limits::TemperatureTaken(*c))
+      throw Refused{s.First + k, "a temperature from " + Shown(input::plating_limits::kLeastTempC) + " to " +
+                                     Shown(input::plating_limits::kMostTempC) + " °C expected"};
+  }
+  const std::optional<double> flow = figure(9);
+  if (FileNumber(p.At(s, 7)) != 0.0 || !flow || !(*flow > 0)) return;
+  core::UnitSystem units;
+  units.Metric = core::ToFlag(p.Header.Metric);
+  core::SetUnitFactors(units);
+  const double flowM3h = *flow / static_cast<double>(units.FlowRate);
+  for (std::size_t k = 17; k <= 19; ++k) {
+    const std::optional<double> load = figure(k);
+    if (load && !input::plating_limits::RinseSaltsTaken(*load, flowM3h))
+      throw Refused{s.First + k, "a load of at most " + Shown(input::plating_limits::kMostRinseSaltsMeq) +
+                                     " meq/l of the rinse-water flow expected"};
+  }
+}
+
 // The regeneration window's concentrations: empty (0) or within the chemical's range.
 void CheckRegenFigures(const ProjectLayout& p) {
   const Span& s = p.Regeneration;
@@ -720,6 +756,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     CheckLineKinds(p);
     CheckFigures(p);
     CheckRegenFigures(p);
+    CheckPlatingFigures(p);
     CheckExistingFigures(p);
     CheckPolishingFigures(p);
     CheckResultCells(p);

@@ -101,6 +101,75 @@ TEST(BoxRanges, EdgeFiguresAsTyped) {
   }
 }
 
+// A window's own limits are played at the limit, a thousandth inside and a thousandth beyond, each
+// typed to six digits on its side of the limit; a box without them has the edges of every box.
+TEST(BoxRanges, EdgesOfAWindowsOwnLimits) {
+  const std::optional<WindowLimits> flow = WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "01-demineralisation", true);
+  ASSERT_TRUE(flow && flow->Least && flow->Most);
+  EXPECT_EQ(flow->Named, "flow rate per line");
+  const std::vector<std::string> names = EdgeFiguresOf(flow);
+  ASSERT_EQ(names.size(), 13u);
+  struct Case {
+    std::string edge;
+    bool beyond;
+    double least, most;  // the figure lies within
+  };
+  const double low = *flow->Least, high = *flow->Most;
+  const std::vector<Case> cases = {
+      {"the least its window takes", false, low, low * 1.0001},
+      {"just inside the least its window takes", false, low * 1.0009, low * 1.0011},
+      {"just below the least its window takes", true, low * 0.9989, low * 0.9991},
+      {"the most its window takes", false, high * 0.9999, high},
+      {"just inside the most its window takes", false, high * 0.9989, high * 0.9991},
+      {"just beyond the most its window takes", true, high * 1.0009, high * 1.0011},
+  };
+  for (const Case& c : cases) {
+    const std::size_t edge = EdgeOf(c.edge);
+    EXPECT_TRUE(WindowEdge(edge)) << c.edge;
+    EXPECT_FALSE(BeyondRange(edge)) << c.edge;
+    EXPECT_EQ(BeyondWindowLimit(edge), c.beyond) << c.edge;
+    const std::string figure = EdgeFigure("100", edge, flow);
+    const double v = std::stod(figure);
+    EXPECT_GE(v, c.least) << c.edge << ": " << figure;
+    EXPECT_LE(v, c.most) << c.edge << ": " << figure;
+    EXPECT_EQ(figure.find('e'), std::string::npos) << figure;
+  }
+  // The run time has a least only; the widest US vessel is wider; no limits of its own, none.
+  const std::optional<WindowLimits> run = WindowLimitsOf("Frm_PlantParam.ValPlant(3)", "08-nitrate-removal", false);
+  ASSERT_TRUE(run && run->Least && !run->Most);
+  EXPECT_EQ(EdgeFiguresOf(run).size(), 10u);
+  EXPECT_EQ(EdgeFigure("24", EdgeOf("just below the least its window takes"), run), "2.997");
+  const auto metricDia = WindowLimitsOf("Frm_FeedDaTaRvp.TxtDia(2)", "01-demineralisation-evaluation", true);
+  const auto usDia = WindowLimitsOf("Frm_FeedDaTaRvp.TxtDia(2)", "01-demineralisation-evaluation", false);
+  ASSERT_TRUE(metricDia && usDia);
+  EXPECT_EQ(EdgeFigure("1600", EdgeOf("the most its window takes"), metricDia), "4000");
+  EXPECT_GT(*usDia->Most * 304.8, 4999.0);
+  EXPECT_EQ(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "14-organic-scavenger", true)->Named, "net flow per vessel");
+  EXPECT_EQ(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "14-organic-scavenger-evaluation", true)->Named,
+            "flow rate per line");
+  EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(0)", "16-upw-final-loop", true));
+  EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(3)", "06-condensate-polishing", true));
+  EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(1)", "01-demineralisation", true));
+  EXPECT_EQ(EdgeFiguresOf(std::nullopt), std::vector<std::string>(EdgeFigures().begin(), EdgeFigures().begin() + 7));
+}
+
+// The same plant designed again after another project types the edge figure at the same turn of
+// the same box, and no other line.
+TEST(BoxRanges, EdgeFigureTypedAgainAfterAnotherProject) {
+  const std::string walk = std::string(kWalk) +
+                           "property 4 after another project\n"
+                           "type Frm_PlantParam.ValPlant(3) \"12\"\n"
+                           "type Frm_Eplating.Text1(0) \"0.108\"\n"
+                           "type Frm_Eplating.Text1(0) \"154.7\"\n";
+  const std::vector<TypedBox> boxes = TypedBoxes(walk);
+  ASSERT_EQ(boxes.size(), 4u);
+  const std::string text = WithEdgeFigure(walk, boxes[3], 0);
+  const std::string again = text.substr(text.find("property 4"));
+  EXPECT_NE(again.find("Text1(0) \"0.108\"\ntype Frm_Eplating.Text1(0) \"154700\""), std::string::npos) << again;
+  EXPECT_NE(again.find("ValPlant(3) \"12\""), std::string::npos);
+  EXPECT_NE(text.find("Text1(0) \"0.108\"\ntype Frm_Eplating.Text1(0) \"154700\"\noptions done"), std::string::npos);
+}
+
 // A figure typed in one system, converted for the unit the window shows in the other.
 TEST(UnitSystems, FiguresConvertedByTheUnitsBesideTheBoxes) {
   struct Case {

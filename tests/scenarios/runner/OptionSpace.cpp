@@ -141,8 +141,10 @@ struct Play {
   std::map<std::string, ResultCell> Figures;
   std::vector<int> Messages;
   std::vector<int> CalcMessages;  // those shown after the walk (property 7)
-  // The control a window that refused the walk's button gave the focus to.
+  // The control a window that refused the walk's button gave the focus to, and the message it
+  // refused with.
   std::string RefusedFocus;
+  std::string RefusedMessage;
   // The unit each number box the walk types shows beside it, by box (lower case) and turn
   // ("frm_plantparam.valplant(0)#1"), and the text played.
   std::map<std::string, std::string> TypedUnits;
@@ -1117,6 +1119,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     if (play.Walking && !play.WalkMessage.empty() && play.RefusedFocus.empty()) {
       if (const ui::Form* front = run.TheUi().ActiveForm(); front != nullptr && front->ActiveControl() != nullptr)
         play.RefusedFocus = front->Name() + "." + front->ActiveControl()->FullName();
+      play.RefusedMessage = play.WalkMessage;
     }
     // On the walk, a box or list that this configuration hides or disables is passed over, and
     // so is what the road expects of a control that the options change.
@@ -1288,11 +1291,32 @@ bool IsDefaultOfLaterPoint(const std::pair<std::string, std::string>& choice) {
 
 // A box typed beyond its range is refused by its window; inside its range the design ends as
 // property 1 asks of every play. (Where the refusal leaves the focus is noted: a window that
-// checks its boxes together names them in its message and may leave it on its button.)
-void ExpectEdge(Play& play, const TypedBox& box, std::size_t edge) {
-  if (play.WalkOnly || play.FirstOnly || !BeyondRange(edge)) return;
-  const std::string figure = EdgeFigure(box.Figure, edge);
-  if (!play.Outcome.starts_with("refused by the window at ") && !play.Outcome.starts_with("ended at ")) {
+// checks its boxes together names them in its message and may leave it on its button.) A box
+// beyond a limit of its window's own is refused with a message that names the box; at the limit
+// and just inside it, the window takes the figure.
+void ExpectEdge(Play& play, const TypedBox& box, std::size_t edge, const std::optional<WindowLimits>& limits) {
+  if (play.WalkOnly || play.FirstOnly) return;
+  // A box the options disable or hide is passed over by the walk: its figure was never typed.
+  for (const std::string& answer : play.Answers) {
+    if (answer.starts_with("the walk passed over: ") && Lower(answer).find(Lower(box.Box)) != std::string::npos) return;
+  }
+  const std::string figure = EdgeFigure(box.Figure, edge, limits);
+  const bool refused = play.Outcome.starts_with("refused by the window at ") || play.Outcome.starts_with("ended at ");
+  if (WindowEdge(edge) && limits) {
+    const bool named = Lower(play.RefusedMessage).find(limits->Named) != std::string::npos;
+    const bool atTheBox = EqualNoCase(play.RefusedFocus, box.Box);
+    if (BeyondWindowLimit(edge) && !refused) {
+      play.Fail(1, box.Box + " took " + figure + ", beyond what its window takes (" + play.Outcome + ")");
+    } else if (BeyondWindowLimit(edge) && !named) {
+      play.Fail(1, box.Box + " was refused " + figure + " with a message that does not name its " + limits->Named +
+                       " (" + OneLine(play.RefusedMessage) + ")");
+    } else if (!BeyondWindowLimit(edge) && play.Outcome.starts_with("refused by the window at ") && named && atTheBox) {
+      play.Fail(1, box.Box + " was refused " + figure + ", within what its window takes (" + play.Outcome + ")");
+    }
+    return;
+  }
+  if (!BeyondRange(edge)) return;
+  if (!refused) {
     play.Fail(1, box.Box + " took " + figure + ", beyond what a box takes (" + play.Outcome + ")");
   } else if (!EqualNoCase(play.RefusedFocus, box.Box)) {
     play.Answers.push_back(box.Box + " was refused " + figure + " with the focus on " +
@@ -1704,7 +1728,12 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
       before.emplace_back(twin.Name, twin.Values[static_cast<std::size_t>(twin.Current)]);
       points.push_back(twin);
     }
-    std::optional<std::pair<TypedBox, std::size_t>> edge;
+    struct BoxEdge {
+      TypedBox Box;
+      std::size_t Edge = 0;
+      std::optional<WindowLimits> Limits;
+    };
+    std::optional<BoxEdge> edge;
     // (Not with a feed at the window's limit of salts: a box of the analysis beyond it would be
     // refused for the salts.)
     if (offerEdges && feedAtLimit == 0) {
@@ -1720,12 +1749,15 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
           box.Current = chooser.Choose(box, before);
           before.emplace_back(box.Name, box.Values[static_cast<std::size_t>(box.Current)]);
           points.push_back(box);
-          Point figure{"Figure", EdgeFigures(), 0};
+          const TypedBox& edgeBox = boxes[static_cast<std::size_t>(box.Current)];
+          std::optional<WindowLimits> limits = WindowLimitsOf(edgeBox.Box, road.Name, metric);
+          Point figure{"Figure", EdgeFiguresOf(limits), 0};
           figure.Current = chooser.Choose(figure, before);
-          before.emplace_back(figure.Name, figure.Values[static_cast<std::size_t>(figure.Current)]);
+          const std::string& chosen = figure.Values[static_cast<std::size_t>(figure.Current)];
+          before.emplace_back(figure.Name, chosen);
           points.push_back(figure);
-          edge.emplace(boxes[static_cast<std::size_t>(box.Current)], static_cast<std::size_t>(figure.Current));
-          text = WithEdgeFigure(text, edge->first, edge->second);
+          edge = BoxEdge{edgeBox, EdgeOf(chosen), std::move(limits)};
+          text = WithEdgeFigure(text, edge->Box, edge->Edge, edge->Limits);
         }
       }
     }
@@ -1749,7 +1781,7 @@ int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector
     play.Text = text;
     for (std::string& c : converted) play.Answers.push_back(std::move(c));
     if (feedAtLimit > 0) ExpectSaltsLimit(play, feedAtLimit == 2);
-    if (edge) ExpectEdge(play, edge->first, edge->second);
+    if (edge) ExpectEdge(play, edge->Box, edge->Edge, edge->Limits);
     if (!play.BackAStep.first.empty()) cannotPlay.insert(play.BackAStep);
     play.Points.insert(play.Points.begin(), points.begin(), points.end());
     std::vector<std::pair<std::string, std::string>> walk;
