@@ -158,6 +158,7 @@ TEST(BoxRanges, EdgesOfAWindowsOwnLimits) {
 TEST(BoxRanges, EdgeFigureTypedAgainAfterAnotherProject) {
   const std::string walk = std::string(kWalk) +
                            "property 4 after another project\n"
+                           "options again\n"
                            "type Frm_PlantParam.ValPlant(3) \"12\"\n"
                            "type Frm_Eplating.Text1(0) \"0.108\"\n"
                            "type Frm_Eplating.Text1(0) \"154.7\"\n";
