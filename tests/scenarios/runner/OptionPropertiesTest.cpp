@@ -64,14 +64,16 @@ TEST(BoxRanges, RunTimeOfBothWalks) {
 }
 
 // The same plant designed again after another project types the edge figure at the same turn of
-// the same box; the other turn, and the lines after that walk, keep theirs.
+// the same box; the other turn, another box and the lines after that walk keep theirs.
 TEST(BoxRanges, TheWalkAgainTypesTheSameEdgeFigure) {
   const std::string walk =
       "type Frm_Eplating.Text1(0) \"0.108\"\n"
       "type Frm_Eplating.Text1(0) \"154.7\"\n"
       "options done\n"
       "click Frm_MaiN.Mnu_CloseProject\n"
+      "property 4 after another project\n"
       "options again\n"
+      "type Frm_PlantParam.ValPlant(3) \"12\"\n"
       "type Frm_Eplating.Text1(0) \"0.108\"\n"
       "type Frm_Eplating.Text1(0) \"154.7\"\n"
       "options done\n"
@@ -83,7 +85,9 @@ TEST(BoxRanges, TheWalkAgainTypesTheSameEdgeFigure) {
             "type Frm_Eplating.Text1(0) \"0.000001\"\n"
             "options done\n"
             "click Frm_MaiN.Mnu_CloseProject\n"
+            "property 4 after another project\n"
             "options again\n"
+            "type Frm_PlantParam.ValPlant(3) \"12\"\n"
             "type Frm_Eplating.Text1(0) \"0.108\"\n"
             "type Frm_Eplating.Text1(0) \"0.000001\"\n"
             "options done\n"
@@ -151,24 +155,6 @@ TEST(BoxRanges, EdgesOfAWindowsOwnLimits) {
   EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(3)", "06-condensate-polishing", true));
   EXPECT_FALSE(WindowLimitsOf("Frm_PlantParam.ValPlant(1)", "01-demineralisation", true));
   EXPECT_EQ(EdgeFiguresOf(std::nullopt), std::vector<std::string>(EdgeFigures().begin(), EdgeFigures().begin() + 7));
-}
-
-// The same plant designed again after another project types the edge figure at the same turn of
-// the same box, and no other line.
-TEST(BoxRanges, EdgeFigureTypedAgainAfterAnotherProject) {
-  const std::string walk = std::string(kWalk) +
-                           "property 4 after another project\n"
-                           "options again\n"
-                           "type Frm_PlantParam.ValPlant(3) \"12\"\n"
-                           "type Frm_Eplating.Text1(0) \"0.108\"\n"
-                           "type Frm_Eplating.Text1(0) \"154.7\"\n";
-  const std::vector<TypedBox> boxes = TypedBoxes(walk);
-  ASSERT_EQ(boxes.size(), 4u);
-  const std::string text = WithEdgeFigure(walk, boxes[3], 0);
-  const std::string again = text.substr(text.find("property 4"));
-  EXPECT_NE(again.find("Text1(0) \"0.108\"\ntype Frm_Eplating.Text1(0) \"154700\""), std::string::npos) << again;
-  EXPECT_NE(again.find("ValPlant(3) \"12\""), std::string::npos);
-  EXPECT_NE(text.find("Text1(0) \"0.108\"\ntype Frm_Eplating.Text1(0) \"154700\"\noptions done"), std::string::npos);
 }
 
 // A figure typed in one system, converted for the unit the window shows in the other.
