@@ -913,6 +913,13 @@ std::vector<MessageEntry> BuildCatalogue() {
           "and a project file cannot keep it.\n"
           "Please shorten the time between two regenerations or lower the net flow rate per line\n"
           "in the plant window, or spread the flow over more lines.")}},
+      {M(DealkCapacityNotAboveZero),
+       {F(OkExclamation,
+          "The operating capacity of the dealkalisation resin {Arg} is 0 or below at the NaCl dosage\n"
+          "asked: with NaOH added to the brine, the chloride of this feed water is too high for it,\n"
+          "and no volume of the resin takes up the alkalinity.\n"
+          "Please lower the NaCl regeneration dosage or leave out the NaOH added to the brine\n"
+          "in the design-parameter dialog, or check the feed water analysis.")}},
   };
 }
 

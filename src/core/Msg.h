@@ -186,5 +186,6 @@ inline constexpr int PlatingNoWeakAnions = 237;
 inline constexpr int AnionPairNoDesign = 238;
 inline constexpr int ReadyBedNoSeparateVessels = 239;
 inline constexpr int ResinBeyondProjectFile = 240;
+inline constexpr int DealkCapacityNotAboveZero = 242;
 
 }  // namespace plz::core::Msg
