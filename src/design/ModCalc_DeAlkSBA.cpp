@@ -108,6 +108,7 @@ void EvalDealkCapacity(DesignContext& ctx) {
   r.IonicLoad = fw.FreeCo2 / 44 * F(u.Concentration) + fw.TotalAnions - fw.Chloride;
   if (TunedVolume(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
+    r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     r.OperatingCapacity = CheckedDiv(r.IonicLoad * throughput, r.ResinVolume);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
       r.RegenLevel = CheckedDiv(ctx.Stores.ReadRegenValue(core::StoRegVa::NaclAmount), r.ResinVolume);

@@ -150,6 +150,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   if (TunedVolume(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
+    r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     r.OperatingCapacity = CheckedDiv(fw.Nitrate * Throughput(ctx), r.ResinVolume);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
       r.RegenLevel = CheckedDiv(ctx.Stores.ReadRegenValue(core::StoRegVa::NaclAmount), r.ResinVolume);
