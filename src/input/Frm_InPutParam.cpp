@@ -796,9 +796,18 @@ void Frm_InPutParam::ChkAddOH_Click() {
     LblOHtoBrine.SetVisible(true);
     Text2(6).SetVisible(false);
   } else {
-    Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + "%");
+    // The caption as the window's set-up writes it (" %"), so that a tick taken back leaves it so.
+    Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + " %");
     Text2(6).SetText("0");
-    Text2(5).SetText(Fmt(OfferedLevel(Default(core::Defaults::ScavNaclAlone), 3), "##0.0"));
+    if (Process() == core::process::DealkalisationSba) {
+      // A dealkaliser's brine alone takes its own standard dosage, not the scavenger's, which its
+      // resin's range may refuse.
+      const bool coFlow = state_.PlantConfig.AnionRegenSys == core::regen::CoFlow;
+      Text2(5).SetText(
+          Num(OfferedLevel(Default(coFlow ? core::Defaults::DealkSbaCoNacl : core::Defaults::DealkSbaRevNacl), 2)));
+    } else {
+      Text2(5).SetText(Fmt(OfferedLevel(Default(core::Defaults::ScavNaclAlone), 3), "##0.0"));
+    }
     LblOHtoBrine.SetVisible(false);
     Text2(6).SetVisible(true);
   }
