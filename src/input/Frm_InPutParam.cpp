@@ -426,6 +426,7 @@ void Frm_InPutParam::Form_Load() {
   DerivedDosage = 0;
   cationGiven_ = {};
   anionGiven_ = {};
+  naohBeforeTick_.reset();
   Rejected = core::FlagFalse;
   setUp_ = false;
   services_.CenterOnMainFormHigh(*this);
@@ -790,6 +791,7 @@ void Frm_InPutParam::ChkAddOH_Click() {
   if (ChkAddOH.Value() == 1) {
     Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + "% and NaOH " + Num(regen.NaohConc) +
                          "%");
+    naohBeforeTick_ = Text2(6).Text();
     Text2(6).SetText(Fmt(0.12 * Val(Text2(5)), Metric() ? "##0" : "#0.0"));
     LblOHtoBrine.SetLeft(7900);
     LblOHtoBrine.SetCaption(Text2(6).Text());
@@ -800,8 +802,9 @@ void Frm_InPutParam::ChkAddOH_Click() {
     Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + " %");
     Text2(6).SetText("0");
     if (Process() == core::process::DealkalisationSba) {
-      // A dealkaliser's brine alone takes its own standard dosage, not the scavenger's, which its
-      // resin's range may refuse.
+      // A dealkaliser's NaOH box as it stood before the tick (empty in a new design), and the
+      // brine alone its own standard dosage, not the scavenger's, which its resin's range may refuse.
+      if (naohBeforeTick_) Text2(6).SetText(*naohBeforeTick_);
       const bool coFlow = state_.PlantConfig.AnionRegenSys == core::regen::CoFlow;
       Text2(5).SetText(
           Num(OfferedLevel(Default(coFlow ? core::Defaults::DealkSbaCoNacl : core::Defaults::DealkSbaRevNacl), 2)));

@@ -747,8 +747,8 @@ TEST_F(InPutParamTest, NaohAddedToTheBrineIsTwelvePerCentOfTheDosage) {
 }
 
 // A dealkaliser's NaOH ticked and taken back leaves the window as its standard values set it:
-// the brine's caption and the dealkaliser's own NaCl dosage, not the scavenger's (beyond the range
-// of the resin, which the confirmation then refuses).
+// the brine's caption, the NaOH box as it was and the dealkaliser's own NaCl dosage, not the
+// scavenger's (beyond the range of the resin, which the confirmation then refuses).
 TEST_F(InPutParamTest, NaohTakenBackLeavesTheDealkaliserAsItsStandardValues) {
   using namespace core::Defaults;
   std::vector<double> table(core::WorkingStores::DefaultRecordCount);
@@ -766,13 +766,14 @@ TEST_F(InPutParamTest, NaohTakenBackLeavesTheDealkaliserAsItsStandardValues) {
     w.PicBulb_Click();
     const std::string caption = w.Label2(0).Caption();
     const std::string dosage = w.Text2(5).Text();
+    const std::string naoh = w.Text2(6).Text();
     EXPECT_EQ(dosage, system == core::regen::CoFlow ? "150" : "120");
     w.ChkAddOH.SetValue(1);
     EXPECT_EQ(w.Text2(6).Text(), system == core::regen::CoFlow ? "18" : "14");
     w.ChkAddOH.SetValue(0);
     EXPECT_EQ(w.Label2(0).Caption(), caption);
     EXPECT_EQ(w.Text2(5).Text(), dosage);
-    EXPECT_EQ(w.Text2(6).Text(), "0");
+    EXPECT_EQ(w.Text2(6).Text(), naoh);
   }
 }
 
