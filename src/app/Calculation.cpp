@@ -240,16 +240,24 @@ void Calculation::PrepareNew() {
   step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
-// Whether every volume tuned is one of a train, or the softener's: those are sized again until
-// they stand on the water of their own regeneration, whatever the run starts from.
+// Whether every volume tuned is one of a train, the softener's or the single SBA's of a
+// dealkaliser or a nitrate line: those are sized again until they stand on the water of their own
+// regeneration, whatever the run starts from.
 bool Calculation::TunesTrainsOnly() {
   core::WorkingStores& stores = app_.Stores();
   namespace C = core::StoCusPz;
   const core::PlantConfig& c = state_.PlantConfig;
-  if (state_.RunState.ProcessCode == core::process::Softening) {
-    return stores.ReadCustomValue(C::TuneSacVolume) > 0 && stores.ReadCustomValue(C::TuneWacVolume) <= 0 &&
-           stores.ReadCustomValue(C::TuneWbaVolume) <= 0 && stores.ReadCustomValue(C::TuneSbaVolume) <= 0 &&
-           stores.ReadCustomValue(C::TuneScavengerVolume) <= 0;
+  const std::int16_t process = state_.RunState.ProcessCode;
+  const auto tunedAlone = [&](std::int16_t tuned) {
+    for (std::int16_t other :
+         {C::TuneSacVolume, C::TuneWacVolume, C::TuneWbaVolume, C::TuneSbaVolume, C::TuneScavengerVolume}) {
+      if ((stores.ReadCustomValue(other) > 0) != (other == tuned)) return false;
+    }
+    return true;
+  };
+  if (process == core::process::Softening) return tunedAlone(C::TuneSacVolume);
+  if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval) {
+    return tunedAlone(C::TuneSbaVolume);
   }
   const bool cation = stores.ReadCustomValue(C::TuneWacVolume) > 0 || stores.ReadCustomValue(C::TuneSacVolume) > 0;
   const bool anion = stores.ReadCustomValue(C::TuneWbaVolume) > 0 || stores.ReadCustomValue(C::TuneSbaVolume) > 0;

@@ -919,6 +919,13 @@ std::vector<MessageEntry> BuildCatalogue() {
           "and no vessel is designed.\n"
           "Please raise the net flow rate per line or the time between two regenerations\n"
           "in the plant window.")}},
+      {M(DealkCapacityNotAboveZero),
+       {F(OkExclamation,
+          "The operating capacity of the dealkalisation resin {Arg} is 0 or below at the NaCl dosage\n"
+          "asked: with NaOH added to the brine, the chloride of this feed water is too high for it,\n"
+          "and no volume of the resin takes up the alkalinity.\n"
+          "Please lower the NaCl regeneration dosage or leave out the NaOH added to the brine\n"
+          "in the design-parameter dialog, or check the feed water analysis.")}},
   };
 }
 

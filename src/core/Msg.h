@@ -187,5 +187,6 @@ inline constexpr int AnionPairNoDesign = 238;
 inline constexpr int ReadyBedNoSeparateVessels = 239;
 inline constexpr int ResinBeyondProjectFile = 240;
 inline constexpr int ResinTooLittleForBed = 241;
+inline constexpr int DealkCapacityNotAboveZero = 242;
 
 }  // namespace plz::core::Msg

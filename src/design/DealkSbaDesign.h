@@ -28,6 +28,7 @@ struct DealkSbaDesign {
   double WallThickness = 0;
   double WaterViscosity = 0;  // cP
   core::Flag VesselWidened = core::FlagFalse;
+  double TunedAddition = 0;  // the regeneration water a tuned volume's capacity was worked out on
 };
 
 }  // namespace plz::design

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
@@ -24,6 +27,15 @@ resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resi
 bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
 
 }  // namespace
+
+// The capacity with NaOH in the brine falls with the feed chloride and, at a high NaCl dosage,
+// comes out at 0 or below: no volume of the resin is sized, and the engineer is told what to change.
+void RefuseCapacityNotAboveZero(DesignContext& ctx, double capacity) {
+  if (capacity > 0) return;
+  const auto& m = Model(ctx);
+  throw core::DesignRefused(core::Msg::DealkCapacityNotAboveZero, "dealkalisation capacity not above 0",
+                            core::TrimText(m.GradeResin + " " + m.NameResin));
+}
 
 void DesignDealkSba(DesignContext& ctx) {
   DealkSbaDesign& r = ctx.Records.DealkSbaDesign;
@@ -96,6 +108,7 @@ void EvalDealkCapacity(DesignContext& ctx) {
   r.IonicLoad = fw.FreeCo2 / 44 * F(u.Concentration) + fw.TotalAnions - fw.Chloride;
   if (TunedVolume(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
+    r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     r.OperatingCapacity = CheckedDiv(r.IonicLoad * throughput, r.ResinVolume);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
       r.RegenLevel = CheckedDiv(ctx.Stores.ReadRegenValue(core::StoRegVa::NaclAmount), r.ResinVolume);
@@ -107,6 +120,7 @@ void EvalDealkCapacity(DesignContext& ctx) {
     m.BaseCapSBA = r.CausticLevel > 0 ? m.f_BaseCapSBA_DeALK_With_OH(r.RegenLevel, fw.Chloride)
                                       : m.f_BaseCapSBA_DeALK(r.RegenLevel, fw.Chloride);
     r.OperatingCapacity = r.SafetyFactor * m.BaseCapSBA;
+    RefuseCapacityNotAboveZero(ctx, r.OperatingCapacity);
     r.ResinVolume = CheckedDiv(r.IonicLoad * throughput, r.OperatingCapacity);
   }
   r.RegenerantAmount = r.RegenLevel * r.ResinVolume;

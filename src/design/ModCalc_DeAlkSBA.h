@@ -18,5 +18,8 @@ void RunDealkLoop(DesignContext& ctx);
 void EvalDealkCapacity(DesignContext& ctx);
 bool CheckDealkOrganics(DesignContext& ctx);
 bool ShowDealkWarning(DesignContext& ctx);
+// Ends the calculation at the message that names the resin when its operating capacity is 0 or
+// below (a new plant or one in place).
+void RefuseCapacityNotAboveZero(DesignContext& ctx, double capacity);
 
 }  // namespace plz::design

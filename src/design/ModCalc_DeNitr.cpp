@@ -144,16 +144,38 @@ void RunNitrateLoop(DesignContext& ctx) {
   NoteLoopCapReached(ctx);
 }
 
+namespace {
+
+// The share of the blend's total flow to be treated: mixed with the feed it gives 1 mg/l less
+// nitrate than the highest wanted.
+void BlendNetFlow(DesignContext& ctx, double leak) {
+  core::DesignState& s = ctx.State;
+  auto& plant = s.PlantInput;
+  const double n = s.FeedWater.Nitrate / F(s.UnitSystem.Concentration) * 62;
+  const double t = s.TreatedWaterSpec.EndConductivity;
+  plant.NetFlow = CheckedDiv((t - 1) * plant.TotalFlow - plant.TotalFlow * n, leak - n);
+}
+
+}  // namespace
+
 void EvalNitrateCapacity(DesignContext& ctx) {
   NitrateDesign& r = ctx.Records.NitrateDesign;
   core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   if (TunedVolume(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
-    r.OperatingCapacity = CheckedDiv(fw.Nitrate * Throughput(ctx), r.ResinVolume);
+    r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
       r.RegenLevel = CheckedDiv(ctx.Stores.ReadRegenValue(core::StoRegVa::NaclAmount), r.ResinVolume);
     }
+    // A tuned volume treats the share of a blend as an untuned pass works it out, so that a line
+    // reopened on its tuning does not take the net flow of the hidden box instead.
+    if (s.PlantInput.TotalFlow != 0) {
+      NitrateModel m = NitrateModelOf(ctx);
+      *m.LeakSBA = m.leakNo3(r.RegenLevel, s.RegenInput.RegenTempC);
+      BlendNetFlow(ctx, *m.LeakSBA);
+    }
+    r.OperatingCapacity = CheckedDiv(fw.Nitrate * Throughput(ctx), r.ResinVolume);
     r.RegenerantAmount = r.RegenLevel * r.ResinVolume;
     return;
   }
@@ -175,12 +197,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
     throw core::DesignRefused(core::Msg::NitrateCapacityNotAboveZero, "nitrate capacity not above 0",
                               NitrateResinName(ctx));
   }
-  auto& plant = s.PlantInput;
-  if (plant.TotalFlow != 0) {
-    const double n = fw.Nitrate / F(s.UnitSystem.Concentration) * 62;
-    const double t = spec.EndConductivity;
-    plant.NetFlow = CheckedDiv((t - 1) * plant.TotalFlow - plant.TotalFlow * n, *m.LeakSBA - n);
-  }
+  if (s.PlantInput.TotalFlow != 0) BlendNetFlow(ctx, *m.LeakSBA);
   r.ResinVolume = CheckedDiv(fw.Nitrate * Throughput(ctx), r.OperatingCapacity);
   r.RegenerantAmount = r.RegenLevel * r.ResinVolume;
 }

@@ -9,9 +9,10 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
-#include "design/ModCalc_DeNitr.h"  // NitrateModelOf
-#include "design/ModCalc_SACrvp.h"  // InVesselScan
-#include "design/ModCalc_SBA.h"     // AskSbaLoadWarning
+#include "design/ModCalc_DeAlkSBA.h"  // RefuseCapacityNotAboveZero
+#include "design/ModCalc_DeNitr.h"    // NitrateModelOf
+#include "design/ModCalc_SACrvp.h"    // InVesselScan
+#include "design/ModCalc_SBA.h"       // AskSbaLoadWarning
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
@@ -217,6 +218,8 @@ void EvalDealkCapacityExisting(DesignContext& ctx) {
   m.BaseCapSBA = r.CausticLevel > 0 ? m.f_BaseCapSBA_DeALK_With_OH(r.RegenLevel, fw.Chloride)
                                     : m.f_BaseCapSBA_DeALK(r.RegenLevel, fw.Chloride);
   r.OperatingCapacity = r.SafetyFactor * m.BaseCapSBA;
+  // As for a new plant: the resin in place takes up nothing, and the engineer is told what to change.
+  RefuseCapacityNotAboveZero(ctx, r.OperatingCapacity);
   r.RegenerantAmount = r.ResinVolume * r.RegenLevel;
   r.CausticAmount = r.ResinVolume * r.CausticLevel;
 }

@@ -507,13 +507,18 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       }
     } else if (process == p::DealkalisationSba) {
       const bool height = Call(loops.CheckDealkSwollenHeight, ctx);
-      if (!Within(r.SbaResinVolume, d.DealkSbaDesign.ResinVolume) || !height) {
+      // As the softener's: a tuned volume's capacity stands on the water of its own regeneration.
+      const bool tunedWater = Custom(ctx, core::StoCusPz::TuneSbaVolume) &&
+                              !SameWater(d.DealkSbaDesign.TunedAddition, 0, r.SbaGrossAddition);
+      if (!Within(r.SbaResinVolume, d.DealkSbaDesign.ResinVolume) || !height || tunedWater) {
         Run(loops.RunDealkLoop, ctx);
         stable = false;
       }
     } else if (process == p::NitrateRemoval) {
       const bool height = Call(loops.CheckNitrateSwollenHeight, ctx);
-      if (!Within(r.SbaResinVolume, d.NitrateDesign.ResinVolume) || !height) {
+      const bool tunedWater = Custom(ctx, core::StoCusPz::TuneSbaVolume) &&
+                              !SameWater(d.NitrateDesign.TunedAddition, 0, r.SbaGrossAddition);
+      if (!Within(r.SbaResinVolume, d.NitrateDesign.ResinVolume) || !height || tunedWater) {
         Run(loops.RunNitrateLoop, ctx);
         stable = false;
       }

@@ -28,6 +28,7 @@ struct NitrateDesign {
   double WallThickness = 0;
   double WaterViscosity = 0;  // cP
   core::Flag VesselWidened = core::FlagFalse;
+  double TunedAddition = 0;  // the regeneration water a tuned volume's capacity was worked out on
   // The engineer's answer to the organics warning in this design (scan_memo codes): the loop and
   // the regeneration pass that follow take it without asking again.
   std::int16_t OrganicsAnswer = core::scan_memo::None;

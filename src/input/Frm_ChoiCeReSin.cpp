@@ -374,7 +374,13 @@ void Frm_ChoiCeReSin::LstSAC_Click() {
   core::StepGuard steps(Skips());
   steps.Run([&] { ReadChoices(); });
   steps.Run([&] {
-    if (stores_.ReadWarnFlag(core::StoWarn::SacSodiumFormOffered) == 0) {
+    const std::int16_t process = state_.RunState.ProcessCode;
+    if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
+      // A softener's resin stays in the sodium form the window's load chose: a softening model
+      // notes no form it is offered in.
+      option1(0).SetEnabled(false);
+      option1(1).SetValue(true);
+    } else if (stores_.ReadWarnFlag(core::StoWarn::SacSodiumFormOffered) == 0) {
       option1(0).SetValue(true);
       option1(1).SetEnabled(false);
     } else {

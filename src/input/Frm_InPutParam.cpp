@@ -426,6 +426,7 @@ void Frm_InPutParam::Form_Load() {
   DerivedDosage = 0;
   cationGiven_ = {};
   anionGiven_ = {};
+  naohBeforeTick_.reset();
   Rejected = core::FlagFalse;
   setUp_ = false;
   services_.CenterOnMainFormHigh(*this);
@@ -790,15 +791,26 @@ void Frm_InPutParam::ChkAddOH_Click() {
   if (ChkAddOH.Value() == 1) {
     Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + "% and NaOH " + Num(regen.NaohConc) +
                          "%");
+    naohBeforeTick_ = Text2(6).Text();
     Text2(6).SetText(Fmt(0.12 * Val(Text2(5)), Metric() ? "##0" : "#0.0"));
     LblOHtoBrine.SetLeft(7900);
     LblOHtoBrine.SetCaption(Text2(6).Text());
     LblOHtoBrine.SetVisible(true);
     Text2(6).SetVisible(false);
   } else {
-    Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + "%");
+    // The caption as the window's set-up writes it (" %"), so that a tick taken back leaves it so.
+    Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + " %");
     Text2(6).SetText("0");
-    Text2(5).SetText(Fmt(OfferedLevel(Default(core::Defaults::ScavNaclAlone), 3), "##0.0"));
+    if (Process() == core::process::DealkalisationSba) {
+      // A dealkaliser's NaOH box as it stood before the tick (empty in a new design), and the
+      // brine alone its own standard dosage, not the scavenger's, which its resin's range may refuse.
+      if (naohBeforeTick_) Text2(6).SetText(*naohBeforeTick_);
+      const bool coFlow = state_.PlantConfig.AnionRegenSys == core::regen::CoFlow;
+      Text2(5).SetText(
+          Num(OfferedLevel(Default(coFlow ? core::Defaults::DealkSbaCoNacl : core::Defaults::DealkSbaRevNacl), 2)));
+    } else {
+      Text2(5).SetText(Fmt(OfferedLevel(Default(core::Defaults::ScavNaclAlone), 3), "##0.0"));
+    }
     LblOHtoBrine.SetVisible(false);
     Text2(6).SetVisible(true);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/Codes.h"
@@ -75,6 +76,8 @@ class Frm_InPutParam : public ui::Form {
   };
   GivenLevel cationGiven_;
   GivenLevel anionGiven_;
+  // The NaOH box of a dealkaliser as it stood before "Add NaOH to NaCl brine" was ticked.
+  std::optional<std::string> naohBeforeTick_;
   // The given level while the amount and dosage boxes show what it wrote, else 0.
   static double Unchanged(const GivenLevel& given, const ui::TextBox& amount, const ui::TextBox& dosage);
 

@@ -529,7 +529,16 @@ void Frm_PlantParam::Option6_Click(int index) {
     });
     steps.Run([&] { ValPlant(0).SetVisible(false); });
   } else {
-    steps.Run([&] { Label22(0).SetCaption("Net flow rate to be treated per line"); });
+    // The flow per line as the window's set-up names it for the design type, so that the entry
+    // taken back leaves the caption as it was ("Gross flow rate per line" in an evaluation).
+    steps.Run([&] {
+      const std::int16_t designType = state_.RunState.DesignType;
+      Label22(0).SetCaption(designType == core::design_type::Evaluation ? "Gross flow rate per line"
+                            : designType == core::design_type::Retrofit ||
+                                    designType == core::design_type::NewPlantCustomVessels
+                                ? "Maximum gross flow rate per line"
+                                : "Net flow rate per line");
+    });
     steps.Run([&] { ValPlant(0).SetVisible(true); });
     steps.Run([&] { ValPlant(6).SetVisible(false); });
   }

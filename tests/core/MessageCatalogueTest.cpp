@@ -29,7 +29,7 @@ class FakeContext : public MessageContext {
 
 TEST(MessageCatalogue, NumbersAreSortedUniqueAndNamed) {
   const auto& all = MessageCatalogue();
-  ASSERT_EQ(all.size(), 183u);
+  ASSERT_EQ(all.size(), 184u);
   for (size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1].Number, all[i].Number) << all[i].Name;
   std::set<std::string_view> names;
   for (const auto& e : all) {

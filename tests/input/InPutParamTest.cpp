@@ -746,6 +746,37 @@ TEST_F(InPutParamTest, NaohAddedToTheBrineIsTwelvePerCentOfTheDosage) {
   EXPECT_TRUE(w.Text2(6).Visible());
 }
 
+// A dealkaliser's NaOH ticked and taken back leaves the window as its standard values set it:
+// the brine's caption, the NaOH box as it was and the dealkaliser's own NaCl dosage, not the
+// scavenger's (beyond the range of the resin, which the confirmation then refuses).
+TEST_F(InPutParamTest, NaohTakenBackLeavesTheDealkaliserAsItsStandardValues) {
+  using namespace core::Defaults;
+  std::vector<double> table(core::WorkingStores::DefaultRecordCount);
+  table[DealkSbaRevNacl - 1] = 120;
+  table[DealkSbaCoNacl - 1] = 150;
+  table[ScavNaclAlone - 1] = 200;
+  table[SafetySba - 1] = 0.9;
+  stores.WriteDefaultTable(true, table);
+  for (const std::int16_t system : {core::regen::CoFlow, core::regen::AirBlock}) {
+    SCOPED_TRACE(system);
+    state.RunState.ProcessCode = core::process::DealkalisationSba;
+    state.PlantConfig.AnionRegenSys = system;
+    Frm_InPutParam& w = Open("SBA");
+    w.Show();
+    w.PicBulb_Click();
+    const std::string caption = w.Label2(0).Caption();
+    const std::string dosage = w.Text2(5).Text();
+    const std::string naoh = w.Text2(6).Text();
+    EXPECT_EQ(dosage, system == core::regen::CoFlow ? "150" : "120");
+    w.ChkAddOH.SetValue(1);
+    EXPECT_EQ(w.Text2(6).Text(), system == core::regen::CoFlow ? "18" : "14");
+    w.ChkAddOH.SetValue(0);
+    EXPECT_EQ(w.Label2(0).Caption(), caption);
+    EXPECT_EQ(w.Text2(5).Text(), dosage);
+    EXPECT_EQ(w.Text2(6).Text(), naoh);
+  }
+}
+
 // A standard level outside the resin's range is offered as the nearest end of that range, so
 // that the default button never fills in a value its own confirmation refuses.
 TEST_F(InPutParamTest, TheDefaultButtonOffersOnlyLevelsTheCheckAccepts) {
