@@ -45,3 +45,9 @@ add_option_road_test(
 add_option_road_test(
   scenario.options.unbalanced-feed unbalanced-feed.txt 04-dealkalisation-sba
   "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the window Frm_FeedWaTer showed option2\\(0\\), option2\\(1\\), option2\\(2\\) and went on again with CmdNext\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: the window Frm_FeedWaTer showed option2\\(0\\), option2\\(1\\), option2\\(2\\) and went on again with CmdNext\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed")
+# A design-parameter dialog whose bulb puts back the defaults the walk changed (the scavenger's
+# brine without NaOH): after the walk, each acknowledged dialog takes the walk's values again
+# before its OK, and the calculation through the dialogs designs the same plant.
+add_option_road_test(
+  scenario.options.dialogs-again dialogs-again.txt 14-organic-scavenger
+  "metric-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: set Frm_InPutParam.ChkAddOH to off again before Frm_InPutParam.Command1\n.*us-[0-9a-f]+: design complete\n(  [^\n]*\n)*  answered: set Frm_InPutParam.ChkAddOH to off again before Frm_InPutParam.Command1\n.*2 configurations played\n  property 1: 0 failed\n  property 2: 0 failed\n  property 3: 0 failed\n  property 4: 0 failed\n  property 5: 0 failed\n  property 6: 0 failed")

@@ -697,6 +697,35 @@ void SetOptions(ui::Form& form, Chooser& chooser, Play& play, const ui::Control*
   ++play.Visits[Lower(form.Name())];
 }
 
+// After the walk, a window the road acknowledges (a design-parameter dialog of the calculation
+// through the dialogs, whose bulb puts its defaults back) has each option the walk set take that
+// value again before its OK, as an engineer keeping the same design sets them again; no option
+// takes a new value here. Again while a value set shows or enables another (bounded).
+void SetAsWalked(ui::Form& form, Play& play, const std::string& button) {
+  for (int pass = 0; pass < 4 && form.IsShown(); ++pass) {
+    bool setAgain = false;
+    std::set<std::string> groups;
+    const std::vector<ui::Control*> controls = form.Controls();
+    for (ui::Control* c : controls) {
+      if (!form.IsShown()) return;
+      const auto option = ReadOption(form, c, controls, groups);
+      if (!option) continue;
+      const Point& now = option->Now;
+      const auto met =
+          std::find_if(play.Points.begin(), play.Points.end(), [&](const Point& p) { return p.Name == now.Name; });
+      if (met == play.Points.end() || met->Current < 0) continue;
+      const std::string& value = met->Values[static_cast<std::size_t>(met->Current)];
+      const auto at = std::find(now.Values.begin(), now.Values.end(), value);
+      if (at == now.Values.end() || static_cast<int>(at - now.Values.begin()) == now.Current) continue;
+      const std::string note = "set " + now.Name + " to " + value + " again before " + form.Name() + "." + button;
+      if (std::find(play.Answers.begin(), play.Answers.end(), note) == play.Answers.end()) play.Answers.push_back(note);
+      option->Set(static_cast<int>(at - now.Values.begin()));
+      setAgain = true;
+    }
+    if (!setAgain) return;
+  }
+}
+
 // The texts the walk types, kept by window and box array for FillFromWalk.
 void KeepTyped(const std::vector<Token>& words, Play& play) {
   if (words.size() < 3 || !EqualNoCase(words[0].Text, "type")) return;
@@ -1068,9 +1097,13 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     }
   });
   // A design-parameter dialog the road acknowledges has its options set before its OK, as the
-  // windows of the walk before their buttons.
+  // windows of the walk before their buttons; after the walk, to the values the walk set.
   runner.BeforeEachAcknowledgedClick([&chooser, &play](Runner&, ui::Form& form, const std::string& button) {
-    if (!play.Walking || !IsGoOn(button) || !form.IsShown()) return;
+    if (!IsGoOn(button) || !form.IsShown()) return;
+    if (!play.Walking) {
+      SetAsWalked(form, play, button);
+      return;
+    }
     if (play.DialogOptions) SetOptions(form, chooser, play, form.Find(button));
     KeepOrTypeFigures(form, play);
   });
