@@ -11,7 +11,8 @@ std::vector<ShownCaption> UnlikeSavedDesign(const results::DesignSheet& sheet, c
   // cell shown before.
   return UnlikeSavedCells(
       sheet.Cells,
-      [&enc](int k, const std::string& back) { return results::FormatDesignCell(k, back, enc.Separators(), true); }, enc);
+      [&enc](int k, const std::string& back) { return results::FormatDesignCell(k, back, enc.Separators(), true); },
+      enc);
 }
 
 void PutShownDesign(results::DesignSheet& sheet, const std::vector<ShownCaption>& shown, const LineEncoder& enc) {

@@ -620,8 +620,7 @@ void PerformanceResults::FormatResultLabels(bool shown) {
   }
 }
 
-std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps,
-                             bool shown) {
+std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps, bool shown) {
   const auto value = core::ReadNumber(text, seps);
   if (!value) return text;
   // Formatted again, a cell gives what it gave.
