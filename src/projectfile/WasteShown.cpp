@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "design/Modcalc_WasTe.h"
 
@@ -81,6 +82,23 @@ void PutShownDsnWaste(results::SingleLineRegenSheet& sheet, const std::vector<Sh
     sheet.High[r] = cells[r];
     sheet.Low[r] = cells[results::kDsnWasteRows + r];
   }
+}
+
+namespace {
+constexpr std::size_t kDsnStepCells =
+    static_cast<std::size_t>(results::dsn_regen_cell::Steps) * static_cast<std::size_t>(results::dsn_regen_col::Count);
+}  // namespace
+
+std::vector<ShownCaption> UnlikeSavedDsnRegen(const results::SingleLineRegenSheet& sheet, const LineEncoder& enc) {
+  const std::span<const std::string> cells(sheet.Cells.data(), kDsnStepCells);
+  // The reload takes a cell as read, a 0 as empty.
+  return UnlikeSavedCells(
+      cells, [](int, const std::string& back) { return back == "0" ? std::string() : back; }, enc);
+}
+
+void PutShownDsnRegen(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                      const LineEncoder& enc) {
+  PutShownCells(std::span<std::string>(sheet.Cells.data(), kDsnStepCells), shown, enc);
 }
 
 }  // namespace plz::projectfile
