@@ -5,6 +5,7 @@
 #include <span>
 
 #include "design/Modcalc_WasTe.h"
+#include "results/SheetRules.h"
 
 namespace plz::projectfile {
 
@@ -91,9 +92,11 @@ constexpr std::size_t kDsnStepCells =
 
 std::vector<ShownCaption> UnlikeSavedDsnRegen(const results::SingleLineRegenSheet& sheet, const LineEncoder& enc) {
   const std::span<const std::string> cells(sheet.Cells.data(), kDsnStepCells);
-  // The reload takes a cell as read, a 0 as empty.
+  // The reload formats what it read as a new design shows it, a 0 empty.
   return UnlikeSavedCells(
-      cells, [](int, const std::string& back) { return back == "0" ? std::string() : back; }, enc);
+      cells,
+      [&enc](int, const std::string& back) { return results::SingleLineCellText(back, false, false, enc.Separators()); },
+      enc);
 }
 
 void PutShownDsnRegen(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
