@@ -95,7 +95,9 @@ std::vector<ShownCaption> UnlikeSavedDsnRegen(const results::SingleLineRegenShee
   // The reload formats what it read as a new design shows it, a 0 empty.
   return UnlikeSavedCells(
       cells,
-      [&enc](int, const std::string& back) { return results::SingleLineCellText(back, false, false, enc.Separators()); },
+      [&enc](int, const std::string& back) {
+        return results::SingleLineCellText(back, false, false, enc.Separators());
+      },
       enc);
 }
 
