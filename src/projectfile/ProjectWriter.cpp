@@ -925,7 +925,9 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
     out.push_back(ShownCaptionsLine(UnlikeSavedDsnWaste(regen, wasteForm, enc_)));
     // The changes the next calculation with the same parameters takes (older files: "Nothing").
     out.push_back(DesignEditsLine(GatherDesignEdits(state_, stores_, ui_)));
-    Nothing(out, 7);
+    // The captions of the step cells their saved numbers do not bring back (older files: "Nothing").
+    out.push_back(ShownCaptionsLine(UnlikeSavedDsnRegen(regen, enc_)));
+    Nothing(out, 6);
   });
 }
 

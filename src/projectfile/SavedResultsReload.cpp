@@ -690,8 +690,14 @@ void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode
     }
   }
   for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
+    const std::string flowLine(in.Next());
+    const std::string capacityLine(in.Next());
+    const std::string flowText = Decoded(flowLine, leak);
+    // The hours of a row with a flow come back as shown: a "0" there is a run below one hour.
+    const std::string capacityText = leak == Decode::Positive && !flowText.empty() ? Decoded(capacityLine, Decode::Cell)
+                                                                                   : Decoded(capacityLine, leak);
     for (const bool flow : {true, false}) {
-      in.Then([this, i, flow, text = Decoded(in.Next(), leak)] {
+      in.Then([this, i, flow, text = flow ? flowText : capacityText] {
         const input::ShownCondensate condensate(context_.Ui);
         // An empty saved row leaves an unloaded window so: the print keeps the design's own case.
         if (text.empty() && condensate.LoadedLeak() == nullptr) return;
@@ -1022,7 +1028,18 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   PutDsnRegen(in, &Sheet::Low, 0, 5, Decode::Cell);
   // The waste cells' captions (a file written before they were kept holds "Nothing" there).
   in.Then([this, wasteShown = ReadShownCaptionsLine(in.Next())] { FormatDsnWaste(wasteShown); });
+  in.Skip(1);  // the design edits, read with the project's options
+  in.Then([this, regenShown = ReadShownCaptionsLine(in.Next())] { PutShownDsnRegen(regenShown); });
   Apply(context_.Ui.Skips(), in.Plan());
+}
+
+void SavedResultsReload::PutShownDsnRegen(const std::vector<ShownCaption>& kept) {
+  const results::SingleLineRegenSheet* shown =
+      sheets_.LoadWindow(results::page::SingleLineRegen) ? &sheets_.SingleLineRegen() : nullptr;
+  if (shown == nullptr || kept.empty()) return;
+  results::SingleLineRegenSheet sheet = *shown;
+  projectfile::PutShownDsnRegen(sheet, kept, LineEncoder(Dec().Separators()));
+  sheets_.Put(sheet);
 }
 
 void SavedResultsReload::FillOlderDsn(Cursor& in) {

@@ -97,6 +97,7 @@ class SavedResultsReload {
   void FormatWaste(const std::vector<ShownCaption>& shown);
   // The same for the waste block of the single-line flow sheet, with the captions the file kept.
   void FormatDsnWaste(const std::vector<ShownCaption>& kept);
+  void PutShownDsnRegen(const std::vector<ShownCaption>& kept);
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
   using Polish = results::PolishResultsSheet;
   template <std::size_t N>

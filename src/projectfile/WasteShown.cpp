@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "design/Modcalc_WasTe.h"
+#include "results/SheetRules.h"
 
 namespace plz::projectfile {
 
@@ -81,6 +83,27 @@ void PutShownDsnWaste(results::SingleLineRegenSheet& sheet, const std::vector<Sh
     sheet.High[r] = cells[r];
     sheet.Low[r] = cells[results::kDsnWasteRows + r];
   }
+}
+
+namespace {
+constexpr std::size_t kDsnStepCells =
+    static_cast<std::size_t>(results::dsn_regen_cell::Steps) * static_cast<std::size_t>(results::dsn_regen_col::Count);
+}  // namespace
+
+std::vector<ShownCaption> UnlikeSavedDsnRegen(const results::SingleLineRegenSheet& sheet, const LineEncoder& enc) {
+  const std::span<const std::string> cells(sheet.Cells.data(), kDsnStepCells);
+  // The reload formats what it read as a new design shows it, a 0 empty.
+  return UnlikeSavedCells(
+      cells,
+      [&enc](int, const std::string& back) {
+        return results::SingleLineCellText(back, false, false, enc.Separators());
+      },
+      enc);
+}
+
+void PutShownDsnRegen(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                      const LineEncoder& enc) {
+  PutShownCells(std::span<std::string>(sheet.Cells.data(), kDsnStepCells), shown, enc);
 }
 
 }  // namespace plz::projectfile

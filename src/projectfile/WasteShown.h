@@ -43,4 +43,12 @@ std::vector<ShownCaption> UnlikeSavedDsnWaste(const results::SingleLineRegenShee
 void PutShownDsnWaste(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
                       const LineEncoder& enc);
 
+// The step cells of the single-line flow sheet come back as their thousandths read, formatted as
+// a new design shows them ("0.0099" saved as 10 shows "0.010", a 0 empty): the captions of those
+// that would not, keyed "c<cell>", on a padding line of the single-line section after the design
+// edits.
+std::vector<ShownCaption> UnlikeSavedDsnRegen(const results::SingleLineRegenSheet& sheet, const LineEncoder& enc);
+void PutShownDsnRegen(results::SingleLineRegenSheet& sheet, const std::vector<ShownCaption>& shown,
+                      const LineEncoder& enc);
+
 }  // namespace plz::projectfile

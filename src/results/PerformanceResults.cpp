@@ -125,10 +125,10 @@ void PerformanceResults::LoadSaved(core::StepGuard& steps) {
     // The saved cells come without the fill that asks each model its swelling; a fine tuning
     // of these results re-runs the design, whose tuned volumes are divided by it.
     StoreSwellings(steps);
-    FormatResultLabels();
+    FormatResultLabels(true);
   } else if (process == core::process::PlatingRinse) {
     // They take the format a calculation gives them too.
-    FormatResultLabels();
+    FormatResultLabels(true);
   }
 }
 
@@ -601,27 +601,30 @@ void PerformanceResults::Complete(bool filled) {
   steps.Run([&] { overview_.Unload(); });
   for (int col : kVolumeColumns) {
     steps.Run([&] {
-      if (Num(design_row::Volume, col) == 0) Put(design_row::Volume, col, std::string());
+      // Cells kept from the pass before are shown already: a "0" there is a volume below one unit.
+      if (filled && Num(design_row::Volume, col) == 0) Put(design_row::Volume, col, std::string());
     });
   }
-  FormatResultLabels();
+  FormatResultLabels(!filled);
   steps.Run([&] { window_.Show(); });
 }
 
-void PerformanceResults::FormatResultLabels() {
+void PerformanceResults::FormatResultLabels(bool shown) {
   const core::NumberSeparators seps = Seps();
   for (int i = 0; i < kDesignCellCount; ++i) {
     core::SkipOnFailure(window_.Skips(), [&] {
       const std::string& text = window_.Cell(i);
       if (!core::ReadNumber(text, seps)) return;
-      window_.SetCell(i, FormatDesignCell(i, text, seps));
+      window_.SetCell(i, FormatDesignCell(i, text, seps, shown));
     });
   }
 }
 
-std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps) {
+std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps, bool shown) {
   const auto value = core::ReadNumber(text, seps);
   if (!value) return text;
+  // Formatted again, a cell gives what it gave.
+  if (shown && *value == 0 && !text.empty() && text.front() != '-') return text;
   if (*value <= 0) return "";
   if (IsDesignVolumeCell(index)) return core::Format(*value, "#,##0", seps);
   return core::FormatByMagnitude(*value, ResultCellPattern, seps);

@@ -93,8 +93,9 @@ class PerformanceResults {
   // The gross service flow per resin volume of every exchanger against its resin's limit: sets
   // the flow-rate warnings, clears none.
   void CheckBvPerHour();
-  // Every cell: numeric and not above 0 becomes empty, other numbers by magnitude.
-  void FormatResultLabels();
+  // Every cell: numeric and not above 0 becomes empty, other numbers by magnitude. Cells already
+  // shown (`shown`) keep a 0 they show: only a positive figure shows one after a format.
+  void FormatResultLabels(bool shown = false);
 
  private:
   core::NumberSeparators Seps() const;
@@ -143,7 +144,9 @@ double ServiceFlowLimit(const design::ResinSlots& slots, core::WarningResin resi
 // The number format of a performance cell by its magnitude ("#,##0" from 100).
 std::string ResultCellPattern(double value);
 // A performance cell as the window shows it: a number by its magnitude (a volume without
-// decimals), a 0 or less empty, a word as it stands.
-std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps);
+// decimals), a 0 or less empty, a word as it stands. A text already `shown` that reads 0 is a
+// positive figure shown rounded ("0", "0.0000": the zeros were emptied) and stays as it is.
+std::string FormatDesignCell(int index, const std::string& text, const core::NumberSeparators& seps,
+                             bool shown = false);
 
 }  // namespace plz::results

@@ -8,6 +8,7 @@
 #include "core/Codes.h"
 #include "core/NumberText.h"
 #include "projectfile/WasteShown.h"
+#include "results/SheetRules.h"
 #include "results/SingleLineSheet.h"
 #include "results/WasteSheet.h"
 
@@ -128,6 +129,51 @@ TEST(WasteShown, PutsBackOnlyWhatStandsForTheSavedNumber) {
   EXPECT_EQ(sheet.Low[row::Volume], "100.0");
   EXPECT_EQ(sheet.High[row::Volume], "100");
   EXPECT_EQ(sheet.Low[row::Calcium], "");
+}
+
+// The step cells of the single-line flow sheet come back from their thousandths, formatted as a
+// new design shows them: a figure those lose ("0.0099" shows "0.010", "0.0004" empty) is kept and
+// put back over what the reload made of it; the others, and a file without the captions, read as
+// they read.
+TEST(WasteShown, SingleLineStepCellsReadBackAsShown) {
+  const LineEncoder enc(kWasteSeps);
+  const LineDecoder dec(kWasteSeps);
+  auto reloaded = [&](const results::SingleLineRegenSheet& saved, const std::vector<ShownCaption>& shown) {
+    results::SingleLineRegenSheet back;
+    for (std::size_t k = 0; k < saved.Cells.size(); ++k) {
+      const std::string text = dec.Cell(enc.ResultText(saved.Cells[k]));
+      back.Cells[k] = text == "0" ? "" : text;
+    }
+    // The captions go back before the window formats its cells as a new design shows them.
+    PutShownDsnRegen(back, shown, enc);
+    for (std::string& cell : back.Cells) cell = results::SingleLineCellText(cell, false, false, kWasteSeps);
+    return back;
+  };
+  struct Case {
+    int cell;
+    const char* shown;
+    bool kept;
+    const char* older;  // what a file without the captions brings back
+  };
+  for (const Case& c : {Case{24, "0.0099", true, "0.010"}, Case{19, "0.0096", true, "0.010"},
+                        Case{0, "0.0004", true, ""}, Case{29, "0.010", false, "0.010"}, Case{44, "12.5", false, "12.5"},
+                        Case{3, "1,250", false, "1,250"}, Case{5, "", false, ""}}) {
+    SCOPED_TRACE(c.shown);
+    results::SingleLineRegenSheet sheet;
+    sheet.Cells[static_cast<std::size_t>(c.cell)] = c.shown;
+    const std::vector<ShownCaption> kept = UnlikeSavedDsnRegen(sheet, enc);
+    std::vector<ShownCaption> due;
+    if (c.kept) due.push_back({"c" + std::to_string(c.cell), c.shown});
+    EXPECT_EQ(kept, due);
+    EXPECT_EQ(reloaded(sheet, kept).Cells, sheet.Cells);
+    EXPECT_EQ(reloaded(sheet, {}).Cells[static_cast<std::size_t>(c.cell)], c.older);
+  }
+  // A caption that does not stand for the saved number, or names a cell past the steps, is passed over.
+  results::SingleLineRegenSheet sheet;
+  sheet.Cells[24] = "0.010";
+  PutShownDsnRegen(sheet, {{"c24", "0.0123"}, {"c45", "1"}, {"c99", "1"}}, enc);
+  EXPECT_EQ(sheet.Cells[24], "0.010");
+  EXPECT_EQ(sheet.Cells[45], "");
 }
 
 }  // namespace

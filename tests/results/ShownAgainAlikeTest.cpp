@@ -7,6 +7,7 @@
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "results/DesignSheet.h"
 #include "results/MechanicalResults.h"
 #include "results/MechanicalSheet.h"
 #include "results/PerformanceResults.h"
@@ -112,6 +113,37 @@ TEST(ShownAgainAlike, FiguresAtTheEdgesInTheFormOfWhatTheyRead) {
   }
   EXPECT_EQ(find("flow sheet and summary")("9,996", core::SeparatorsFor(',')), "10,0");
   EXPECT_EQ(find("performance")("0,1049", core::SeparatorsFor(',')), "0,100");
+}
+
+// A performance cell formatted once more, as the chain walked again and the saved results do,
+// shows what it showed: a positive figure that rounds to 0 keeps its "0" or "0.0000"; a cell that
+// reads 0 or less on the first format is emptied, as is a text that reads 0 only when unformatted.
+TEST(ShownAgainAlike, APerformanceCellFormattedAgainKeepsItsZero) {
+  constexpr int kVolume = DesignCell(design_row::Volume, column::Sac);
+  constexpr int kFlow = DesignCell(design_row::NetFlow, column::Sac);
+  struct Case {
+    int cell;
+    const char* in;
+    const char* shown;
+  };
+  for (const core::NumberSeparators seps : {core::SeparatorsFor('.'), core::SeparatorsFor(',')}) {
+    for (const Case& c : {Case{kVolume, "0.2", "0"}, Case{kVolume, "0.6", "1"}, Case{kVolume, "1234.5", "1,235"},
+                          Case{kFlow, "0.00003", "0.0000"}, Case{kFlow, "0.0042", "0.0042"}, Case{kVolume, "0", ""},
+                          Case{kFlow, "0", ""}, Case{kFlow, "-0.2", ""}, Case{kFlow, "None", "None"}}) {
+      std::string in = c.in, due = c.shown;
+      if (seps.decimal == ',') {
+        for (std::string* t : {&in, &due}) {
+          for (char& ch : *t) ch = ch == '.' ? ',' : ch == ',' ? '.' : ch;
+        }
+      }
+      const std::string shown = FormatDesignCell(c.cell, in, seps);
+      EXPECT_EQ(shown, due) << c.in;
+      EXPECT_EQ(FormatDesignCell(c.cell, shown, seps, true), shown) << c.in;
+      EXPECT_EQ(FormatDesignCell(c.cell, FormatDesignCell(c.cell, shown, seps, true), seps, true), shown) << c.in;
+    }
+    // Formatted again, a text that reads below 0 is still emptied.
+    EXPECT_EQ(FormatDesignCell(kFlow, "-0", seps, true), "");
+  }
 }
 
 }  // namespace
