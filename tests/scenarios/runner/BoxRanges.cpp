@@ -122,7 +122,6 @@ std::vector<TypedBox> TypedBoxes(const std::string& text) {
     box.At = static_cast<std::size_t>(m.position(4));
     box.Length = static_cast<std::size_t>(m.length(4));
     box.Figure = m[4].str();
-    box.Turn = turn;
     boxes.push_back(box);
   }
   return boxes;

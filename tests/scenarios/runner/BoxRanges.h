@@ -24,7 +24,6 @@ struct TypedBox {
   std::size_t At = 0;
   std::size_t Length = 0;  // of the figure's text
   std::string Figure;
-  int Turn = 1;  // how often the walk has typed the box, this time included
 };
 
 // The number boxes the walk types (the lines up to "options done").
