@@ -1,6 +1,7 @@
 # plz_unity(TARGET): compiled in batches of PLZ_UNITY_BATCH sources, one object each, when
-# PLZ_UNITY is on. The headers, templates and inline functions the sources share are then parsed,
-# instantiated and instrumented once a batch instead of once a source.
+# PLZ_UNITY is on (the program's areas and the test programs). The headers, templates and inline
+# functions the sources share are then parsed, instantiated and instrumented once a batch instead
+# of once a source.
 function(plz_unity target)
   if(PLZ_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PLZ_UNITY_BATCH})
@@ -59,6 +60,7 @@ function(plz_area name)
     target_include_directories(plz_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(plz_${name} PUBLIC ${A_DEPS})
     plz_area_pch(plz_${name} ${name} ${A_DEPS})
+    plz_unity(plz_${name})
   else()
     # An area whose first code has not landed yet.
     add_library(plz_${name} INTERFACE)
