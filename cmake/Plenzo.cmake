@@ -1,9 +1,10 @@
-# plz_unity(TARGET): compiled in batches of PLZ_UNITY_BATCH sources, one object each, when
-# PLZ_UNITY is on. The headers, templates and inline functions the sources share are then parsed,
-# instantiated and instrumented once a batch instead of once a source.
-function(plz_unity target)
+# plz_unity(TARGET BATCH): compiled in batches of BATCH sources, one object each, when PLZ_UNITY is
+# on (the program's areas and the test programs). The headers, templates and inline
+# functions the sources share are then parsed, instantiated and instrumented once a batch instead
+# of once a source.
+function(plz_unity target batch)
   if(PLZ_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PLZ_UNITY_BATCH})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
 endfunction()
 
@@ -59,6 +60,7 @@ function(plz_area name)
     target_include_directories(plz_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(plz_${name} PUBLIC ${A_DEPS})
     plz_area_pch(plz_${name} ${name} ${A_DEPS})
+    plz_unity(plz_${name} ${PLZ_UNITY_BATCH})
   else()
     # An area whose first code has not landed yet.
     add_library(plz_${name} INTERFACE)
@@ -85,7 +87,7 @@ function(plz_area_tests name)
   else()
     plz_shared_pch(test_${name} PLZ_PCH_TESTS ${PLZ_TEST_PCH})
   endif()
-  plz_unity(test_${name})
+  plz_unity(test_${name} ${PLZ_UNITY_TEST_BATCH})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
