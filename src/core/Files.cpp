@@ -262,7 +262,9 @@ bool SameNameNoCase(std::string_view a, std::string_view b) {
 
 std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
   std::error_code ec;
-  if (fs::exists(folder / fs::path(name), ec)) return folder / fs::path(name);
+  // Built once: the working stores look their files up at every record.
+  fs::path exact = folder / fs::path(name);
+  if (fs::exists(exact, ec)) return exact;
   std::optional<std::string> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string n = it->path().filename().string();
