@@ -132,7 +132,10 @@ TEST(ParseNumber, ThePlatformsNumericRules) {
       {"1E3", true, 1000, 1000},
       {"2.5e-2", true, 0.025, 0.25},
       {"1D2", true, 100, 100},
+      {"1e+5", true, 100000, 100000},
+      {"1,234e-1", true, 123.4, 0.1234},
       {"1E", false, 0, 0},
+      {"1e+", false, 0, 0},
       {"", false, 0, 0},
       {"   ", false, 0, 0},
       {".", false, 0, 0},
@@ -150,6 +153,10 @@ TEST(ParseNumber, ThePlatformsNumericRules) {
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kPoint), k.point) << "[" << k.text << "]";
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kComma), k.comma) << "[" << k.text << "] comma";
   }
+  // Some hundred digits typed into a box: a number up to the largest double, none beyond it.
+  EXPECT_DOUBLE_EQ(c::ParseNumber("1" + std::string(300, '0'), kPoint), 1e300);
+  EXPECT_DOUBLE_EQ(c::ParseNumber("0." + std::string(300, '0') + "1e300", kPoint), 0.1);
+  EXPECT_FALSE(c::IsNumeric(std::string(400, '9'), kPoint));
 }
 
 TEST(ReadPlainNumber, AQuantityAnEngineerMeans) {
