@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -265,11 +266,18 @@ std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view 
   // Built once: the working stores look their files up at every record.
   fs::path exact = folder / fs::path(name);
   if (fs::exists(exact, ec)) return exact;
+  // The names as the folder lists them, without a path built for each: a data folder of some
+  // hundred files is listed at many look-ups.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
   std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (SameNameNoCase(n, name) && (!best || LessNoCase(n, *best))) best = n;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view n = entry->d_name;
+    if (n == "." || n == ".." || !SameNameNoCase(n, name)) continue;
+    std::string found(n);
+    if (!best || LessNoCase(found, *best)) best = std::move(found);
   }
+  ::closedir(dir);
   if (!best) return std::nullopt;
   return folder / *best;
 }
