@@ -79,11 +79,13 @@ Pattern ParsePattern(std::string_view p) {
 
 std::string Grouped(const std::string& digits, char sep) {
   if (sep == '\0' || digits.size() <= 3) return digits;
-  std::string out;
+  // Each digit written straight into its place: a figure typed into a box may have some hundred.
+  std::string out(digits.size() + (digits.size() - 1) / 3, sep);
+  char* o = out.data();
   const std::size_t lead = digits.size() % 3;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += sep;
-    out += digits[i];
+    if (i > 0 && i >= lead && (i - lead) % 3 == 0) *o++ = sep;
+    *o++ = digits[i];
   }
   return out;
 }

@@ -92,6 +92,15 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
 TEST(Format, GroupingOnlyWhereTheProgramHasASeparator) {
   EXPECT_EQ(c::Format(1234567.5, "#,##0.0", {'.', '\0'}), "1234567.5");
   EXPECT_EQ(c::Format(1234567.5, "#,##0.0", {',', ' '}), "1 234 567,5");
+  // Groups of three from the point, whatever the count of digits before the first group.
+  const struct {
+    double value;
+    const char* grouped;
+  } cases[] = {{123, "123"}, {1234, "1,234"}, {12345, "12,345"}, {123456, "123,456"}, {1234567, "1,234,567"}};
+  for (const auto& k : cases) EXPECT_EQ(c::Format(k.value, "#,##0", kPoint), k.grouped) << k.value;
+  std::string thousands = "1";
+  for (int k = 0; k < 100; ++k) thousands += ",000";
+  EXPECT_EQ(c::Format(1e300, "#,##0", kPoint), thousands);
 }
 
 TEST(Format, NonFiniteValuesNeverBecomeText) {
