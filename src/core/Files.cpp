@@ -261,11 +261,29 @@ bool SameNameNoCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
+namespace {
+
+// folder / name, for a plain name in a folder built from the text at once: the working stores
+// look their files up at every record, and every path built is parsed into its parts.
+fs::path InFolder(const fs::path& folder, std::string_view name) {
+  const std::string& f = folder.native();
+  if (f.empty() || f.back() == '/' || name.empty() || name.find('/') != std::string_view::npos) {
+    return folder / fs::path(name);
+  }
+  std::string joined;
+  joined.reserve(f.size() + 1 + name.size());
+  joined += f;
+  joined += '/';
+  joined += name;
+  return fs::path(std::move(joined));
+}
+
+}  // namespace
+
 std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
-  std::error_code ec;
-  // Built once: the working stores look their files up at every record.
-  fs::path exact = folder / fs::path(name);
-  if (fs::exists(exact, ec)) return exact;
+  fs::path exact = InFolder(folder, name);
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
   // The names as the folder lists them, without a path built for each: a data folder of some
   // hundred files is listed at many look-ups.
   DIR* dir = ::opendir(folder.c_str());
@@ -279,11 +297,12 @@ std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view 
   }
   ::closedir(dir);
   if (!best) return std::nullopt;
-  return folder / *best;
+  return InFolder(folder, *best);
 }
 
 fs::path ResolveFileNoCase(const fs::path& folder, std::string_view name) {
-  return FindFileNoCase(folder, name).value_or(folder / fs::path(name));
+  if (std::optional<fs::path> found = FindFileNoCase(folder, name)) return std::move(*found);
+  return InFolder(folder, name);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -402,6 +402,12 @@ TEST(Files, FindsNamesWithoutRegardToCaseAndCreatesTheCanonicalOne) {
   EXPECT_FALSE(c::FindFileNoCase(tmp / "missing", "x").has_value());
   EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "currency.PLZ"), tmp / "Currency.plz");
   EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "DefoUSA.plz"), tmp / "DefoUSA.plz");
+  // A name no folder holds is put where the path operator puts it, letter for letter.
+  for (const fs::path& folder : {tmp / "none", fs::path("none"), fs::path("none/"), fs::path(""), fs::path("/")}) {
+    for (const char* name : {"DefoUSA.plz", "sub/DefoUSA.plz", ""}) {
+      EXPECT_EQ(c::ResolveFileNoCase(folder, name).native(), (folder / name).native()) << folder << " " << name;
+    }
+  }
 }
 
 TEST(Files, ListsByPatternSortedWithoutRegardToCase) {
