@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CalcError.h"
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 
 namespace c = plz::core;
@@ -86,6 +87,28 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
   for (const auto& k : cases) {
     EXPECT_EQ(c::Format(k.value, k.pattern, kPoint), k.point) << k.value << " " << k.pattern;
     EXPECT_EQ(c::Format(k.value, k.pattern, kComma), k.comma) << k.value << " " << k.pattern;
+  }
+}
+
+// The significant digits and the power of ten of a value, on both sides of one and at the ends of
+// the doubles.
+TEST(DecimalDigits, DigitsWithoutZerosAndTheExponentWithItsSign) {
+  const struct {
+    double value;
+    int significant;
+    bool negative;
+    const char* digits;
+    int exponent;
+  } cases[] = {
+      {1234.5, 15, false, "12345", 3}, {-0.00012, 15, true, "12", -4},    {100, 15, false, "1", 2},
+      {1e300, 15, false, "1", 300},    {-2.5e-300, 15, true, "25", -300}, {9.99996, 5, false, "1", 1},
+      {0.1, 15, false, "1", -1},       {0.1f, 7, false, "1", -1},         {0, 15, false, "", 0},
+  };
+  for (const auto& k : cases) {
+    const c::DecimalDigits d = c::ToDecimalDigits(k.value, k.significant);
+    EXPECT_EQ(d.negative, k.negative) << k.value;
+    EXPECT_EQ(d.digits, k.digits) << k.value;
+    EXPECT_EQ(d.exponent, k.exponent) << k.value;
   }
 }
 
