@@ -1,5 +1,6 @@
 #include "core/Cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace plz::core {
@@ -33,6 +34,10 @@ int ByteOf(char32_t c) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Plain ASCII, most lines of the program's files, is the same text in both.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char ch) { return static_cast<std::uint8_t>(ch) < 0x80; })) {
+    return std::string(bytes);
+  }
   std::string out;
   out.reserve(bytes.size());
   for (const char ch : bytes) {

@@ -1,5 +1,6 @@
 #include "core/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,12 +17,21 @@ DecimalDigits ToDecimalDigits(double value, int significant) {
   char buf[64];
   const auto res =
       std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-  const std::string text(buf, res.ptr);  // d.ddddde+xx
-  const auto e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i)
-    if (text[i] != '.') d.digits += text[i];
-  d.exponent = std::atoi(text.c_str() + e + 1);
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  // d.ddddde+xx: the digits without the point, then the exponent, read in place.
+  const char* const e = std::find(buf, res.ptr, 'e');
+  char digits[sizeof buf];
+  std::size_t n = 0;
+  for (const char* p = buf; p != e; ++p) {
+    if (*p != '.') digits[n++] = *p;
+  }
+  while (n > 0 && digits[n - 1] == '0') --n;
+  d.digits.assign(digits, n);
+  const char* p = e == res.ptr ? e : e + 1;
+  const bool negative = p != res.ptr && *p == '-';
+  if (p != res.ptr && (*p == '+' || *p == '-')) ++p;
+  int exponent = 0;
+  std::from_chars(p, res.ptr, exponent);
+  d.exponent = negative ? -exponent : exponent;
   return d;
 }
 

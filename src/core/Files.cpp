@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "core/Cp1252.h"
 #include "core/FileError.h"
@@ -98,9 +100,22 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) { SaveFile
 
 namespace {
 
-// The temporary file, then the rename; `sync` makes the file and the folder's entry durable.
-void WriteAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename,
-                     bool sync) {
+// All the bytes to the file; false with errno set when a write fails.
+bool WriteAll(int fd, const char* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t w = ::write(fd, bytes + done, count - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// The temporary file, filled by `fill` (false: it failed, errno set), then the rename; `sync`
+// makes the file and the folder's entry durable.
+void WriteAtomically(const fs::path& path, const std::function<bool(int fd)>& fill,
+                     const std::function<void()>& beforeRename, bool sync) {
   std::string name = ".";
   name += path.filename().string();
   name += ".XXXXXX";
@@ -109,14 +124,7 @@ void WriteAtomically(const fs::path& path, std::string_view bytes, const std::fu
   if (fd < 0) throw FileError(ErrnoText("Cannot save", path));
   struct stat old {};
   const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    ok = w > 0;
-    if (ok) done += static_cast<std::size_t>(w);
-  }
+  bool ok = ::fchmod(fd, mode) == 0 && fill(fd);
   ok = ok && (!sync || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (ok && beforeRename) beforeRename();
@@ -139,15 +147,53 @@ void WriteAtomically(const fs::path& path, std::string_view bytes, const std::fu
 }  // namespace
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename) {
-  WriteAtomically(path, bytes, beforeRename, true);
+  WriteAtomically(
+      path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, beforeRename, true);
 }
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes, Durability durability) {
-  WriteAtomically(path, bytes, {}, durability == Durability::Synced);
+  WriteAtomically(
+      path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, {}, durability == Durability::Synced);
 }
 
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
-  WriteAtomically(to, ReadWholeFile(from), {}, false);
+  // Opened without waiting, as ReadWholeFile opens: a named pipe is refused, never waited on.
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) throw FileError("File not found: " + from.string());
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    throw FileError("Cannot read " + from.string() + ": " +
+                    (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
+  }
+  // Piece by piece from the file into the temporary one: a copy never holds a whole picture in
+  // memory, and a start that seeds a fresh folder copies some megabytes.
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  std::vector<char> piece(
+      std::clamp<std::size_t>(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, 1, kPiece));
+  std::string readFailure;
+  try {
+    WriteAtomically(
+        to,
+        [&](int out) {
+          while (true) {
+            const ssize_t n = ::read(in, piece.data(), piece.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+              readFailure = ErrnoText("Cannot read", from);
+              return false;
+            }
+            if (n == 0) return true;
+            if (!WriteAll(out, piece.data(), static_cast<std::size_t>(n))) return false;
+          }
+        },
+        {}, false);
+  } catch (const FileError&) {
+    ::close(in);
+    if (!readFailure.empty()) throw FileError(readFailure);
+    throw;
+  }
+  ::close(in);
 }
 
 FolderGuard::FolderGuard(const fs::path& folder) {
@@ -215,20 +261,48 @@ bool SameNameNoCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(folder / fs::path(name), ec)) return folder / fs::path(name);
-  std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (SameNameNoCase(n, name) && (!best || LessNoCase(n, *best))) best = n;
+namespace {
+
+// folder / name, for a plain name in a folder built from the text at once: the working stores
+// look their files up at every record, and every path built is parsed into its parts.
+fs::path InFolder(const fs::path& folder, std::string_view name) {
+  const std::string& f = folder.native();
+  if (f.empty() || f.back() == '/' || name.empty() || name.find('/') != std::string_view::npos) {
+    return folder / fs::path(name);
   }
+  std::string joined;
+  joined.reserve(f.size() + 1 + name.size());
+  joined += f;
+  joined += '/';
+  joined += name;
+  return fs::path(std::move(joined));
+}
+
+}  // namespace
+
+std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
+  fs::path exact = InFolder(folder, name);
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
+  // The names as the folder lists them, without a path built for each: a data folder of some
+  // hundred files is listed at many look-ups.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view n = entry->d_name;
+    if (n == "." || n == ".." || !SameNameNoCase(n, name)) continue;
+    std::string found(n);
+    if (!best || LessNoCase(found, *best)) best = std::move(found);
+  }
+  ::closedir(dir);
   if (!best) return std::nullopt;
-  return folder / *best;
+  return InFolder(folder, *best);
 }
 
 fs::path ResolveFileNoCase(const fs::path& folder, std::string_view name) {
-  return FindFileNoCase(folder, name).value_or(folder / fs::path(name));
+  if (std::optional<fs::path> found = FindFileNoCase(folder, name)) return std::move(*found);
+  return InFolder(folder, name);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -79,11 +79,13 @@ Pattern ParsePattern(std::string_view p) {
 
 std::string Grouped(const std::string& digits, char sep) {
   if (sep == '\0' || digits.size() <= 3) return digits;
-  std::string out;
+  // Each digit written straight into its place: a figure typed into a box may have some hundred.
+  std::string out(digits.size() + (digits.size() - 1) / 3, sep);
+  char* o = out.data();
   const std::size_t lead = digits.size() % 3;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += sep;
-    out += digits[i];
+    if (i > 0 && i >= lead && (i - lead) % 3 == 0) *o++ = sep;
+    *o++ = digits[i];
   }
   return out;
 }
@@ -143,13 +145,16 @@ std::optional<double> ReadNumber(std::string_view text, const NumberSeparators& 
     negative = negative != (s.back() == '-');
     s = Trim(s.substr(0, s.size() - 1));
   }
-  std::string clean;
+  // The text as from_chars reads it, written straight into a buffer: each character read gives one
+  // at most, and a box may hold some hundred digits, read again at every key typed.
+  std::string clean(s.size(), '\0');
+  char* out = clean.data();
   std::size_t i = 0;
   int digits = 0;
   for (; i < s.size(); ++i) {
     const char c = s[i];
     if (IsDigit(c)) {
-      clean += c;
+      *out++ = c;
       ++digits;
     } else if (c == seps.decimal) {
       break;
@@ -160,26 +165,25 @@ std::optional<double> ReadNumber(std::string_view text, const NumberSeparators& 
     }
   }
   if (i < s.size() && s[i] == seps.decimal) {
-    clean += '.';
+    *out++ = '.';
     for (++i; i < s.size() && IsDigit(s[i]); ++i) {
-      clean += s[i];
+      *out++ = s[i];
       ++digits;
     }
   }
   if (digits == 0) return std::nullopt;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::string exp = "e";
+    *out++ = 'e';
     ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exp += s[i++];
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) *out++ = s[i++];
     int expDigits = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i, ++expDigits) exp += s[i];
+    for (; i < s.size() && IsDigit(s[i]); ++i, ++expDigits) *out++ = s[i];
     if (expDigits == 0) return std::nullopt;
-    clean += exp;
   }
   if (i != s.size()) return std::nullopt;
   double v = 0.0;
-  const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
-  if (res.ec != std::errc() || res.ptr != clean.data() + clean.size() || !std::isfinite(v)) return std::nullopt;
+  const auto res = std::from_chars(clean.data(), out, v);
+  if (res.ec != std::errc() || res.ptr != out || !std::isfinite(v)) return std::nullopt;
   return negative ? -v : v;
 }
 

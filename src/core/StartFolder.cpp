@@ -88,14 +88,20 @@ int SeedDefaultWaters(const fs::path& startFolder, const fs::path& shippedFolder
   if (shippedFolder.empty() || !fs::is_directory(shippedFolder, ec)) return 0;
   int copied = 0;
   std::string names;
+  // The folder's names, in small letters, read once and kept up to date with every copy.
+  std::set<std::string> present;
+  for (fs::directory_iterator it(startFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    present.insert(LowerName(it->path().filename().string()));
+  }
   for (const std::string& typical : ListFiles(shippedFolder, "*.wat")) {
     const std::string water = typical.substr(0, typical.size() - 4) + ".dfo";
-    if (FindFileNoCase(startFolder, water)) continue;
+    if (present.contains(LowerName(water))) continue;
     try {
       CopyFileAtomically(shippedFolder / typical, startFolder / water);
     } catch (const std::exception&) {
       continue;  // that one stays out; the download can still bring it
     }
+    present.insert(LowerName(water));
     names += water + "\n";
     ++copied;
   }

@@ -96,11 +96,12 @@ std::string TextBox::SelText() const {
 }
 void TextBox::SetSelText(const std::string& v) {
   Touch();
-  std::string t = p_.Text;
-  t.replace(static_cast<std::size_t>(p_.SelStart), static_cast<std::size_t>(p_.SelLength), v);
+  // In place: the selection alone is compared and replaced, not the whole text copied at every key.
+  const auto start = static_cast<std::size_t>(p_.SelStart);
+  const auto length = static_cast<std::size_t>(p_.SelLength);
+  const bool differs = p_.Text.compare(start, length, v) != 0;
+  p_.Text.replace(start, length, v);
   int caret = p_.SelStart + static_cast<int>(v.size());
-  bool differs = t != p_.Text;
-  p_.Text = t;
   p_.SelStart = caret;
   p_.SelLength = 0;
   Changed();

@@ -316,6 +316,35 @@ TEST(Files, AtomicSaveReplacesTheFileAndLeavesNoTemporaryFile) {
   }
 }
 
+// A copy arrives whole, at any length (one read or many), over an older file; a source that cannot
+// be read leaves the target as it was and no temporary file.
+TEST(Files, CopyIsWholeOrLeavesTheTargetAsItWas) {
+  std::string large;
+  for (int k = 0; large.size() < 200000; ++k)
+    large += std::string(1, static_cast<char>(k % 251)) + std::string(k % 7, '\0');
+  const std::string sizes[] = {
+      "",   "x", std::string("a\0b", 3), std::string(65535, 'p'), std::string(65536, 'q'), std::string(65537, 'r'),
+      large};
+  for (const std::string& bytes : sizes) {
+    TempFolder tmp;
+    WriteFileBytes(tmp / "shipped.bmp", bytes);
+    WriteFileBytes(tmp / "copy.bmp", "an older file");
+    c::CopyFileAtomically(tmp / "shipped.bmp", tmp / "copy.bmp");
+    EXPECT_EQ(ReadFileBytes(tmp / "copy.bmp"), bytes) << bytes.size() << " bytes";
+    EXPECT_EQ(ReadFileBytes(tmp / "shipped.bmp"), bytes);
+  }
+  TempFolder tmp;
+  fs::create_directory(tmp / "folder");
+  WriteFileBytes(tmp / "copy.bmp", "kept");
+  EXPECT_THROW(c::CopyFileAtomically(tmp / "missing.bmp", tmp / "copy.bmp"), c::FileError);
+  EXPECT_THROW(c::CopyFileAtomically(tmp / "folder", tmp / "copy.bmp"), c::FileError);
+  EXPECT_THROW(c::CopyFileAtomically(tmp / "copy.bmp", tmp / "no" / "such" / "copy.bmp"), c::FileError);
+  EXPECT_EQ(ReadFileBytes(tmp / "copy.bmp"), "kept");
+  int count = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
+  EXPECT_EQ(count, 2);  // the folder and the kept file
+}
+
 TEST(Files, InterruptedSavesLeaveTemporariesThatTheSweepRemovesWhenOld) {
   TempFolder tmp;
   struct Case {
@@ -373,6 +402,12 @@ TEST(Files, FindsNamesWithoutRegardToCaseAndCreatesTheCanonicalOne) {
   EXPECT_FALSE(c::FindFileNoCase(tmp / "missing", "x").has_value());
   EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "currency.PLZ"), tmp / "Currency.plz");
   EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "DefoUSA.plz"), tmp / "DefoUSA.plz");
+  // A name no folder holds is put where the path operator puts it, letter for letter.
+  for (const fs::path& folder : {tmp / "none", fs::path("none"), fs::path("none/"), fs::path(""), fs::path("/")}) {
+    for (const char* name : {"DefoUSA.plz", "sub/DefoUSA.plz", ""}) {
+      EXPECT_EQ(c::ResolveFileNoCase(folder, name).native(), (folder / name).native()) << folder << " " << name;
+    }
+  }
 }
 
 TEST(Files, ListsByPatternSortedWithoutRegardToCase) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CalcError.h"
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 
 namespace c = plz::core;
@@ -89,9 +90,40 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
   }
 }
 
+// The significant digits and the power of ten of a value, on both sides of one and at the ends of
+// the doubles.
+TEST(DecimalDigits, DigitsWithoutZerosAndTheExponentWithItsSign) {
+  const struct {
+    double value;
+    int significant;
+    bool negative;
+    const char* digits;
+    int exponent;
+  } cases[] = {
+      {1234.5, 15, false, "12345", 3}, {-0.00012, 15, true, "12", -4},    {100, 15, false, "1", 2},
+      {1e300, 15, false, "1", 300},    {-2.5e-300, 15, true, "25", -300}, {9.99996, 5, false, "1", 1},
+      {0.1, 15, false, "1", -1},       {0.1f, 7, false, "1", -1},         {0, 15, false, "", 0},
+  };
+  for (const auto& k : cases) {
+    const c::DecimalDigits d = c::ToDecimalDigits(k.value, k.significant);
+    EXPECT_EQ(d.negative, k.negative) << k.value;
+    EXPECT_EQ(d.digits, k.digits) << k.value;
+    EXPECT_EQ(d.exponent, k.exponent) << k.value;
+  }
+}
+
 TEST(Format, GroupingOnlyWhereTheProgramHasASeparator) {
   EXPECT_EQ(c::Format(1234567.5, "#,##0.0", {'.', '\0'}), "1234567.5");
   EXPECT_EQ(c::Format(1234567.5, "#,##0.0", {',', ' '}), "1 234 567,5");
+  // Groups of three from the point, whatever the count of digits before the first group.
+  const struct {
+    double value;
+    const char* grouped;
+  } cases[] = {{123, "123"}, {1234, "1,234"}, {12345, "12,345"}, {123456, "123,456"}, {1234567, "1,234,567"}};
+  for (const auto& k : cases) EXPECT_EQ(c::Format(k.value, "#,##0", kPoint), k.grouped) << k.value;
+  std::string thousands = "1";
+  for (int k = 0; k < 100; ++k) thousands += ",000";
+  EXPECT_EQ(c::Format(1e300, "#,##0", kPoint), thousands);
 }
 
 TEST(Format, NonFiniteValuesNeverBecomeText) {
@@ -132,7 +164,10 @@ TEST(ParseNumber, ThePlatformsNumericRules) {
       {"1E3", true, 1000, 1000},
       {"2.5e-2", true, 0.025, 0.25},
       {"1D2", true, 100, 100},
+      {"1e+5", true, 100000, 100000},
+      {"1,234e-1", true, 123.4, 0.1234},
       {"1E", false, 0, 0},
+      {"1e+", false, 0, 0},
       {"", false, 0, 0},
       {"   ", false, 0, 0},
       {".", false, 0, 0},
@@ -150,6 +185,10 @@ TEST(ParseNumber, ThePlatformsNumericRules) {
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kPoint), k.point) << "[" << k.text << "]";
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kComma), k.comma) << "[" << k.text << "] comma";
   }
+  // Some hundred digits typed into a box: a number up to the largest double, none beyond it.
+  EXPECT_DOUBLE_EQ(c::ParseNumber("1" + std::string(300, '0'), kPoint), 1e300);
+  EXPECT_DOUBLE_EQ(c::ParseNumber("0." + std::string(300, '0') + "1e300", kPoint), 0.1);
+  EXPECT_FALSE(c::IsNumeric(std::string(400, '9'), kPoint));
 }
 
 TEST(ReadPlainNumber, AQuantityAnEngineerMeans) {

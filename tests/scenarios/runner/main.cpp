@@ -16,6 +16,8 @@
 #include "RoadChain.h"
 #include "SampleProgram.h"
 #include "SaveFaults.h"
+#include "core/FileError.h"
+#include "core/Files.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Printer.h"
 #include "ui/Text.h"
@@ -32,10 +34,15 @@ FolderFiles ReadFolder(const fs::path& folder) {
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file()) continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[fs::relative(it->path(), folder).generic_string()] = bytes.str();
+    // Read at its length in one piece: a start folder holds some megabytes of shipped files, read
+    // after every end of the program. A file that cannot be read counts as empty.
+    std::string bytes;
+    try {
+      bytes = plz::core::ReadWholeFile(it->path());
+    } catch (const plz::core::FileError&) {
+    }
+    // The iterator's paths all begin with the folder's own: no need to resolve them on the disk.
+    files[it->path().lexically_relative(folder).generic_string()] = std::move(bytes);
   }
   return files;
 }
