@@ -39,7 +39,6 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
-
 // The narrower widths, in per cent, a caption that does not fit is tried at, widest first.
 inline constexpr int kCaptionStretches[] = {86, 82, 78};
 

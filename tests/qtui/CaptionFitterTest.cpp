@@ -78,8 +78,7 @@ TEST_F(CaptionFitterTest, FitsInTheFittingFontAsItsFontSays) {
       if (c.Stretch) font.setStretch(c.Stretch);
       const QRect room(QPoint(0, 0), c.Room);
       const QString caption = QString::fromUtf8(c.Caption);
-      const bool expected =
-          CaptionFits(FittingFont(font, room, caption, c.Centred), room, caption, c.Centred);
+      const bool expected = CaptionFits(FittingFont(font, room, caption, c.Centred), room, caption, c.Centred);
       EXPECT_EQ(plz::qtui::FitsInFittingFont(font, room, caption, c.Centred, facts), expected)
           << c.Caption << " in " << c.Room.width() << "x" << c.Room.height() << (bold ? " bold" : "");
       fit += expected;
