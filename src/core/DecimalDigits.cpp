@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "core/Checked.h"
 
@@ -16,12 +17,15 @@ DecimalDigits ToDecimalDigits(double value, int significant) {
   char buf[64];
   const auto res =
       std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-  const std::string text(buf, res.ptr);  // d.ddddde+xx
-  const auto e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i)
-    if (text[i] != '.') d.digits += text[i];
-  d.exponent = std::atoi(text.c_str() + e + 1);
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));  // d.ddddde+xx, or de+xx
+  const std::size_t e = text.find('e');
+  d.digits.assign(1, text[0]);
+  if (e > 2) d.digits.append(text.substr(2, e - 2));
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, text.data() + text.size(), d.exponent);
+  const std::size_t last = d.digits.find_last_not_of('0');
+  d.digits.resize(last == std::string::npos ? 0 : last + 1);
   return d;
 }
 
