@@ -1,8 +1,8 @@
-#include "core/DecimalDigits.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/DecimalDigits.h"
 
 namespace plz::core {
 namespace {
