@@ -31,13 +31,14 @@ std::string Misfit(const ui::Form& form, const ui::Control& c, const QString& ca
 std::vector<std::string> CaptionMisfits(const ui::Form& form,
                                         const std::function<QWidget*(const ui::Control&)>& widgetOf) {
   std::vector<std::string> out;
+  QHash<QFont, FontFacts> facts;
   for (const ui::Control* c : form.Controls()) {
     if (!Shown(*c)) continue;
     QWidget* w = widgetOf(*c);
     if (!w) continue;
     auto check = [&](CaptionKind kind, const QString& caption, bool centred) {
       const QRect room = CaptionRoom(kind, w->size(), w);
-      if (!CaptionFits(FittingFont(w->font(), room, caption, centred), room, caption, centred)) {
+      if (!FitsInFittingFont(w->font(), room, caption, centred, facts)) {
         out.push_back(Misfit(form, *c, caption, w->size()));
       }
     };
@@ -80,7 +81,7 @@ std::vector<std::string> CaptionMisfits(const ui::Form& form,
             if (r.isEmpty()) continue;
             const QString caption = tabs->TabText(i);
             const QRect room = CaptionRoom(CaptionKind::Tab, r.size());
-            if (!CaptionFits(FittingFont(w->font(), room, caption, true), room, caption, true)) {
+            if (!FitsInFittingFont(w->font(), room, caption, true, facts)) {
               out.push_back(Misfit(form, *c, caption, r.size()) + " tab " + std::to_string(i));
             }
           }

@@ -138,6 +138,21 @@ QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, 
                    FittingStretch(font, fits, [&](std::size_t i) { return AtStretch(font, kCaptionStretches[i]); }));
 }
 
+bool FitsInFittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred,
+                       QHash<QFont, FontFacts>& facts) {
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  // FittingStretch stops at the first rendering that fits, else after the narrowest failed.
+  bool fitted = false;
+  FittingStretch(
+      font,
+      [&](const QFont& f) {
+        fitted = FitsRoom(spaces, f, facts[f], room, caption, centred, MeasuredWidth);
+        return fitted;
+      },
+      [&](std::size_t i) { return AtStretch(font, kCaptionStretches[i]); });
+  return fitted;
+}
+
 CaptionFitter::FontKept& CaptionFitter::KeptFor(const QFont& font) {
   auto kept = fonts_.find(font);
   if (kept == fonts_.end()) {

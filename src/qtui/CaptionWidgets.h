@@ -39,9 +39,6 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
-// Has the toolkit find the font's data now, as it does at the font's first use.
-void LookUp(const QFont& font);
-
 // The narrower widths, in per cent, a caption that does not fit is tried at, widest first.
 inline constexpr int kCaptionStretches[] = {86, 82, 78};
 
@@ -60,6 +57,14 @@ class FontFacts {
   std::bitset<256> known_;
   std::bitset<256> drawn_;
 };
+
+// CaptionFits(FittingFont(font, room, caption, centred), room, caption, centred), each rendering
+// tried once; `facts` keeps what is found of each font tried, for the captions of one check.
+bool FitsInFittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred,
+                       QHash<QFont, FontFacts>& facts);
+
+// Has the toolkit find the font's data now, as it does at the font's first use.
+void LookUp(const QFont& font);
 
 // FittingFont with its answers kept: a caption is fitted once per font, room size and caption.
 // The backend holds one, with at most Limit answers: two sets of half as many, the answers of

@@ -157,9 +157,13 @@ TEST_F(OlderProjectFileTest, ACutFileOpensNothingWhereverItIsCut) {
     fs::path open = Fixture(name);
     ASSERT_TRUE(Open(open));
     program->ProjectFile().Reference().Text1(1).SetText("Still open");
+    // The file cut after line n is the first n lines of the whole, joined.
+    const std::string joined = Joined(lines);
+    std::size_t end = 0;
     for (std::size_t n = 1; n < lines.size(); ++n) {
+      end += lines[n - 1].size() + 2;
       if (projectfile::LineDecoder::Trimmed30(lines[n]) == "SCAVENGER") continue;
-      test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n))));
+      test::WriteFileBytes(cut, joined.substr(0, end));
       if (!layout.WorkingMb && n > layout.Parameters && n <= *layout.SafetyFactor) {
         EXPECT_TRUE(Open(cut)) << "cut after line " << n;
         open = cut;

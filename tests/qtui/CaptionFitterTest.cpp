@@ -52,6 +52,43 @@ TEST_F(CaptionFitterTest, KeptAnswersAreTheFittingFontsAnswers) {
   EXPECT_EQ(fitter.Kept(), 8);
 }
 
+// One pass over the renderings answers as fitting the caption and laying it out again in the
+// font found: fits in its own font, only narrower, in none, a font already narrow, bold and
+// plain, with what is known of the fonts kept from caption to caption.
+TEST_F(CaptionFitterTest, FitsInTheFittingFontAsItsFontSays) {
+  const FitCase cases[] = {
+      {"Calculate", {200, 20}, true, 0},
+      {"Calculate the whole plant again", {60, 20}, true, 0},
+      {"Calculate the whole plant again", {150, 20}, true, 0},
+      {"Regeneration system && Layout", {120, 40}, true, 0},
+      {"Design's addressee", {96, 17}, false, 0},
+      {"Design's addressee", {80, 17}, false, 0},
+      {"Design's addressee", {10, 17}, false, 0},
+      {"Anion exchanger", {70, 17}, false, 90},
+      {"Anion exchanger", {70, 17}, false, 78},
+      {"", {0, 0}, false, 0},
+  };
+  QHash<QFont, plz::qtui::FontFacts> facts;
+  int fit = 0;
+  for (const bool bold : {false, true}) {
+    for (const FitCase& c : cases) {
+      QFont font(QStringLiteral("Liberation Sans"));
+      font.setPointSizeF(8.25);
+      font.setBold(bold);
+      if (c.Stretch) font.setStretch(c.Stretch);
+      const QRect room(QPoint(0, 0), c.Room);
+      const QString caption = QString::fromUtf8(c.Caption);
+      const bool expected = CaptionFits(FittingFont(font, room, caption, c.Centred), room, caption, c.Centred);
+      EXPECT_EQ(plz::qtui::FitsInFittingFont(font, room, caption, c.Centred, facts), expected)
+          << c.Caption << " in " << c.Room.width() << "x" << c.Room.height() << (bold ? " bold" : "");
+      fit += expected;
+    }
+  }
+  // Both answers come up.
+  EXPECT_GT(fit, 0);
+  EXPECT_LT(fit, 2 * static_cast<int>(std::size(cases)));
+}
+
 // A word is measured once a font, whatever caption or room it comes in, and only when the caption
 // does not fit on one line; a word that just fits its room in one font is measured again in a
 // bolder one, where it no longer fits (in the narrower rendering it is drawn at then, it fits).

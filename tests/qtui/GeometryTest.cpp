@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,17 +272,10 @@ struct CheckedProgram {
       const auto* box = dynamic_cast<const plz::ui::PictureBox*>(c);
       if (box == nullptr || box->Picture().empty() || !c->Visible()) continue;
       const QWidget* w = backend().WidgetOf(*c);
-      const QImage picture(QString::fromStdString(box->Picture()));
-      if (w == nullptr || !w->isVisible() || picture.isNull()) continue;
-      // What is drawn: the pixels unlike the picture's corner, its margin left out.
-      const QRgb margin = picture.pixel(0, 0);
-      int right = 0, bottom = 0;
-      for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-          if (picture.pixel(x, y) != margin) {
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-          }
+      if (w == nullptr || !w->isVisible()) continue;
+      const std::optional<QSize>& extent = DrawnOf(box->Picture());
+      if (!extent) continue;
+      const int right = extent->width(), bottom = extent->height();
       const QRect room = w->contentsRect();
       if (right > room.width() || bottom > room.height()) {
         faults.emplace(f.Name() + "." + c->FullName() + ": its picture, drawn over " + std::to_string(right) + " x " +
@@ -290,6 +284,24 @@ struct CheckedProgram {
                        units + ", " + arrangement);
       }
     }
+  }
+  // What a picture file draws: the pixels unlike its corner, its margin left out; none for a file
+  // that holds no picture. Each file is read once.
+  const std::optional<QSize>& DrawnOf(const std::string& file) {
+    if (auto at = drawn.find(file); at != drawn.end()) return at->second;
+    std::optional<QSize>& size = drawn[file];
+    const QImage picture(QString::fromStdString(file));
+    if (picture.isNull()) return size;
+    const QRgb margin = picture.pixel(0, 0);
+    int right = 0, bottom = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixel(x, y) != margin) {
+          right = std::max(right, x + 1);
+          bottom = std::max(bottom, y + 1);
+        }
+    size = QSize(right, bottom);
+    return size;
   }
   // A window opens inside the main window's client area, left of the navigation window's column
   // (the navigation window at its right edge); one larger than that room keeps its top left
@@ -337,7 +349,8 @@ struct CheckedProgram {
 
   std::unique_ptr<plz::app::Program> program;
   std::string units;
-  std::map<std::string, std::string> faults;  // fault, where first seen
+  std::map<std::string, std::string> faults;          // fault, where first seen
+  std::map<std::string, std::optional<QSize>> drawn;  // of each picture file, by DrawnOf
 };
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
