@@ -100,9 +100,27 @@ TEST(DecimalDigits, DigitsWithoutZerosAndTheExponentWithItsSign) {
     const char* digits;
     int exponent;
   } cases[] = {
-      {1234.5, 15, false, "12345", 3}, {-0.00012, 15, true, "12", -4},    {100, 15, false, "1", 2},
-      {1e300, 15, false, "1", 300},    {-2.5e-300, 15, true, "25", -300}, {9.99996, 5, false, "1", 1},
-      {0.1, 15, false, "1", -1},       {0.1f, 7, false, "1", -1},         {0, 15, false, "", 0},
+      {1234.5, 15, false, "12345", 3},
+      {-0.00012, 15, true, "12", -4},
+      {100, 15, false, "1", 2},
+      {1e300, 15, false, "1", 300},
+      {-2.5e-300, 15, true, "25", -300},
+      {9.99996, 5, false, "1", 1},
+      {0.1, 15, false, "1", -1},
+      {0.1f, 7, false, "1", -1},
+      {0, 15, false, "", 0},
+      // Rounded at the last digit kept, carried into a new first digit, one digit only.
+      {704.95, 15, false, "70495", 2},
+      {0.1 + 0.2, 15, false, "3", -1},
+      {0.1 + 0.2, 17, false, "30000000000000004", -1},
+      {123456789012345.6, 15, false, "123456789012346", 14},
+      {9.9999999999999999e5, 15, false, "1", 6},
+      {99.96, 3, false, "1", 2},
+      {0.5, 1, false, "5", -1},
+      {7.0, 1, false, "7", 0},
+      {1e22, 7, false, "1", 22},
+      {-1.5e100, 15, true, "15", 100},
+      {2.5e-7, 7, false, "25", -7},
   };
   for (const auto& k : cases) {
     const c::DecimalDigits d = c::ToDecimalDigits(k.value, k.significant);
