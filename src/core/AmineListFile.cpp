@@ -18,7 +18,7 @@ constexpr std::size_t kNameWidth = 30;
 constexpr std::size_t kFormulaWidth = 15;
 constexpr std::size_t kChemical = 4 * AmineRecordLength;
 
-std::string Trim(std::string_view s) {
+std::string TrimAmineField(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\0')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\0')) s.remove_suffix(1);
   return std::string(s);
@@ -59,8 +59,8 @@ std::vector<AmineEntry> DecodeAmineList(std::string_view bytes) {
   std::vector<AmineEntry> entries;
   for (std::size_t at = 0; at + 3 * AmineRecordLength + 8 <= bytes.size(); at += kChemical) {
     AmineEntry e;
-    e.Name = Trim(Cp1252ToUtf8(bytes.substr(at, kNameWidth)));
-    e.Formula = Trim(Cp1252ToUtf8(bytes.substr(at + AmineRecordLength, kFormulaWidth)));
+    e.Name = TrimAmineField(Cp1252ToUtf8(bytes.substr(at, kNameWidth)));
+    e.Formula = TrimAmineField(Cp1252ToUtf8(bytes.substr(at + AmineRecordLength, kFormulaWidth)));
     e.CationEquivalentWeight = ReadDouble(bytes, at + 2 * AmineRecordLength);
     e.AnionEquivalentWeight = ReadDouble(bytes, at + 3 * AmineRecordLength);
     // A weight that is no finite number reads as none.
@@ -108,12 +108,13 @@ std::vector<AmineEntry> ParseAmineListSource(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++lineNumber;
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    if (Trim(line).empty()) continue;
+    if (TrimAmineField(line).empty()) continue;
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (;;) {
       const std::size_t bar = line.find('|', start);
-      fields.push_back(Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+      fields.push_back(
+          TrimAmineField(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
       if (bar == std::string_view::npos) break;
       start = bar + 1;
     }

@@ -15,7 +15,7 @@ namespace {
 
 int FlagRecord(int entry) { return 4 * entry + 1; }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimCurrencyField(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -87,7 +87,7 @@ CurrencyTable ParseCurrencySource(std::string_view text) {
     int n = 0;
     for (; n < 5 && !rest.empty(); ++n) {
       const std::size_t bar = rest.find('|');
-      fields[n] = Trim(rest.substr(0, bar));
+      fields[n] = TrimCurrencyField(rest.substr(0, bar));
       rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
     }
     if (n < 4) throw SourceError("line " + std::to_string(line.number) + ": selected | name | symbol | rate expected");

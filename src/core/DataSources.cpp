@@ -5,20 +5,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/BlankTrim.h"
+
 namespace plz::core {
 
 namespace {
 
 constexpr int kDefaultRecords = 114;
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
 std::string_view NextWord(std::string_view& rest) {
-  rest = Trim(rest);
+  rest = TrimBlanksAndReturn(rest);
   std::size_t end = 0;
   while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
   const std::string_view word = rest.substr(0, end);
@@ -37,7 +33,7 @@ std::vector<SourceLine> SourceLines(std::string_view text) {
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, end));
+    const std::string_view line = TrimBlanksAndReturn(text.substr(0, end));
     ++number;
     if (!line.empty() && line.front() != '#') lines.push_back({number, std::string(line)});
     if (end == std::string_view::npos) break;
@@ -47,7 +43,7 @@ std::vector<SourceLine> SourceLines(std::string_view text) {
 }
 
 double ParseSourceNumber(std::string_view text, int line) {
-  text = Trim(text);
+  text = TrimBlanksAndReturn(text);
   double value = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/BlankTrim.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/TextFile.h"
@@ -19,12 +20,6 @@ bool Valid(std::int16_t section) { return section >= 1 && section <= Section::Co
 
 bool IsKeywordLine(std::string_view line) {
   return std::find(kKeywords.begin(), kKeywords.end(), line) != kKeywords.end();
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
 }
 
 // The first `count` characters of UTF-8 text.
@@ -55,7 +50,7 @@ std::string_view SectionKeyword(std::int16_t section) {
 
 std::optional<std::string> SnapshotReader::Next() {
   if (AtEnd()) return std::nullopt;
-  return std::string(Trim(FirstCharacters(lines_[next_++], FieldWidth)));
+  return std::string(TrimBlanks(FirstCharacters(lines_[next_++], FieldWidth)));
 }
 
 InputSections::InputSections(std::filesystem::path startFolder, DesignState& state, WorkingStores& stores)

@@ -3,20 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/BlankTrim.h"
 #include "core/Checked.h"
 #include "core/DecimalDigits.h"
 
 namespace plz::core {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // The parts of a one-section format pattern.
 struct Pattern {
@@ -132,18 +126,18 @@ NumberSeparators SeparatorsFor(char decimalSeparator) {
 }
 
 std::optional<double> ReadNumber(std::string_view text, const NumberSeparators& seps) {
-  std::string_view s = Trim(text);
+  std::string_view s = TrimBlanks(text);
   bool negative = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;
-    s = Trim(s.substr(1, s.size() - 2));
+    s = TrimBlanks(s.substr(1, s.size() - 2));
   }
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
     negative = negative != (s.front() == '-');
-    s = Trim(s.substr(1));
+    s = TrimBlanks(s.substr(1));
   } else if (!s.empty() && (s.back() == '+' || s.back() == '-')) {
     negative = negative != (s.back() == '-');
-    s = Trim(s.substr(0, s.size() - 1));
+    s = TrimBlanks(s.substr(0, s.size() - 1));
   }
   // The text as from_chars reads it, written straight into a buffer: each character read gives one
   // at most, and a box may hold some hundred digits, read again at every key typed.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BlankTrim.h"
 #include "core/DataSources.h"
 
 namespace plz::core {
@@ -10,12 +11,6 @@ namespace {
 constexpr std::array<std::string_view, plating::TableCount> kTitles = {"Alkaline water", "Acid water", "Cations",
                                                                        "Anions",         "Cations CN", "Anions CN"};
 constexpr std::string_view kEnd = "ENDFILE";
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 using Row = std::vector<std::string>;
 Row R(std::initializer_list<const char*> fields) { return Row(fields.begin(), fields.end()); }
@@ -32,7 +27,7 @@ int PlatingWeightField(int table) { return table <= plating::AcidSpecies ? 1 : 2
 std::string_view PlatingTitle(int table) { return kTitles[static_cast<std::size_t>(table)]; }
 
 bool IsPlatingTitle(std::string_view text) {
-  const std::string_view t = Trim(text);
+  const std::string_view t = TrimBlanksAndReturn(text);
   if (t == kEnd) return true;
   for (std::string_view title : kTitles) {
     if (t == title) return true;
@@ -91,7 +86,7 @@ PlatingReadResult DecodePlatingFile(std::string_view text, const PlatingTables& 
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(Trim(line.substr(0, plating::FieldWidth)));
+    lines.emplace_back(TrimBlanksAndReturn(line.substr(0, plating::FieldWidth)));
   }
   std::size_t next = 0;
   if (next >= lines.size()) return result;
@@ -161,7 +156,7 @@ PlatingTables ParsePlatingSource(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++lineNumber;
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    line = Trim(line);
+    line = TrimBlanksAndReturn(line);
     if (line.empty()) continue;
     auto fail = [&](const std::string& why) { throw SourceError("line " + std::to_string(lineNumber) + ": " + why); };
     if (line.front() == '[' && line.back() == ']') {
@@ -178,8 +173,8 @@ PlatingTables ParsePlatingSource(std::string_view text) {
     std::size_t startAt = 0;
     for (;;) {
       const std::size_t bar = line.find('|', startAt);
-      row.emplace_back(
-          Trim(line.substr(startAt, bar == std::string_view::npos ? std::string_view::npos : bar - startAt)));
+      row.emplace_back(TrimBlanksAndReturn(
+          line.substr(startAt, bar == std::string_view::npos ? std::string_view::npos : bar - startAt)));
       if (bar == std::string_view::npos) break;
       startAt = bar + 1;
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <system_error>
 
+#include "core/BlankTrim.h"
 #include "core/Checked.h"
 #include "core/FileError.h"
 #include "core/Files.h"
@@ -13,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace plz::core {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
 
 void AppendDouble(std::string& out, double value) {
   std::string record(VesselListFile::RecordLength, '\0');
@@ -48,7 +42,7 @@ void AppendVessel(std::string& out, const ListVessel& v) {
 }  // namespace
 
 std::string VesselListFile::CleanListName(std::string_view typed) {
-  const std::string_view name = Trim(typed);
+  const std::string_view name = TrimBlanks(typed);
   return IsSafeFileName(name) ? std::string(name) : std::string();
 }
 

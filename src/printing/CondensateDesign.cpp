@@ -4,8 +4,11 @@
 #include "core/GuardedStep.h"
 #include "core/Text.h"
 #include "input/ShownCondensate.h"
+#include "printing/CondensateLayouts.h"
 #include "printing/CondensateReport.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
+#include "printing/TextEnds.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -17,32 +20,15 @@ namespace {
 using ui::Tab;
 namespace k = labels::printcond;
 
-[[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
-const std::string kRule101(101, '_');
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 namespace pstep = results::polish_step;
 
-// The polishing layouts of condensate polishing.
-constexpr std::int16_t kMixedBed = 1;
-constexpr std::int16_t kSacMixedBed = 7;
-constexpr std::int16_t kSacSbaSac = 8;
 // The condenser leak given as an average TDS instead of a leak flow.
 constexpr double kAverageTdsGiven = 99999;
 
 // The design-table columns: caption, unit, first SAC vessel, left, shared and right column.
 constexpr int kCaption = 6, kUnit = 42, kSac1 = 52, kLeft = 75, kShared = 87, kRight = 99;
-
-// The last `count` characters of a text (not bytes: the degree sign is one character).
-std::string LastChars(const std::string& utf8, std::size_t count) {
-  std::size_t i = utf8.size();
-  std::size_t chars = 0;
-  while (i > 0 && chars < count) {
-    --i;
-    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++chars;
-  }
-  return utf8.substr(i);
-}
 
 }  // namespace
 

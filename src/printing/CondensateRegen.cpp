@@ -2,8 +2,10 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
 #include "input/ShownCondensate.h"
+#include "printing/CondensateLayouts.h"
 #include "printing/CondensateReport.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
 #include "ui/Controls.h"
@@ -16,13 +18,6 @@ namespace {
 using ui::Tab;
 namespace k = labels::printcond;
 namespace pstep = results::polish_step;
-
-[[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
-const std::string kRule101(101, '_');
-
-constexpr std::int16_t kMixedBed = 1;
-constexpr std::int16_t kSacMixedBed = 7;
-constexpr std::int16_t kSacSbaSac = 8;
 
 // The columns of the step table.
 constexpr int kStep = 6, kConc = 48, kFlow = 55, kVelocity = 67, kMinutes = 81, kWater = 91, kVolume = 108;

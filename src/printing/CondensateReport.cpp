@@ -7,7 +7,9 @@
 #include "core/GuardedStep.h"
 #include "core/Text.h"
 #include "core/inputs/CondensateInputs.h"
+#include "printing/CondensateLayouts.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -17,13 +19,6 @@ namespace {
 
 using ui::Tab;
 namespace k = labels::printcond;
-
-constexpr ui::Colour kBlue = 0xFF0000;
-const std::string kRule101(101, '_');
-
-// The polishing layouts of condensate polishing.
-constexpr std::int16_t kMixedBed = 1;
-constexpr std::int16_t kSacMixedBed = 7;
 
 }  // namespace
 

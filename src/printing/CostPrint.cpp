@@ -11,12 +11,13 @@
 #include "core/Text.h"
 #include "cost/ShownCost.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 
 namespace plz::printing {
 
 namespace {
 
-namespace k = labels::economics;
+namespace economics = labels::economics;
 
 // A row with its label line and the line of its unit.
 struct KeyedRow {
@@ -27,7 +28,6 @@ struct KeyedRow {
 
 using ui::Tab;
 
-constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!ECONOMICS";
 constexpr int kSecondPage = 3;
 
@@ -196,7 +196,7 @@ void CostPrint::Top() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(4)}); });
-  const std::string title = labels_.Label(k::CostEvaluationPageTitle20Points);
+  const std::string title = labels_.Label(economics::CostEvaluationPageTitle20Points);
   Step([&] { p.SetForeColor(kBlue); });
   Step([&] { p.PrintLine({title}); });
   Step([&] {
@@ -210,9 +210,9 @@ void CostPrint::Top() {
   Step([&] { p.PrintLine(); });
 
   // The column headers, then the column numbers of the page.
-  Label(k::CostEvaluationCaptionOfTheColumnHeaderRow);
+  Label(economics::CostEvaluationCaptionOfTheColumnHeaderRow);
   Cells([&](int k) { return Head(k); }, {}, true);
-  Label(k::CostEvaluationCaptionOfTheColumnNumberRow);
+  Label(economics::CostEvaluationCaptionOfTheColumnNumberRow);
   Cells(
       [&](int k) -> std::string {
         if (k >= n_ || k >= p_ + 3) return "";
@@ -222,39 +222,39 @@ void CostPrint::Top() {
 }
 
 void CostPrint::PlantRows() {
-  Label(k::CostEvaluationRegenerationSystem);
+  Label(economics::CostEvaluationRegenerationSystem);
   Cells(Row(cost::row::RegenSystem));
-  Label(k::CostEvaluationNumberOfDemineralisationLines);
+  Label(economics::CostEvaluationNumberOfDemineralisationLines);
   Cells(Row(cost::row::Lines));
-  const KeyedRow volumes[] = {{cost::row::CationVolume, k::CostEvaluationTotalCationResinVolume,
-                               k::CostEvaluationUnitOfTheCationResinVolumeMetricUnits},
-                              {cost::row::AnionVolume, k::CostEvaluationTotalAnionResinVolume,
-                               k::CostEvaluationUnitOfTheAnionResinVolumeMetricUnits}};
+  const KeyedRow volumes[] = {{cost::row::CationVolume, economics::CostEvaluationTotalCationResinVolume,
+                               economics::CostEvaluationUnitOfTheCationResinVolumeMetricUnits},
+                              {cost::row::AnionVolume, economics::CostEvaluationTotalAnionResinVolume,
+                               economics::CostEvaluationUnitOfTheAnionResinVolumeMetricUnits}};
   for (const auto& [r, label, unit] : volumes) {
     Label(label);
     UnitText(ReadUnit(unit, "ft3"));
     Cells(Row(r));
   }
-  Heading(k::CostEvaluationSectionHeadingOfTheOperationAndRegeneration12Points);
-  const KeyedRow times[] = {{cost::row::RunTime, k::CostEvaluationTimeBetweenTwoRegenerations,
-                             k::CostEvaluationUnitOfTheTimeBetweenRegenerations},
-                            {cost::row::RegenDuration, k::CostEvaluationDurationOfOneRegeneration,
-                             k::CostEvaluationUnitOfTheRegenerationDuration}};
+  Heading(economics::CostEvaluationSectionHeadingOfTheOperationAndRegeneration12Points);
+  const KeyedRow times[] = {{cost::row::RunTime, economics::CostEvaluationTimeBetweenTwoRegenerations,
+                             economics::CostEvaluationUnitOfTheTimeBetweenRegenerations},
+                            {cost::row::RegenDuration, economics::CostEvaluationDurationOfOneRegeneration,
+                             economics::CostEvaluationUnitOfTheRegenerationDuration}};
   for (const auto& [r, label, unit] : times) {
     Label(label);
     UnitText(ReadUnit(unit));
     Cells(Row(r));
   }
   const std::tuple<int, LabelKey, std::string> rows[] = {
-      {cost::row::NetFlow, k::CostEvaluationNetFlowRatePerLine, Pair("m3/h", "gpm")},
-      {cost::row::Throughput, k::CostEvaluationNetUsefulThroughputPerCycle, Pair("m3", "gals")},
-      {cost::row::Acid, k::CostEvaluationAcidOfTheDesign, ""},
-      {cost::row::AcidAmount, k::CostEvaluationAcidAmountPerRegeneration, Pair("kg", "lbs")},
-      {cost::row::Caustic, k::CostEvaluationCausticOfTheDesign, ""},
-      {cost::row::NaohAmount, k::CostEvaluationCausticAmountPerRegeneration, Pair("kg", "lbs")},
-      {cost::row::DiPerRegen, k::CostEvaluationDIServiceWaterPerRegeneration, Pair("m3", "gals")},
-      {cost::row::DcPerRegen, k::CostEvaluationDCServiceWaterPerRegeneration, Pair("m3", "gals")},
-      {cost::row::FrPerRegen, k::CostEvaluationFRServiceWaterPerRegeneration, Pair("m3", "gals")}};
+      {cost::row::NetFlow, economics::CostEvaluationNetFlowRatePerLine, Pair("m3/h", "gpm")},
+      {cost::row::Throughput, economics::CostEvaluationNetUsefulThroughputPerCycle, Pair("m3", "gals")},
+      {cost::row::Acid, economics::CostEvaluationAcidOfTheDesign, ""},
+      {cost::row::AcidAmount, economics::CostEvaluationAcidAmountPerRegeneration, Pair("kg", "lbs")},
+      {cost::row::Caustic, economics::CostEvaluationCausticOfTheDesign, ""},
+      {cost::row::NaohAmount, economics::CostEvaluationCausticAmountPerRegeneration, Pair("kg", "lbs")},
+      {cost::row::DiPerRegen, economics::CostEvaluationDIServiceWaterPerRegeneration, Pair("m3", "gals")},
+      {cost::row::DcPerRegen, economics::CostEvaluationDCServiceWaterPerRegeneration, Pair("m3", "gals")},
+      {cost::row::FrPerRegen, economics::CostEvaluationFRServiceWaterPerRegeneration, Pair("m3", "gals")}};
   for (const auto& [r, label, unit] : rows) {
     Label(label);
     if (!unit.empty()) UnitText(unit);
@@ -264,22 +264,22 @@ void CostPrint::PlantRows() {
 
 void CostPrint::ChemicalRows() {
   const std::string consumption = Pair("g/m3 DI", "lbs/thd.gals DI");
-  const std::pair<int, LabelKey> nets[] = {{cost::row::AcidNet, k::CostEvaluationNetAcidConsumptionPerDIWater},
-                                           {cost::row::NaohNet, k::CostEvaluationNetNaOHConsumptionPerDIWater}};
+  const std::pair<int, LabelKey> nets[] = {{cost::row::AcidNet, economics::CostEvaluationNetAcidConsumptionPerDIWater},
+                                           {cost::row::NaohNet, economics::CostEvaluationNetNaOHConsumptionPerDIWater}};
   for (const auto& [r, label] : nets) {
     Label(label);
     UnitText(consumption);
     Cells(Row(r));
   }
-  Label(k::CostEvaluationPotentialRegenerationsADay);
+  Label(economics::CostEvaluationPotentialRegenerationsADay);
   Cells(Row(cost::row::RegensPerDay));
 
-  Heading(k::CostEvaluationSectionHeadingOfTheYearlyQuantities12Points);
-  Label(k::CostEvaluationRegenerationsAYear);
+  Heading(economics::CostEvaluationSectionHeadingOfTheYearlyQuantities12Points);
+  Label(economics::CostEvaluationRegenerationsAYear);
   Cells(Row(cost::row::RegensPerYear));
   // The weight unit line after each label is not printed.
-  const std::pair<int, LabelKey> weights[] = {{cost::row::AcidYear, k::CostEvaluationYearlyAcid},
-                                              {cost::row::NaohYear, k::CostEvaluationYearlyNaOH}};
+  const std::pair<int, LabelKey> weights[] = {{cost::row::AcidYear, economics::CostEvaluationYearlyAcid},
+                                              {cost::row::NaohYear, economics::CostEvaluationYearlyNaOH}};
   for (const auto& [r, label] : weights) {
     Label(label);
     Step([&] { env_.Printer.Print({Tab(45)}); });
@@ -287,27 +287,27 @@ void CostPrint::ChemicalRows() {
     Cells(Row(r));
   }
   const std::string volume = Pair("m3", "thd.gals");
-  const std::pair<int, LabelKey> volumes[] = {{cost::row::DiYear, k::CostEvaluationYearlyDIServiceWater},
-                                              {cost::row::DcYear, k::CostEvaluationYearlyDCServiceWater},
-                                              {cost::row::FrYear, k::CostEvaluationYearlyFRServiceWater}};
+  const std::pair<int, LabelKey> volumes[] = {{cost::row::DiYear, economics::CostEvaluationYearlyDIServiceWater},
+                                              {cost::row::DcYear, economics::CostEvaluationYearlyDCServiceWater},
+                                              {cost::row::FrYear, economics::CostEvaluationYearlyFRServiceWater}};
   for (const auto& [r, label] : volumes) {
     Label(label);
     UnitText(volume);
     Cells(Row(r));
   }
   // The largest net DI water of the comparison prints bold, as the window frames it.
-  Label(k::CostEvaluationNetDIWaterAYearTheLargestPrintsBold);
+  Label(economics::CostEvaluationNetDIWaterAYearTheLargestPrintsBold);
   UnitText(volume);
   Cells(Row(cost::row::Production), [&](int k) {
     return results_ != nullptr && IsColumn(k) && results_->LargestProduction[static_cast<std::size_t>(k)];
   });
 
   // The unit costs the comparison used, chosen by each design's chemicals.
-  Heading(k::CostEvaluationSectionHeadingOfTheUnitCosts12Points);
+  Heading(economics::CostEvaluationSectionHeadingOfTheUnitCosts12Points);
   const std::string symbol = Currency();
-  Label(k::CostEvaluationCostOfTheDesignsAcid);
+  Label(economics::CostEvaluationCostOfTheDesignsAcid);
   Step([&] { env_.Printer.Print({Tab(45)}); });
-  UnitText(symbol + "/" + ReadUnit(k::CostEvaluationWeightUnitOfTheAcidCostMetricUnits, "thd.lbs"));
+  UnitText(symbol + "/" + ReadUnit(economics::CostEvaluationWeightUnitOfTheAcidCostMetricUnits, "thd.lbs"));
   Cells([&](int k) -> std::string {
     const std::string acid = core::TrimText(Result(cost::row::Acid, k));
     if (k == p_) return acid == "HCl" ? ChemicalCost(0) : ChemicalCost(1);
@@ -317,11 +317,11 @@ void CostPrint::ChemicalRows() {
     return "";
   });
   auto caustic = [&](int k) { return k < n_ && Result(cost::row::Caustic, k) == "NaOH"; };
-  Label(k::CostEvaluationCostOfTheCaustic);
+  Label(economics::CostEvaluationCostOfTheCaustic);
   Step([&] { env_.Printer.Print({Tab(45)}); });
-  UnitText(symbol + "/" + ReadUnit(k::CostEvaluationWeightUnitOfTheNaOHCostMetricUnits, "thd.lbs"));
+  UnitText(symbol + "/" + ReadUnit(economics::CostEvaluationWeightUnitOfTheNaOHCostMetricUnits, "thd.lbs"));
   Cells([&](int k) -> std::string { return caustic(k) ? ChemicalCost(2) : ""; });
-  Label(k::CostEvaluationCostOfTheFilteredFeedWater);
+  Label(economics::CostEvaluationCostOfTheFilteredFeedWater);
   UnitText(symbol + Pair("/m3", "/thd.gals"));
   Cells([&](int k) -> std::string {
     if (!caustic(k) || k >= static_cast<int>(values_.WaterCosts.size())) return "";
@@ -335,48 +335,48 @@ void CostPrint::ChemicalRows() {
 
 void CostPrint::CostRows() {
   const std::string symbol = Currency();
-  Heading(k::CostEvaluationSectionHeadingOfTheResinCost12Points);
-  Label(k::CostEvaluationResinCostOfTheDesign);
+  Heading(economics::CostEvaluationSectionHeadingOfTheResinCost12Points);
+  Label(economics::CostEvaluationResinCostOfTheDesign);
   UnitText(symbol);
   Cells(Row(cost::row::ResinCost));
-  Label(k::CostEvaluationResinCostAgainstTheCheapest);
+  Label(economics::CostEvaluationResinCostAgainstTheCheapest);
   UnitText("%");
   Cells(Row(cost::row::RelativeResinCost));
 
-  Heading(k::CostEvaluationSectionHeadingOfTheRegenerationCosts12Points);
-  const std::pair<int, LabelKey> costs[] = {{cost::row::AcidCost, k::CostEvaluationYearlyAcidCost},
-                                            {cost::row::NaohCost, k::CostEvaluationYearlyNaOHCost},
-                                            {cost::row::WaterCost, k::CostEvaluationYearlyServiceWaterCost},
-                                            {cost::row::RegenCost, k::CostEvaluationYearlyRegenerationCost}};
+  Heading(economics::CostEvaluationSectionHeadingOfTheRegenerationCosts12Points);
+  const std::pair<int, LabelKey> costs[] = {{cost::row::AcidCost, economics::CostEvaluationYearlyAcidCost},
+                                            {cost::row::NaohCost, economics::CostEvaluationYearlyNaOHCost},
+                                            {cost::row::WaterCost, economics::CostEvaluationYearlyServiceWaterCost},
+                                            {cost::row::RegenCost, economics::CostEvaluationYearlyRegenerationCost}};
   for (const auto& [r, label] : costs) {
     Label(label);
     UnitText(symbol);
     Cells(Row(r));
   }
   // In US units the per-volume regeneration cost has a caption of its own.
-  const std::string perVolume = labels_.Label(k::CostEvaluationRegenerationCostPerM3MetricUnitsOnly);
+  const std::string perVolume = labels_.Label(economics::CostEvaluationRegenerationCostPerM3MetricUnitsOnly);
   Step([&] { env_.Printer.Print({Tab(5), Metric() ? perVolume : std::string("Cost to 1,000 gals DI (gross)")}); });
   UnitText(symbol);
   Cells(Row(cost::row::RegenCostPerM3));
 
-  Heading(k::CostEvaluationSectionHeadingOfTheOperatingCosts12Points);
-  Label(k::CostEvaluationTenYearOperatingCost);
+  Heading(economics::CostEvaluationSectionHeadingOfTheOperatingCosts12Points);
+  Label(economics::CostEvaluationTenYearOperatingCost);
   UnitText(symbol);
   Cells(Row(cost::row::TenYearCost));
-  Label(k::CostEvaluationProcessCostPerVolume);
+  Label(economics::CostEvaluationProcessCostPerVolume);
   UnitText(symbol + Pair("/m3", "/Thd.gals"));
   Cells(Row(cost::row::ProcessCost));
-  Label(k::CostEvaluationProcessCostAgainstTheCheapest);
+  Label(economics::CostEvaluationProcessCostAgainstTheCheapest);
   UnitText("%");
   Cells(Row(cost::row::RelativeProcessCost));
   // The saving row only where the window shows it; its label line is read all the same.
-  const std::string saving = labels_.Label(k::CostEvaluationYearlySavingPrintedWhenTheWindowShowsIt);
+  const std::string saving = labels_.Label(economics::CostEvaluationYearlySavingPrintedWhenTheWindowShowsIt);
   if (results_ != nullptr && results_->Saving == cost::SavingRow::Shown) {
     Step([&] { env_.Printer.Print({Tab(5), saving}); });
     UnitText(symbol);
     Cells(Row(cost::row::RelativeSaving));
   }
-  Label(k::CostEvaluationNetCostPerVolumeOfDIWater);
+  Label(economics::CostEvaluationNetCostPerVolumeOfDIWater);
   UnitText(symbol + Pair("/m3", "/thd.gals"));
   Cells(Row(cost::row::DiWaterCost));
 }
@@ -405,7 +405,7 @@ void CostPrint::Footer() {
   });
 
   // The legend: the project line of each column number, two to a line.
-  const std::string title = labels_.Label(k::CostEvaluationTitleOfTheLegend8Points);
+  const std::string title = labels_.Label(economics::CostEvaluationTitleOfTheLegend8Points);
   Step([&] { p.Print({title}); });
   auto project = [&](int k) {
     Step([&] {
@@ -450,7 +450,7 @@ void CostPrint::Footer() {
     p.SetFontSize(10);
     p.Print({Tab(105)});
   });
-  const std::string page = labels_.Label(k::CostEvaluationBeforeThePageNumber);
+  const std::string page = labels_.Label(economics::CostEvaluationBeforeThePageNumber);
   Step([&] { p.PrintLine({page + " " + (p_ == kSecondPage ? "2" : "1")}); });
 }
 

@@ -13,6 +13,7 @@
 #include "input/ShownExistingPlant.h"
 #include "printing/DesignReport.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -22,9 +23,6 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
-
-const std::string kRule104(104, '_');
-const std::string kRule101(101, '_');
 
 // The print columns of the design-parameter page by results::column: WAC, WAC+SAC, SAC, WBA,
 // WBA+SBA, SBA.

@@ -16,6 +16,7 @@
 #include "core/inputs/QualityInputs.h"
 #include "core/inputs/ReferenceInputs.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -36,10 +37,7 @@ namespace {
 
 using ui::Tab;
 namespace P = core::process;
-namespace k = labels::head;
-
-const std::string kRule104(104, '_');
-constexpr ui::Colour kBlue = 0xFF0000;
+namespace head = labels::head;
 
 }  // namespace
 
@@ -159,7 +157,7 @@ void DesignReport::PrintDesignBasis() {
   FeedWaterBlock();
   if (core::IsUpw(Process())) {
     // The rows of the other processes are read past.
-    labels_.ReadTo(k::FooterBeforeTheProgramVersion);
+    labels_.ReadTo(head::FooterBeforeTheProgramVersion);
     ClosingBlock();
     return;
   }
@@ -184,14 +182,14 @@ void DesignReport::TitleBlock() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::array<std::string, 8> lines = {labels_.Label(k::PageTitleOfMostProcesses),
-                                            labels_.Label(k::PageAndReportTitleElectroPlatingProcesses),
-                                            labels_.Label(k::PageTitleDIWaterPolishing),
-                                            labels_.Label(k::PageTitleUltraPureWaterWithBoronRemoval),
-                                            labels_.Label(k::PageTitleUltraPureWaterFinalLoop),
-                                            labels_.Label(k::ReportTitleOfMostProcesses),
-                                            labels_.Label(k::ReportTitlePolishingAndUltraPureWater),
-                                            labels_.Label(k::MainHeading20Points)};
+  const std::array<std::string, 8> lines = {labels_.Label(head::PageTitleOfMostProcesses),
+                                            labels_.Label(head::PageAndReportTitleElectroPlatingProcesses),
+                                            labels_.Label(head::PageTitleDIWaterPolishing),
+                                            labels_.Label(head::PageTitleUltraPureWaterWithBoronRemoval),
+                                            labels_.Label(head::PageTitleUltraPureWaterFinalLoop),
+                                            labels_.Label(head::ReportTitleOfMostProcesses),
+                                            labels_.Label(head::ReportTitlePolishingAndUltraPureWater),
+                                            labels_.Label(head::MainHeading20Points)};
   Step([&] { Blue(); });
   int title = 0;
   int report = 5;
@@ -268,11 +266,11 @@ void DesignReport::HeaderBlock() {
       p.SetFontItalic(false);
     });
   };
-  heading("______", k::HeadingBarOfTheHeaderBlock, 74);
+  heading("______", head::HeadingBarOfTheHeaderBlock, 74);
   // The references as saved in the working snapshot; a reference window the engineer has
   // open keeps its unsaved edits.
   const ReferenceValues r = ReadReferences();
-  const std::string l10 = labels_.Label(k::AddresseeCompany);
+  const std::string l10 = labels_.Label(head::AddresseeCompany);
   Step([&] {
     p.Print({Tab(6), l10, Tab(33)});
     p.SetFontBold(true);
@@ -283,23 +281,23 @@ void DesignReport::HeaderBlock() {
     }
     p.SetFontBold(false);
   });
-  const std::string l11 = labels_.Label(k::ThePersonTheDesignGoesTo);
+  const std::string l11 = labels_.Label(head::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), l11, "   "});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
     p.SetFontBold(false);
   });
-  const std::string l13 = labels_.Label(k::BeforeThePageCount);
+  const std::string l13 = labels_.Label(head::BeforeThePageCount);
   env_.Job.PageCount = PageCount();
-  const std::string l14 = labels_.Label(k::AfterThePageCount);
+  const std::string l14 = labels_.Label(head::AfterThePageCount);
   Step([&] { p.PrintLine({Tab(6), l13, "   ", static_cast<int>(env_.Job.PageCount), " ", l14}); });
   Step([&] {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l15 = labels_.Label(k::BeforeTheDesignersTelephoneNumber8Points);
-  const std::string l16 = labels_.Label(k::BeforeTheDesignersEMailAddress);
+  const std::string l15 = labels_.Label(head::BeforeTheDesignersTelephoneNumber8Points);
+  const std::string l16 = labels_.Label(head::BeforeTheDesignersEMailAddress);
   Step([&] {
     p.Print({Tab(6), l15, "   "});
     p.SetFontBold(true);
@@ -317,8 +315,8 @@ void DesignReport::HeaderBlock() {
   if (Process() == P::DiPolishing) {
     for (int i = 0; i < 3; ++i) Step([&] { p.PrintLine(); });
   }
-  heading("_____", k::HeadingBarOfTheReferencesBlock, 64);
-  const std::string l18 = labels_.Label(k::EngineeringCompanyAddressReferences);
+  heading("_____", head::HeadingBarOfTheReferencesBlock, 64);
+  const std::string l18 = labels_.Label(head::EngineeringCompanyAddressReferences);
   Step([&] {
     p.Print({Tab(6), l18, Tab(38)});
     p.SetFontBold(true);
@@ -328,15 +326,15 @@ void DesignReport::HeaderBlock() {
                  references.empty() ? std::string() : " - " + references});
     p.SetFontBold(false);
   });
-  const std::string l19 = labels_.Label(k::PlantUserAndLocation);
+  const std::string l19 = labels_.Label(head::PlantUserAndLocation);
   Step([&] {
     p.Print({Tab(6), l19, Tab(38)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
     p.SetFontBold(false);
   });
-  const std::string l20 = labels_.Label(k::TodaysDate);
-  const std::string l21 = labels_.Label(k::WhoPreparedTheProject);
+  const std::string l20 = labels_.Label(head::TodaysDate);
+  const std::string l21 = labels_.Label(head::WhoPreparedTheProject);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy =
@@ -347,7 +345,7 @@ void DesignReport::HeaderBlock() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l22 = labels_.Label(k::ProjectFileReferenceAndDesignKind8Points);
+  const std::string l22 = labels_.Label(head::ProjectFileReferenceAndDesignKind8Points);
   Step([&] {
     p.PrintLine({Tab(6), l22, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                  core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
@@ -375,10 +373,10 @@ void DesignReport::FeedWaterBlock() {
   const core::FeedWater& f = env_.State.FeedWater;
   const int process = Process();
   if (core::IsUpw(process)) {
-    const std::string heading = labels_.Label(k::FeedTableHeadingUPWBlockHeading);
-    const std::string silica = labels_.Label(k::FeedTableRow1OtherUPWSilica);
-    const std::string boron = labels_.Label(k::UPWBlockBoronNotPrintedInTheTable);
-    const std::string temperature = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+    const std::string heading = labels_.Label(head::FeedTableHeadingUPWBlockHeading);
+    const std::string silica = labels_.Label(head::FeedTableRow1OtherUPWSilica);
+    const std::string boron = labels_.Label(head::UPWBlockBoronNotPrintedInTheTable);
+    const std::string temperature = labels_.Label(head::FeedTableRow4OtherKeptForDIWaterPolishing);
     if (process != P::UpwSilicaBoron) return;
     Step([&] { p.PrintLine({Tab(6), heading}); });
     Step([&] {
@@ -395,8 +393,8 @@ void DesignReport::FeedWaterBlock() {
   }
   if (process == P::DiPolishing) {
     // Only the temperature's label is kept, for the quality rows; the table is read past.
-    keptTemperatureLabel_ = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
-    labels_.ReadTo(k::FeedTableNoteAtTheEndOfTheTotals);
+    keptTemperatureLabel_ = labels_.Label(head::FeedTableRow4OtherKeptForDIWaterPolishing);
+    labels_.ReadTo(head::FeedTableNoteAtTheEndOfTheTotals);
     return;
   }
   const double cf = concentrationFactor_;
@@ -404,9 +402,9 @@ void DesignReport::FeedWaterBlock() {
   const char* mgl = metric ? "mg/l" : "ppm";
   auto conc = [&](double v) { return ByMagnitude(v * cf); };
   auto row = [&](const std::function<void()>& statement) { Step(statement); };
-  const std::string s1 = labels_.Label(k::FeedTableHeadingUPWBlockHeading);
+  const std::string s1 = labels_.Label(head::FeedTableHeadingUPWBlockHeading);
   row([&] { p.Print({Tab(6), s1, Tab(40), metric ? "meq/l" : "ppm as CaCO3"}); });
-  const std::string s2 = labels_.Label(k::FeedTableWaterIdentification);
+  const std::string s2 = labels_.Label(head::FeedTableWaterIdentification);
   row([&] {
     p.SetFontItalic(false);
     p.SetFontBold(false);
@@ -417,68 +415,68 @@ void DesignReport::FeedWaterBlock() {
     p.PrintLine({WaterName()});
     p.PrintLine();
   });
-  const std::string s3 = labels_.Label(k::FeedTableRow1Cations);
-  const std::string s4 = labels_.Label(k::FeedTableRow1Anions);
-  const std::string s5 = labels_.Label(k::FeedTableRow1OtherUPWSilica);
+  const std::string s3 = labels_.Label(head::FeedTableRow1Cations);
+  const std::string s4 = labels_.Label(head::FeedTableRow1Anions);
+  const std::string s5 = labels_.Label(head::FeedTableRow1OtherUPWSilica);
   row([&] {
     p.PrintLine({Tab(6), s3, Tab(32), conc(f.Calcium), Tab(44), s4, Tab(65), conc(f.Chloride), Tab(75), s5, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.Silica)});
   });
-  const std::string s7 = labels_.Label(k::FeedTableRow2Cations);
-  const std::string s8 = labels_.Label(k::FeedTableRow2Anions);
-  const std::string s9 = labels_.Label(k::FeedTableRow2Other);
+  const std::string s7 = labels_.Label(head::FeedTableRow2Cations);
+  const std::string s8 = labels_.Label(head::FeedTableRow2Anions);
+  const std::string s9 = labels_.Label(head::FeedTableRow2Other);
   row([&] {
     p.PrintLine({Tab(6), s7, Tab(32), conc(f.Magnesium), Tab(44), s8, Tab(65), conc(f.Nitrate), Tab(75), s9, Tab(100),
                  mgl, Tab(110), ByMagnitude(f.FreeCo2)});
   });
-  const std::string s10 = labels_.Label(k::FeedTableRow3Anions);
-  const std::string s11 = labels_.Label(k::FeedTableRow3Other);
+  const std::string s10 = labels_.Label(head::FeedTableRow3Anions);
+  const std::string s11 = labels_.Label(head::FeedTableRow3Other);
   row([&] { p.PrintLine({Tab(44), s10, Tab(65), conc(f.Sulfate), Tab(75), s11, Tab(110), Fmt(f.Ph, "#0.0")}); });
-  const std::string s12 = labels_.Label(k::FeedTableRow4Cations);
-  const std::string s13 = labels_.Label(k::FeedTableRow4Anions);
-  const std::string s14 = labels_.Label(k::FeedTableRow4OtherKeptForDIWaterPolishing);
+  const std::string s12 = labels_.Label(head::FeedTableRow4Cations);
+  const std::string s13 = labels_.Label(head::FeedTableRow4Anions);
+  const std::string s14 = labels_.Label(head::FeedTableRow4OtherKeptForDIWaterPolishing);
   row([&] {
     p.PrintLine({Tab(6), s12, Tab(32), conc(f.Sodium), Tab(44), s13, Tab(65), conc(f.OtherAnions), Tab(75), s14,
                  Tab(100), metric ? "°C" : "°F", Tab(110), Fmt(metric ? f.TempC : f.TempF, "##0")});
   });
-  const std::string s15 = labels_.Label(k::FeedTableRow5Cations);
-  const std::string s16 = labels_.Label(k::FeedTableRow5StrongAcidAnions);
-  const std::string s17 = labels_.Label(k::FeedTableRow5OrganicsMetricUnits);
+  const std::string s15 = labels_.Label(head::FeedTableRow5Cations);
+  const std::string s16 = labels_.Label(head::FeedTableRow5StrongAcidAnions);
+  const std::string s17 = labels_.Label(head::FeedTableRow5OrganicsMetricUnits);
   row([&] {
     const double strong = f.Chloride + f.Nitrate + f.Sulfate + f.OtherAnions;
     const double organics = (f.OrganicsPolar + f.OrganicsNonPolar) / env_.State.UnitSystem.Organics;
     p.PrintLine({Tab(6), s15, Tab(32), conc(f.Potassium), Tab(44), s16, Tab(65), conc(strong), Tab(75),
                  metric ? s17 : std::string("Organics as TOC"), Tab(100), mgl, Tab(110), Fmt(organics, "#0.0")});
   });
-  const std::string s18 = labels_.Label(k::FeedTableRow6ShareOfNonPolarOrganics);
+  const std::string s18 = labels_.Label(head::FeedTableRow6ShareOfNonPolarOrganics);
   row([&] {
     p.Print({Tab(75), s18, Tab(100), "%", Tab(110)});
     if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
       p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
     }
   });
-  const std::string s19 = labels_.Label(k::FeedTableRow7Anions);
-  const std::string s20 = labels_.Label(k::FeedTableRow7Other);
+  const std::string s19 = labels_.Label(head::FeedTableRow7Anions);
+  const std::string s20 = labels_.Label(head::FeedTableRow7Other);
   row([&] {
     p.PrintLine(
         {Tab(44), s19, Tab(65), conc(f.PAlkalinity), Tab(75), s20, Tab(100), mgl, Tab(110), Fmt(f.Suspended, "#0.00")});
   });
-  std::string s21 = labels_.Label(k::FeedTableRow8CationsAfterIt);
+  std::string s21 = labels_.Label(head::FeedTableRow8CationsAfterIt);
   if (f.OtherCations != 0 && f.TotalCations != 0 &&
       (f.Sodium + f.Potassium + f.OtherCations) * 100 / f.TotalCations == f.SodiumPct) {
     s21 += " (+)";
   }
-  const std::string s22 = labels_.Label(k::FeedTableRow8Anions);
-  const std::string s23 = labels_.Label(k::FeedTableRow8ResidualCarbonDioxide);
+  const std::string s22 = labels_.Label(head::FeedTableRow8Anions);
+  const std::string s23 = labels_.Label(head::FeedTableRow8ResidualCarbonDioxide);
   row([&] {
     p.Print({Tab(6), s21, Tab(32), conc(f.OtherCations), Tab(44), s22, Tab(65), conc(f.MAlkalinity), Tab(75), s23,
              Tab(100), mgl});
     if (env_.State.PlantInput.DegasifierPos != core::degasifier::None)
       p.PrintLine({Tab(110), ByMagnitude(env_.State.PlantInput.ResidualCo2)});
   });
-  const std::string s24 = labels_.Label(k::FeedTableTotalsRow);
-  const std::string s25 = labels_.Label(k::FeedTableTotalsRowWithSilicaAndCO2);
-  const std::string s26 = labels_.Label(k::FeedTableNoteAtTheEndOfTheTotals);
+  const std::string s24 = labels_.Label(head::FeedTableTotalsRow);
+  const std::string s25 = labels_.Label(head::FeedTableTotalsRowWithSilicaAndCO2);
+  const std::string s26 = labels_.Label(head::FeedTableNoteAtTheEndOfTheTotals);
   row([&] {
     const double anions = metric ? f.TotalAnions + f.Silica / 60 + f.FreeCo2 / 44
                                  : f.TotalAnions * cf + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
@@ -546,7 +544,7 @@ void DesignReport::PlantRows() {
   const char* flowPattern = metric ? "#,##0.0" : "#,##0";
   SectionRule();
   Step([&] { p.PrintLine(); });
-  const std::string l49 = labels_.Label(k::FlowRow);
+  const std::string l49 = labels_.Label(head::FlowRow);
   Step([&] {
     p.Print({Tab(6), l49, Tab(50)});
     std::string value;
@@ -573,20 +571,20 @@ void DesignReport::PlantRows() {
     p.PrintLine({value, Tab(57), metric ? "m3/h" : "gpm"});
   });
   if (!di) {
-    const std::string l50 = labels_.Label(k::RunTimeRow);
+    const std::string l50 = labels_.Label(head::RunTimeRow);
     const double runTime =
         env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.RunTime : s.PlantInput.RunTime;
-    const std::string l51 = labels_.Label(k::RunTimeUnit);
+    const std::string l51 = labels_.Label(head::RunTimeUnit);
     Step([&] { p.PrintLine({Tab(6), l50, Tab(50), Fmt(runTime, "#,##0.0"), Tab(57), l51}); });
-    const std::string l52 = labels_.Label(k::LinesRow);
+    const std::string l52 = labels_.Label(head::LinesRow);
     Step([&] { p.PrintLine({Tab(6), l52, Tab(50), Fmt(s.PlantInput.Lines, "#0")}); });
-    const std::string l53 = labels_.Label(k::TrainRow);
-    const std::string mixedBed = labels_.Label(k::TrainLineOfAMixedBedDesign);
+    const std::string l53 = labels_.Label(head::TrainRow);
+    const std::string mixedBed = labels_.Label(head::TrainLineOfAMixedBedDesign);
     Step([&] { p.PrintLine({Tab(6), l53, Tab(50), TrainText(mixedBed)}); });
   }
-  const std::string l55 = labels_.Label(k::PolishingRow);
+  const std::string l55 = labels_.Label(head::PolishingRow);
   Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
-  const std::string l56 = labels_.Label(k::PolishingRowWithoutAPolishingStage);
+  const std::string l56 = labels_.Label(head::PolishingRowWithoutAPolishingStage);
   const bool polishing = c.PolishLayout != core::polish_layout::None || di;
   if (polishing) {
     BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -594,7 +592,7 @@ void DesignReport::PlantRows() {
   } else {
     Step([&] { p.Print({l56}); });
   }
-  const std::string l58 = labels_.Label(k::NumberOfPolishingUnits);
+  const std::string l58 = labels_.Label(head::NumberOfPolishingUnits);
   // The number of units only where a polishing stage is.
   Step([&] {
     if (polishing) {
@@ -626,24 +624,24 @@ void DesignReport::QualityRows() {
     p.SetFontBold(true);
     p.SetFontItalic(true);
   });
-  const std::string l59 = labels_.Label(k::QualityHeadingWithEstimatesOrPrediction);
-  const std::string l60 = labels_.Label(k::QualityHeadingRequirementsOnly);
-  const std::string l61 = labels_.Label(k::QualityColumnsHeadingLine1Column50);
-  const std::string l62 = labels_.Label(k::QualityColumnsHeadingLine1Column80);
+  const std::string l59 = labels_.Label(head::QualityHeadingWithEstimatesOrPrediction);
+  const std::string l60 = labels_.Label(head::QualityHeadingRequirementsOnly);
+  const std::string l61 = labels_.Label(head::QualityColumnsHeadingLine1Column50);
+  const std::string l62 = labels_.Label(head::QualityColumnsHeadingLine1Column80);
   Step([&] { p.Print({Tab(6), E ? l59 : l60, Tab(50), l61, Tab(80), l62}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string l63 = labels_.Label(k::QualityColumnsHeadingLine2Column47);
-  const std::string l64 = labels_.Label(k::QualityColumnsHeadingLine2Column72);
+  const std::string l63 = labels_.Label(head::QualityColumnsHeadingLine2Column47);
+  const std::string l64 = labels_.Label(head::QualityColumnsHeadingLine2Column72);
   Step([&] {
     p.Print({Tab(P9 ? 50 : 47), l63});
     if (N9) p.Print({Tab(72), l64});
   });
   const std::array<std::string, 4> l65 = {
-      labels_.Label(k::HeadingLine3RequiredAverage), labels_.Label(k::HeadingLine3EstimatedAverage),
-      labels_.Label(k::HeadingLine3RequiredEndPoint), labels_.Label(k::HeadingLine3EstimatedEndPoint)};
+      labels_.Label(head::HeadingLine3RequiredAverage), labels_.Label(head::HeadingLine3EstimatedAverage),
+      labels_.Label(head::HeadingLine3RequiredEndPoint), labels_.Label(head::HeadingLine3EstimatedEndPoint)};
   int shift = 8;
   if (Pset && N9) {
     shift = 0;
@@ -657,7 +655,7 @@ void DesignReport::QualityRows() {
   const int required = P9 ? 50 : 40 + shift;
   const char* mgl = Metric() ? "mg/l" : "ppm";
   // Conductivity.
-  const std::string l69 = labels_.Label(k::QualityRowConductivity);
+  const std::string l69 = labels_.Label(head::QualityRowConductivity);
   Step([&] {
     p.Print({Tab(6), l69});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[0])});
@@ -677,7 +675,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), "MicroSiemens/cm"});
   });
   // Sodium.
-  const std::string l70 = labels_.Label(k::QualityRowSodium);
+  const std::string l70 = labels_.Label(head::QualityRowSodium);
   Step([&] {
     auto perMille = [&](double v) { return ByMagnitude(v / 1000); };
     p.Print({Tab(6), l70});
@@ -691,7 +689,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), mgl});
   });
   // Silica.
-  const std::string l71 = labels_.Label(k::QualityRowSilica);
+  const std::string l71 = labels_.Label(head::QualityRowSilica);
   Step([&] {
     p.Print({Tab(6), l71});
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[2])});
@@ -712,7 +710,7 @@ void DesignReport::QualityRows() {
     p.PrintLine({Tab(100), mgl});
   });
   if (Pset || P9) {
-    const std::string l72 = labels_.Label(k::QualityRowPH);
+    const std::string l72 = labels_.Label(head::QualityRowPH);
     Step([&] {
       p.Print({Tab(6), l72});
       if (N9) {
@@ -723,8 +721,8 @@ void DesignReport::QualityRows() {
       if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba)
         p.PrintLine({Tab(92), Fmt(7, "#0.0")});
     });
-    std::string label = labels_.Label(k::QualityRowOrganicsMetricUnits);
-    const std::string l74 = labels_.Label(k::QualityRowOrganicsUSUnits);
+    std::string label = labels_.Label(head::QualityRowOrganicsMetricUnits);
+    const std::string l74 = labels_.Label(head::QualityRowOrganicsUSUnits);
     if (!Metric()) label = l74;
     Step([&] {
       const float divisor = s.UnitSystem.Organics;
@@ -759,8 +757,8 @@ void DesignReport::RegenerantRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
-  const std::string l75 = labels_.Label(k::RegenerantRow);
-  const std::string l76 = labels_.Label(k::RegenerantRowOfReadyToUseResins);
+  const std::string l75 = labels_.Label(head::RegenerantRow);
+  const std::string l76 = labels_.Label(head::RegenerantRowOfReadyToUseResins);
   Step([&] { p.Print({Tab(6), l75}); });
   if (core::IsSet(s.PlantConfig.ReadyToUse)) {
     Step([&] { p.PrintLine({"     ", l76}); });
@@ -771,9 +769,9 @@ void DesignReport::RegenerantRows() {
                    core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
                    "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
     });
-    const std::string l77 = labels_.Label(k::NeutralisationRow);
-    const std::string l78 = labels_.Label(k::NeutralisationRequired);
-    const std::string l79 = labels_.Label(k::NeutralisationNotRequired);
+    const std::string l77 = labels_.Label(head::NeutralisationRow);
+    const std::string l78 = labels_.Label(head::NeutralisationRequired);
+    const std::string l79 = labels_.Label(head::NeutralisationNotRequired);
     Step([&] { p.PrintLine({Tab(6), l77, "   ", s.RegenInput.Neutralisation != 0 ? l79 : l78}); });
   }
   Step([&] { p.SetFontSize(10); });
@@ -797,7 +795,7 @@ void DesignReport::ClosingBlock() {
       p.PrintLine({settings.Disclaimer[i]});
     });
   }
-  labels_.ReadTo(k::FooterBeforeTheProgramVersion);
+  labels_.ReadTo(head::FooterBeforeTheProgramVersion);
   Step([&] { p.PrintLine(); });
 }
 
@@ -809,7 +807,7 @@ void DesignReport::Footer() {
     p.Print({Tab(6)});
     p.SetFontSize(7);
   });
-  const std::string l85 = labels_.Label(k::FooterBeforeTheProgramVersion);
+  const std::string l85 = labels_.Label(head::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
   const bool workingMb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const std::int16_t records[] = {
@@ -826,7 +824,7 @@ void DesignReport::Footer() {
     p.Print({Tab(145)});
     p.SetFontSize(10);
   });
-  const std::string l87 = labels_.Label(k::FooterWordBeforeThePageNumber);
+  const std::string l87 = labels_.Label(head::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({l87, p.Page()}); });
 }
 

@@ -8,6 +8,8 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
+#include "printing/TextEnds.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
 #include "ui/Controls.h"
@@ -28,19 +30,6 @@ namespace sk = labels::scavenger;
 namespace {
 
 namespace P = core::process;
-
-const std::string kRule104(104, '_');
-constexpr ui::Colour kBlue = 0xFF0000;
-
-// The last `count` characters of a UTF-8 text (all of it when it is shorter).
-std::string LastChars(const std::string& text, std::size_t count) {
-  std::size_t start = text.size();
-  for (std::size_t n = 0; n < count && start > 0;) {
-    --start;
-    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++n;
-  }
-  return text.substr(start);
-}
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
   return core::UpperText(text).find(core::UpperText(part)) != std::string::npos;

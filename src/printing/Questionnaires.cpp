@@ -14,7 +14,7 @@ using ui::Tab;
 const std::string kRule(103, '_');
 constexpr const char* kSpecify = "   _______________";
 constexpr const char* kValue = "______";
-constexpr const char* kFlow = "_______";
+constexpr const char* kFlowBlank = "_______";
 constexpr const char* kBlank = "_______";
 constexpr const char* kLongBlank = "________________";
 constexpr const char* kConcentrations = "HCl % _______  H2SO4 % _______   NaOH % _______";
@@ -279,11 +279,11 @@ void Questionnaires::PrintFormCommonPart() {
   bold(false);
   p.PrintLine();
   p.Print({Tab(10), unguarded.Label(k::CommonPartFlowRow1WithTheFlowUnit), " ", Metric() ? "m3/h : " : "gpm : ", " ",
-           kFlow});
-  p.PrintLine({Tab(63), unguarded.Label(k::CommonPartFlowRow1Right), " ", kFlow});
+           kFlowBlank});
+  p.PrintLine({Tab(63), unguarded.Label(k::CommonPartFlowRow1Right), " ", kFlowBlank});
   p.PrintLine();
-  p.Print({Tab(20), unguarded.Label(k::CommonPartFlowRow2Left), " ", kFlow});
-  p.PrintLine({Tab(60), unguarded.Label(k::CommonPartFlowRow2Right), " ", kFlow});
+  p.Print({Tab(20), unguarded.Label(k::CommonPartFlowRow2Left), " ", kFlowBlank});
+  p.PrintLine({Tab(60), unguarded.Label(k::CommonPartFlowRow2Right), " ", kFlowBlank});
 }
 
 // ---- new plant

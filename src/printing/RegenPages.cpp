@@ -6,6 +6,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
 #include "ui/Controls.h"
@@ -15,23 +16,20 @@ namespace plz::printing {
 
 namespace {
 
-namespace k = labels::design_param;
+namespace design_param = labels::design_param;
 
 using ui::Tab;
 namespace rrow = results::regen_row;
 namespace R = core::StoRegVa;
 
-const std::string kRule104(104, '_');
-constexpr ui::Colour kBlue = 0xFF0000;
-
 // The flow-sheet columns.
-constexpr int kName = results::regen_col::StepName;
-constexpr int kRemark = results::regen_col::Remark;
-constexpr int kFlow = results::regen_col::FlowRate;
-constexpr int kVelocity = results::regen_col::Velocity;
-constexpr int kDuration = results::regen_col::Duration;
-constexpr int kWater = results::regen_col::WaterKind;
-constexpr int kVolume = results::regen_col::Volume;
+constexpr int kNameColumn = results::regen_col::StepName;
+constexpr int kRemarkColumn = results::regen_col::Remark;
+constexpr int kFlowColumn = results::regen_col::FlowRate;
+constexpr int kVelocityColumn = results::regen_col::Velocity;
+constexpr int kDurationColumn = results::regen_col::Duration;
+constexpr int kWaterColumn = results::regen_col::WaterKind;
+constexpr int kVolumeColumn = results::regen_col::Volume;
 
 namespace tcell = results::summary_time;
 namespace bcell = results::summary_balance;
@@ -92,7 +90,7 @@ void RegenPages::Rule() {
 
 std::string RegenPages::WaterWord(int row, const char* other, const LabelKey& deminKey, const LabelKey& otherKey) {
   ui::Printer& p = env_.Printer;
-  const std::string water = Trimmed(kWater, row);
+  const std::string water = Trimmed(kWaterColumn, row);
   const std::string demin = labels_.Label(deminKey);
   const std::string second = labels_.Label(otherKey);
   std::string word;
@@ -104,20 +102,20 @@ std::string RegenPages::WaterWord(int row, const char* other, const LabelKey& de
 
 void RegenPages::RawWord(int row, const LabelKey& key) {
   const std::string raw = labels_.Label(key);
-  const std::string word = Trimmed(kWater, row) == "Raw" ? raw : "";
+  const std::string word = Trimmed(kWaterColumn, row) == "Raw" ? raw : "";
   Step([&] { env_.Printer.Print({Tab(95), word}); });
 }
 
 void RegenPages::FlowColumns(int row, bool trim) {
   ui::Printer& p = env_.Printer;
   auto cell = [&](int column) { return trim ? Trimmed(column, row) : Sheet(column, row); };
-  Step([&] { p.Print({Tab(55), cell(kFlow)}); });
-  Step([&] { p.Print({Tab(67), cell(kVelocity)}); });
-  Step([&] { p.Print({Tab(84), cell(kDuration)}); });
+  Step([&] { p.Print({Tab(55), cell(kFlowColumn)}); });
+  Step([&] { p.Print({Tab(67), cell(kVelocityColumn)}); });
+  Step([&] { p.Print({Tab(84), cell(kDurationColumn)}); });
 }
 
 void RegenPages::Volume(int row, bool trim) {
-  Step([&] { env_.Printer.PrintLine({Tab(108), trim ? Trimmed(kVolume, row) : Sheet(kVolume, row)}); });
+  Step([&] { env_.Printer.PrintLine({Tab(108), trim ? Trimmed(kVolumeColumn, row) : Sheet(kVolumeColumn, row)}); });
 }
 
 // ---- the flow-sheet page
@@ -141,7 +139,7 @@ void RegenPages::PageFrame() {
   Step([&] { p.SetFontSize(18); });
   Step([&] { p.SetFontBold(true); });
   Step([&] { p.SetFontItalic(true); });
-  const std::string title = labels_.Label(k::PageTitle18Points);
+  const std::string title = labels_.Label(design_param::PageTitle18Points);
   Step([&] { Blue(); });
   Step([&] { p.PrintLine({title}); });
   Step([&] { TextColour(); });
@@ -174,17 +172,17 @@ void RegenPages::PageFrame() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(6)}); });
-  const std::string step = labels_.Label(k::HeadingOfTheStepNameColumnBoldItalic);
+  const std::string step = labels_.Label(design_param::HeadingOfTheStepNameColumnBoldItalic);
   Step([&] { p.Print({step}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::pair<int, LabelKey> headings[] = {{55, k::HeadingOfTheFlowColumn},
-                                               {67, k::HeadingOfTheVelocityColumn},
-                                               {84, k::HeadingOfTheDurationColumn},
-                                               {95, k::HeadingOfTheWaterColumn},
-                                               {108, k::HeadingOfTheVolumeColumn}};
+  const std::pair<int, LabelKey> headings[] = {{55, design_param::HeadingOfTheFlowColumn},
+                                               {67, design_param::HeadingOfTheVelocityColumn},
+                                               {84, design_param::HeadingOfTheDurationColumn},
+                                               {95, design_param::HeadingOfTheWaterColumn},
+                                               {108, design_param::HeadingOfTheVolumeColumn}};
   for (const auto& [column, key] : headings) {
     const std::string heading = labels_.Label(key);
     Step([&] { p.Print({Tab(column), heading}); });
@@ -192,9 +190,9 @@ void RegenPages::PageFrame() {
   const bool metric = Metric();
   Step([&] { p.Print({Tab(55), metric ? "m3/h" : "gpm"}); });
   Step([&] { p.Print({Tab(67), metric ? "m/h" : "gpm/ft²"}); });
-  const std::string minutes = labels_.Label(k::SecondHeadingLineDurationUnit);
+  const std::string minutes = labels_.Label(design_param::SecondHeadingLineDurationUnit);
   Step([&] { p.Print({Tab(84), minutes}); });
-  const std::string used = labels_.Label(k::SecondHeadingLineUnderTheWaterHeading);
+  const std::string used = labels_.Label(design_param::SecondHeadingLineUnderTheWaterHeading);
   Step([&] { p.Print({Tab(95), used}); });
   Step([&] { p.PrintLine({Tab(108), metric ? "m3" : "gals"}); });
   Step([&] { p.PrintLine(); });
@@ -205,21 +203,22 @@ void RegenPages::CationRows() {
   const core::PlantConfig& c = env_.State.PlantConfig;
 
   // Row 0: the WAC backwash or compaction.
-  const std::string wac = labels_.Label(k::Row0WACBackwash);
-  const std::string step0 = Trimmed(kName, 0);
+  const std::string wac = labels_.Label(design_param::Row0WACBackwash);
+  const std::string step0 = Trimmed(kNameColumn, 0);
   // The language file has no line for a WAC compaction: it prints as the window names it.
   const std::string name0 = step0 == "WAC backwash" ? wac : step0;
   if (!name0.empty()) Step([&] { p.Print({Tab(6), name0}); });
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 0)}); });
   FlowColumns(rrow::WacBackwash);
-  RawWord(rrow::WacBackwash, k::Row0RawWaterWord);
+  RawWord(rrow::WacBackwash, design_param::Row0RawWaterWord);
   Volume(rrow::WacBackwash);
 
   // Row 1: the SAC or the layered cation bed.
-  const std::array<std::string, 4> names = {labels_.Label(k::Row1SACCompaction), labels_.Label(k::Row1SACBackwash),
-                                            labels_.Label(k::Row1LayeredCationBedCompaction),
-                                            labels_.Label(k::Row1LayeredCationBedBackwash)};
-  const std::string step1 = Trimmed(kName, 1);
+  const std::array<std::string, 4> names = {labels_.Label(design_param::Row1SACCompaction),
+                                            labels_.Label(design_param::Row1SACBackwash),
+                                            labels_.Label(design_param::Row1LayeredCationBedCompaction),
+                                            labels_.Label(design_param::Row1LayeredCationBedBackwash)};
+  const std::string step1 = Trimmed(kNameColumn, 1);
   const bool holdDown = c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step1 == "SAC compaction") name = names[0];
@@ -230,7 +229,7 @@ void RegenPages::CationRows() {
   if (name.empty()) name = step1;
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SacBackwash, true);
-  WaterWord(rrow::SacBackwash, "Raw", k::Row1DemineralisedWaterWord, k::Row1RawWaterWord);
+  WaterWord(rrow::SacBackwash, "Raw", design_param::Row1DemineralisedWaterWord, design_param::Row1RawWaterWord);
   Volume(rrow::SacBackwash, true);
 
   AcidInjection();
@@ -243,23 +242,24 @@ void RegenPages::AcidInjection() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool hcl = c.AcidType == core::acid::Hcl;
 
-  const std::string hclName = labels_.Label(k::Row3HydrochloricAcidInjection);
+  const std::string hclName = labels_.Label(design_param::Row3HydrochloricAcidInjection);
   std::string name = hclName;
   if (hcl) {
     Step([&] { p.Print({Tab(6), hclName}); });
   } else {
-    name = labels_.Label(k::Row3SulphuricAcidInjectionPrintedWith1);
+    name = labels_.Label(design_param::Row3SulphuricAcidInjectionPrintedWith1);
     Step([&] { p.Print({Tab(6), name + " (1)"}); });
   }
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 3)}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 3)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
   FlowColumns(rrow::AcidInjection);
   // Hydrochloric acid has the water words of the third step.
   if (hcl) {
-    WaterWord(rrow::AcidInjection, "Raw", k::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
-              k::Row5AndHydrochloricAcidRow3RawWaterWord);
+    WaterWord(rrow::AcidInjection, "Raw", design_param::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
+              design_param::Row5AndHydrochloricAcidRow3RawWaterWord);
   } else {
-    WaterWord(rrow::AcidInjection, "Raw", k::Row3SulphuricAcidDemineralisedWaterWord, k::Row3SulphuricAcidRawWaterWord);
+    WaterWord(rrow::AcidInjection, "Raw", design_param::Row3SulphuricAcidDemineralisedWaterWord,
+              design_param::Row3SulphuricAcidRawWaterWord);
   }
   Volume(rrow::AcidInjection);
   AcidLine(rrow::AcidInjection, 1);
@@ -267,25 +267,25 @@ void RegenPages::AcidInjection() {
 
   // The second and third steps of sulphuric acid in steps.
   const bool stepwise = c.AcidType == core::acid::SulfuricStepwise;
-  const std::string second = labels_.Label(k::Row4SecondSulphuricAcidStepPrintedWith2);
+  const std::string second = labels_.Label(design_param::Row4SecondSulphuricAcidStepPrintedWith2);
   if (stepwise && AcidStepConcentration(2) > 0) {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 4)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
     FlowColumns(rrow::AcidStep2);
-    WaterWord(rrow::AcidStep2, "Raw", k::Row4DemineralisedWaterWord, k::Row4RawWaterWord);
+    WaterWord(rrow::AcidStep2, "Raw", design_param::Row4DemineralisedWaterWord, design_param::Row4RawWaterWord);
     Volume(rrow::AcidStep2);
     AcidLine(rrow::AcidStep2, 2);
   }
-  const std::string third = labels_.Label(k::Row5ThirdSulphuricAcidStepPrintedWith3);
+  const std::string third = labels_.Label(design_param::Row5ThirdSulphuricAcidStepPrintedWith3);
   if (stepwise && AcidStepConcentration(3) > 0) {
-    const bool velocity = !Trimmed(kVelocity, 5).empty();
+    const bool velocity = !Trimmed(kVelocityColumn, 5).empty();
     Step([&] { p.Print({Tab(6), third + " (3)"}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 5)}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 5)}); });
     if (velocity) Step([&] { p.Print({Tab(46), "% "}); });
     FlowColumns(rrow::AcidStep3);
-    WaterWord(rrow::AcidStep3, "Raw", k::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
-              k::Row5AndHydrochloricAcidRow3RawWaterWord);
+    WaterWord(rrow::AcidStep3, "Raw", design_param::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
+              design_param::Row5AndHydrochloricAcidRow3RawWaterWord);
     Volume(rrow::AcidStep3);
     if (velocity) AcidLine(rrow::AcidStep3, 3);
   }
@@ -305,7 +305,7 @@ double RegenPages::AcidFlow(int row, int step) const {
   const core::DesignState& s = env_.State;
   const core::UnitSystem& u = s.UnitSystem;
   const double acid = Parse(Balance(bcell::AcidConsumption));
-  const double minutes = Parse(Sheet(kDuration, row));
+  const double minutes = Parse(Sheet(kDurationColumn, row));
   double amount = acid;
   if (s.PlantConfig.AcidType == core::acid::SulfuricStepwise) amount = AcidStepShare(step) * acid;
   return core::CheckedDiv(core::CheckedDiv(amount, u.ResinVolume) * u.MinutesMetric, minutes);
@@ -317,7 +317,7 @@ double RegenPages::AcidStepConcentration(int step) const {
   if (env_.SavedResultsShown && env_.SavedResultsShown()) {
     const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
     const std::optional<double>& figure = step == 2 ? saved.AcidStep2Concentration : saved.AcidStep3Concentration;
-    return figure ? *figure : Parse(Sheet(kRemark, rrow::AcidInjection + step - 1));
+    return figure ? *figure : Parse(Sheet(kRemarkColumn, rrow::AcidInjection + step - 1));
   }
   return env_.Stores.ReadRegenValue(step == 2 ? R::AcidStep2Concentration : R::AcidStep3Concentration);
 }
@@ -343,26 +343,27 @@ void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool wacAhead = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
-  const std::string name = labels_.Label(k::Row6AcidFromTheSACThroughTheWAC);
+  const std::string name = labels_.Label(design_param::Row6AcidFromTheSACThroughTheWAC);
   if (wacAhead && c.AcidType != core::acid::SulfuricStepwise) {
     Step([&] { p.Print({Tab(6), name}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 6) + " %"}); });
     FlowColumns(rrow::AcidThroughWac);
-    RawWord(rrow::AcidThroughWac, k::Row6RawWaterWordWaterWordOfTheWACSteps);
+    RawWord(rrow::AcidThroughWac, design_param::Row6RawWaterWordWaterWordOfTheWACSteps);
     Volume(rrow::AcidThroughWac);
     return;
   }
   if (!wacAhead) return;
   // Sulphuric acid in steps: one line per step, all with the same water word.
-  const std::string water = labels_.Label(k::Row6RawWaterWordWaterWordOfTheWACSteps);
-  constexpr LabelKey kSteps[3] = {k::Row18AcidOfTheFirstStepThroughTheWAC, k::Row19AcidOfTheSecondStepThroughTheWAC,
-                                  k::Row20AcidOfTheThirdStepThroughTheWAC};
+  const std::string water = labels_.Label(design_param::Row6RawWaterWordWaterWordOfTheWACSteps);
+  constexpr LabelKey kSteps[3] = {design_param::Row18AcidOfTheFirstStepThroughTheWAC,
+                                  design_param::Row19AcidOfTheSecondStepThroughTheWAC,
+                                  design_param::Row20AcidOfTheThirdStepThroughTheWAC};
   for (int i = 0; i < 3; ++i) {
     const std::string stepName = labels_.Label(kSteps[i]);
     if (i > 0 && !(AcidStepConcentration(i + 1) > 0)) continue;
     const int row = 18 + i;
     Step([&] { p.Print({Tab(6), stepName}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, row) + " %"}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, row) + " %"}); });
     FlowColumns(row);
     Step([&] { p.Print({Tab(95), water}); });
     Volume(row);
@@ -376,43 +377,43 @@ void RegenPages::CationTail() {
   const bool metric = Metric();
 
   // Row 7: the displacement.
-  const std::string displacement = labels_.Label(k::Row7CationDisplacement);
+  const std::string displacement = labels_.Label(design_param::Row7CationDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 7)}); });
-  const std::string bv = labels_.Label(k::Row7SpecificVolumeUnitMetricUnits);
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 7)}); });
+  const std::string bv = labels_.Label(design_param::Row7SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::AcidDisplacement);
-  WaterWord(rrow::AcidDisplacement, "Raw", k::Row7DemineralisedWaterWord, k::Row7RawWaterWord);
+  WaterWord(rrow::AcidDisplacement, "Raw", design_param::Row7DemineralisedWaterWord, design_param::Row7RawWaterWord);
   Volume(rrow::AcidDisplacement);
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
-  const std::string throughWac = labels_.Label(k::DisplacementThroughTheWACWACAndSACInTwoVessels);
+  const std::string throughWac = labels_.Label(design_param::DisplacementThroughTheWACWACAndSACInTwoVessels);
   if (c.CationLayout == core::cation_layout::WacSac) {
     Step([&] { p.Print({Tab(6), throughWac}); });
-    Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
+    Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlowColumn, 7), "#0.0")}); });
     Step([&] {
       const double area =
           Parse(results::ShownResults(env_.Book).Mechanical()(results::size_row::Area, results::size_col::Wac));
-      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 7)), area), "#0.0")});
+      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlowColumn, 7)), area), "#0.0")});
     });
   }
 
   // Row 8: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = labels_.Label(k::Row8CationResinSettling);
+  const std::string settling = labels_.Label(design_param::Row8CationResinSettling);
   if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
-    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDurationColumn, 8)}); });
   }
 
   // Row 9: the cation rinse, when the rinse goes to waste.
-  const std::string rinse = labels_.Label(k::Row9CationRinseToWaste);
+  const std::string rinse = labels_.Label(design_param::Row9CationRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
-    const std::string unit = labels_.Label(k::Row9SpecificVolumeUnitMetricUnits);
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 9)}); });
+    const std::string unit = labels_.Label(design_param::Row9SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::CationRinse);
-    RawWord(rrow::CationRinse, k::Row9RawWaterWord);
+    RawWord(rrow::CationRinse, design_param::Row9RawWaterWord);
     Volume(rrow::CationRinse);
   }
 }
@@ -425,22 +426,24 @@ void RegenPages::AnionRows() {
   Step([&] { p.PrintLine({""}); });
 
   // Row 10: the WBA backwash or compaction.
-  const std::string wba = labels_.Label(k::Row10WBABackwash);
-  const std::string step10 = Trimmed(kName, 10);
+  const std::string wba = labels_.Label(design_param::Row10WBABackwash);
+  const std::string step10 = Trimmed(kNameColumn, 10);
   // The language file has no line for a WBA compaction: it prints as the window names it.
   const std::string name10 = step10 == "WBA backwash" ? wba : step10;
   if (!name10.empty()) Step([&] { p.Print({Tab(6), name10}); });
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 10)}); });
   Step([&] { p.Print({Tab(46), "      "}); });
   FlowColumns(rrow::WbaBackwash);
-  WaterWord(rrow::WbaBackwash, "Decat", k::Row10DemineralisedWaterWord, k::Row10DecationisedWaterWord);
+  WaterWord(rrow::WbaBackwash, "Decat", design_param::Row10DemineralisedWaterWord,
+            design_param::Row10DecationisedWaterWord);
   Volume(rrow::WbaBackwash);
 
   // Row 11: the SBA or the layered anion bed.
-  const std::array<std::string, 4> names = {labels_.Label(k::Row11SBACompaction), labels_.Label(k::Row11SBABackwash),
-                                            labels_.Label(k::Row11LayeredAnionBedCompaction),
-                                            labels_.Label(k::Row11LayeredAnionBedBackwash)};
-  const std::string step11 = Trimmed(kName, 11);
+  const std::array<std::string, 4> names = {labels_.Label(design_param::Row11SBACompaction),
+                                            labels_.Label(design_param::Row11SBABackwash),
+                                            labels_.Label(design_param::Row11LayeredAnionBedCompaction),
+                                            labels_.Label(design_param::Row11LayeredAnionBedBackwash)};
+  const std::string step11 = Trimmed(kNameColumn, 11);
   const bool holdDown = c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step11 == "SBA compaction") name = names[0];
@@ -450,23 +453,24 @@ void RegenPages::AnionRows() {
   if (name.empty()) name = step11;
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SbaBackwash);
-  WaterWord(rrow::SbaBackwash, "Decat", k::Row11DemineralisedWaterWord, k::Row11DecationisedWaterWord);
+  WaterWord(rrow::SbaBackwash, "Decat", design_param::Row11DemineralisedWaterWord,
+            design_param::Row11DecationisedWaterWord);
   Volume(rrow::SbaBackwash);
 
   // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
   const bool twoSteps = SilicaRisk(core::silica_risk::TwoSteps);
-  causticName_ = labels_.Label(k::Row13CausticInjectionAlsoTheSecondCausticStep);
+  causticName_ = labels_.Label(design_param::Row13CausticInjectionAlsoTheSecondCausticStep);
   Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 13)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
   FlowColumns(rrow::CausticInjection);
-  causticWater_ =
-      WaterWord(rrow::CausticInjection, "Decat", k::Row13DemineralisedWaterWord, k::Row13DecationisedWaterWord);
+  causticWater_ = WaterWord(rrow::CausticInjection, "Decat", design_param::Row13DemineralisedWaterWord,
+                            design_param::Row13DecationisedWaterWord);
   Volume(rrow::CausticInjection);
   CausticLine(rrow::CausticInjection);
   if (twoSteps) {
     Step([&] { p.Print({Tab(6), causticName_ + " (2)"}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 25)}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 25)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
     FlowColumns(rrow::SecondCausticInjection);
     Step([&] { p.Print({Tab(95), causticWater_}); });
@@ -486,7 +490,8 @@ double RegenPages::CausticFlow(int row) const {
   const core::UnitSystem& u = env_.State.UnitSystem;
   double caustic = Parse(Balance(bcell::CausticConsumption));
   if (SilicaRisk(core::silica_risk::TwoSteps)) caustic /= 2;
-  return core::CheckedDiv(core::CheckedDiv(caustic, u.ResinVolume) * u.MinutesMetric, Parse(Sheet(kDuration, row)));
+  return core::CheckedDiv(core::CheckedDiv(caustic, u.ResinVolume) * u.MinutesMetric,
+                          Parse(Sheet(kDurationColumn, row)));
 }
 
 void RegenPages::AnionTail() {
@@ -496,63 +501,66 @@ void RegenPages::AnionTail() {
   const bool metric = Metric();
 
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
-  const std::string throughWba = labels_.Label(k::Row14CausticFromTheSBAThroughTheWBA);
+  const std::string throughWba = labels_.Label(design_param::Row14CausticFromTheSBAThroughTheWBA);
   if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(core::silica_risk::AskStepwise) ? "(*)" : "")}); });
-    Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
+    Step([&] { p.Print({Tab(41), Trimmed(kRemarkColumn, 14)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
-    Step([&] { p.Print({Tab(55), Sheet(kFlow, 14)}); });
-    Step([&] { p.Print({Tab(67), Sheet(kVelocity, 14)}); });
-    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 14)}); });
-    WaterWord(rrow::CausticThroughWba, "Decat", k::Row14DemineralisedWaterWord, k::Row14DecationisedWaterWord);
+    Step([&] { p.Print({Tab(55), Sheet(kFlowColumn, 14)}); });
+    Step([&] { p.Print({Tab(67), Sheet(kVelocityColumn, 14)}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDurationColumn, 14)}); });
+    WaterWord(rrow::CausticThroughWba, "Decat", design_param::Row14DemineralisedWaterWord,
+              design_param::Row14DecationisedWaterWord);
     Volume(rrow::CausticThroughWba);
   }
 
   // Row 15: the caustic displacement.
-  const std::string displacement = labels_.Label(k::Row15AnionDisplacement);
+  const std::string displacement = labels_.Label(design_param::Row15AnionDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
-  Step([&] { p.Print({Tab(41), Sheet(kRemark, 15)}); });
-  const std::string bv = labels_.Label(k::Row15SpecificVolumeUnitMetricUnits);
+  Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 15)}); });
+  const std::string bv = labels_.Label(design_param::Row15SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::CausticDisplacement);
-  WaterWord(rrow::CausticDisplacement, "Decat", k::Row15DemineralisedWaterWord, k::Row15DecationisedWaterWord);
+  WaterWord(rrow::CausticDisplacement, "Decat", design_param::Row15DemineralisedWaterWord,
+            design_param::Row15DecationisedWaterWord);
   Volume(rrow::CausticDisplacement);
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
-  const std::string throughWbaLine = labels_.Label(k::DisplacementThroughTheWBAWBAAndSBAInTwoVessels);
+  const std::string throughWbaLine = labels_.Label(design_param::DisplacementThroughTheWBAWBAAndSBAInTwoVessels);
   if (c.AnionLayout == core::anion_layout::WbaSba) {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
-    Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
+    Step([&] { p.Print({Tab(55), Sheet(kFlowColumn, 15)}); });
     Step([&] {
       const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().WbaArea : std::nullopt;
       const double area = saved ? *saved
                           : s.RunState.DesignType == core::design_type::NewPlant
                               ? env_.Records.AnionTrainDesign.WbaVesselArea
                               : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
-      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 15)), area), "#0.0")});
+      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlowColumn, 15)), area), "#0.0")});
     });
   }
 
   // Row 16: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = labels_.Label(k::Row16AnionResinSettling);
+  const std::string settling = labels_.Label(design_param::Row16AnionResinSettling);
   if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
-    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDurationColumn, 16)}); });
   }
 
   // Row 17, the anion rinse to waste, or the rinse-recycling line.
-  const std::string rinse = labels_.Label(k::Row17AnionRinseToWaste);
+  const std::string rinse = labels_.Label(design_param::Row17AnionRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
-    Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
-    const std::string unit = labels_.Label(k::Row17SpecificVolumeUnitMetricUnits);
+    Step([&] { p.Print({Tab(41), Sheet(kRemarkColumn, 17)}); });
+    const std::string unit = labels_.Label(design_param::Row17SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::AnionRinse);
-    WaterWord(rrow::AnionRinse, "Decat", k::Row17DemineralisedWaterWord, k::Row17DecationisedWaterWord);
+    WaterWord(rrow::AnionRinse, "Decat", design_param::Row17DemineralisedWaterWord,
+              design_param::Row17DecationisedWaterWord);
     Volume(rrow::AnionRinse);
   } else {
     Step([&] { p.PrintLine({""}); });
-    const std::string recycling = labels_.Label(k::RinseRecyclingLineWithTheSACGrossFlow);
+    const std::string recycling = labels_.Label(design_param::RinseRecyclingLineWithTheSACGrossFlow);
     Step([&] { p.Print({Tab(6), recycling}); });
     Step([&] {
       p.Print(
@@ -569,7 +577,7 @@ void RegenPages::Notes() {
   auto holdDown = [](int system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; };
 
   // The note of the " (+)" mark stays open; the next tab starts a new line.
-  const std::string plus = labels_.Label(k::NoteOfTheMark);
+  const std::string plus = labels_.Label(design_param::NoteOfTheMark);
   if (holdDown(c.CationRegenSys) || holdDown(c.AnionRegenSys)) {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(8); });
@@ -582,26 +590,26 @@ void RegenPages::Notes() {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string first = labels_.SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
+    const std::string first = labels_.SavedLabel(design_param::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({first}); });
     Step([&] { p.SetFontSize(10); });
     Step([&] { p.SetFontItalic(false); });
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string before = labels_.Label(k::SilicaNoteBeforeTheAmount);
+    const std::string before = labels_.Label(design_param::SilicaNoteBeforeTheAmount);
     Step([&] { p.Print({before, " "}); });
     Step([&] {
       const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().ThoroughfareNaoh : std::nullopt;
       p.Print({Fmt(saved ? *saved : env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "});
     });
     Step([&] { p.Print({Metric() ? "kg NaOH 100%" : "lbs NaOH 100%", " "}); });
-    const std::string after = labels_.SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
+    const std::string after = labels_.SavedLabel(design_param::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({after}); });
   } else {
     // Read all the same: the waste table of a mixed bed prints the saved label this leaves.
-    labels_.SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
-    labels_.SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
+    labels_.SavedLabel(design_param::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
+    labels_.SavedLabel(design_param::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
   }
   Step([&] { p.SetFontSize(10); });
   Step([&] { p.SetFontItalic(false); });
@@ -617,7 +625,7 @@ void RegenPages::Consumption() {
   const bool metric = Metric();
 
   Step([&] { p.Print({Tab(10)}); });
-  const std::string heading = labels_.Label(k::ConsumptionLineHeadingBoldItalic);
+  const std::string heading = labels_.Label(design_param::ConsumptionLineHeadingBoldItalic);
   Step([&] {
     p.SetFontBold(true);
     p.SetFontItalic(true);
@@ -627,7 +635,7 @@ void RegenPages::Consumption() {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string litres = labels_.Label(k::ConsumptionVolumeUnitMetricUnits);
+  const std::string litres = labels_.Label(design_param::ConsumptionVolumeUnitMetricUnits);
   const std::string unit = metric ? litres : "gals";
   Step([&] {
     const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;

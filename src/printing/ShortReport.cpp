@@ -9,6 +9,8 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
+#include "printing/TextEnds.h"
 #include "printing/TrainCodes.h"
 #include "resins/CationResinModel.h"
 #include "resins/MixedBedResinModel.h"
@@ -25,8 +27,7 @@ namespace {
 
 using ui::Tab;
 
-constexpr ui::Colour kBlue = 0xFF0000;
-namespace k = labels::print_simple_result;
+namespace simple_result = labels::print_simple_result;
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 namespace drow = results::design_row;
@@ -51,16 +52,6 @@ std::string FirstChars(const std::string& text, std::size_t n) {
     while (i < text.size() && Continuation(static_cast<unsigned char>(text[i]))) ++i;
   }
   return text.substr(0, i);
-}
-
-// The last n characters of a UTF-8 text.
-std::string LastChars(const std::string& text, std::size_t n) {
-  std::size_t i = text.size();
-  for (std::size_t chars = 0; i > 0 && chars < n; ++chars) {
-    --i;
-    while (i > 0 && Continuation(static_cast<unsigned char>(text[i]))) --i;
-  }
-  return text.substr(i);
 }
 
 std::string Underscores(int n) { return std::string(static_cast<std::size_t>(n), '_'); }
@@ -201,7 +192,7 @@ void ShortReport::StartUp() {
     const PrintSettings settings = env_.Settings();
     p.SetFontName(ShortReportFont(settings.Font, settings.Language));
   });
-  Step([&] { env_.File.Seek(env_.Job.LineBuffer, k::kMarker); });
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, simple_result::kMarker); });
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
   Step([&] { p.PrintLine(); });
   Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
@@ -246,14 +237,14 @@ void ShortReport::Heading() {
     p.SetFontItalic(true);
     Blue();
   });
-  const std::string l1 = labels_.Label(k::ShortReportLine1TitleFirstLine16Points);
+  const std::string l1 = labels_.Label(simple_result::ShortReportLine1TitleFirstLine16Points);
   Step([&] { p.PrintLine({l1}); });
   Step([&] {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
   Step([&] { p.Print({Tab(3)}); });
-  const std::string l2 = labels_.Label(k::ShortReportLine2TitleSecondLine20Points);
+  const std::string l2 = labels_.Label(simple_result::ShortReportLine2TitleSecondLine20Points);
   Step([&] { p.PrintLine({l2}); });
   Step([&] {
     TextColour();
@@ -271,10 +262,10 @@ void ShortReport::Heading() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Underscores(5)}); });
-  const std::string l3 = labels_.Label(k::ShortReportLine3BannerAboveTheReferences);
+  const std::string l3 = labels_.Label(simple_result::ShortReportLine3BannerAboveTheReferences);
   Step([&] { p.Print({l3}); });
   Step([&] { p.Print({Underscores(42)}); });
-  const std::string l4 = labels_.Label(k::ShortReportLine4BannerAboveTheAddressee);
+  const std::string l4 = labels_.Label(simple_result::ShortReportLine4BannerAboveTheAddressee);
   Step([&] { p.Print({l4}); });
   Step([&] { p.PrintLine({Underscores(50)}); });
   Step([&] {
@@ -286,7 +277,7 @@ void ShortReport::Heading() {
   Step([&] { p.SetFontSize(9); });
   // Lines 7 to 9: the references and the addressee. They are read as the engineer left them,
   // without loading or closing the reference window.
-  const std::string l5 = labels_.Label(k::ShortReportLine5EngineeringCompanyAddressReferences);
+  const std::string l5 = labels_.Label(simple_result::ShortReportLine5EngineeringCompanyAddressReferences);
   Step([&] { p.Print({Tab(5), l5, Tab(36)}); });
   ReferenceValues r;
   Step([&] { r = references_.ReadReferences(); });
@@ -295,7 +286,7 @@ void ShortReport::Heading() {
     p.Print({trim(r.Text[1]), " - ", trim(r.Text[2]), Tab(75), trim(r.Text[3])});
     p.SetFontBold(false);
   });
-  const std::string l6 = labels_.Label(k::ShortReportLine6TheDesignsAddressee);
+  const std::string l6 = labels_.Label(simple_result::ShortReportLine6TheDesignsAddressee);
   Step([&] {
     p.Print({Tab(107)});
     p.SetFontBold(true);
@@ -311,14 +302,14 @@ void ShortReport::Heading() {
       p.PrintLine({trim(r.Text[4])});
     }
   });
-  const std::string l7 = labels_.Label(k::ShortReportLine7PlantUserAndLocation);
+  const std::string l7 = labels_.Label(simple_result::ShortReportLine7PlantUserAndLocation);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(5), l7, Tab(36)});
     p.SetFontBold(true);
     p.PrintLine({trim(r.Text[4]), " - ", trim(r.Text[5])});
   });
-  const std::string l9 = labels_.Label(k::ShortReportLine9CourtesyTitleAndNameOfThePersonTheDesignGoesTo);
+  const std::string l9 = labels_.Label(simple_result::ShortReportLine9CourtesyTitleAndNameOfThePersonTheDesignGoesTo);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(107), l9, Tab(131)});
@@ -327,19 +318,19 @@ void ShortReport::Heading() {
   });
   // Line 10: date and preparer; line 11: how to reach the designer.
   const PrintSettings settings = env_.Settings ? env_.Settings() : PrintSettings{};
-  const std::string l10 = labels_.Label(k::ShortReportLine10TodaysDate);
+  const std::string l10 = labels_.Label(simple_result::ShortReportLine10TodaysDate);
   Step([&] {
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     p.SetFontBold(false);
     p.Print({Tab(5), l10, "  ", core::FormatDate(today)});
   });
-  const std::string l11 = labels_.Label(k::ShortReportLine11WhoPreparedTheProject);
+  const std::string l11 = labels_.Label(simple_result::ShortReportLine11WhoPreparedTheProject);
   Step([&] {
     const std::string prepared = trim(r.Text[0]).empty() ? trim(settings.DesignerReference[0]) : trim(r.Text[0]);
     p.Print({Tab(43), l11, "  ", prepared});
     p.SetFontBold(false);
   });
-  const std::string l12 = labels_.Label(k::ShortReportLine12HeadOfTheDesignersContactLine);
+  const std::string l12 = labels_.Label(simple_result::ShortReportLine12HeadOfTheDesignersContactLine);
   Step([&] {
     p.Print({Tab(5), l12});
     p.SetFontSize(9);
@@ -349,7 +340,7 @@ void ShortReport::Heading() {
     p.SetFontItalic(true);
     p.SetFontSize(8);
   });
-  const std::string l13 = labels_.Label(k::ShortReportLine13BeforeTheDesignersTelephoneNumber8Points);
+  const std::string l13 = labels_.Label(simple_result::ShortReportLine13BeforeTheDesignersTelephoneNumber8Points);
   Step([&] {
     p.Print({l13, "  "});
     p.SetFontBold(true);
@@ -357,7 +348,7 @@ void ShortReport::Heading() {
     p.SetFontBold(false);
     p.SetFontSize(9);
   });
-  const std::string l14 = labels_.Label(k::ShortReportLine14BeforeTheDesignersEMailAddress);
+  const std::string l14 = labels_.Label(simple_result::ShortReportLine14BeforeTheDesignersEMailAddress);
   Step([&] {
     p.Print({l14, "   "});
     p.SetFontBold(true);
@@ -374,7 +365,7 @@ void ShortReport::Heading() {
     p.SetFontSize(8);
     p.SetFontItalic(true);
   });
-  const std::string l15 = labels_.Label(k::ShortReportLine15ProjectFileReferenceAndDesignKind8Points);
+  const std::string l15 = labels_.Label(simple_result::ShortReportLine15ProjectFileReferenceAndDesignKind8Points);
   Step([&] {
     const std::string file = trim(env_.ProjectFile ? env_.ProjectFile() : "");
     const std::string reference = trim(env_.ProjectReference ? env_.ProjectReference() : "");
@@ -394,7 +385,7 @@ void ShortReport::Heading() {
     TextColour();
   });
   Step([&] { p.PrintLine(); });
-  const std::string l16 = labels_.Label(k::ShortReportLine16FeedWaterHalfOfTheTableBeforeItsUnit);
+  const std::string l16 = labels_.Label(simple_result::ShortReportLine16FeedWaterHalfOfTheTableBeforeItsUnit);
   Step([&] {
     p.Print({Tab(5)});
     p.SetFontBold(true);
@@ -404,7 +395,7 @@ void ShortReport::Heading() {
     p.SetFontItalic(false);
     p.Print({"  ", Metric() ? "meq/l" : "ppm as CacO3", "   "});
   });
-  const std::string l18 = labels_.Label(k::ShortReportLine18DesignHalfOfTheTableBeforeTheTrain);
+  const std::string l18 = labels_.Label(simple_result::ShortReportLine18DesignHalfOfTheTableBeforeTheTrain);
   Step([&] {
     p.Print({std::string(10, ' ')});
     p.SetFontBold(true);
@@ -429,7 +420,7 @@ void ShortReport::ResinRows() {
   const int polish = env_.State.PlantConfig.PolishLayout;
   const bool halves = polish == core::polish_layout::MixedBed || polish == core::polish_layout::SacSba;
   const bool single = polish >= core::polish_layout::Wac && polish <= core::polish_layout::SacSbaAfterWba;
-  const std::string l19 = labels_.Label(k::ShortReportLine19HeadingOfThePolishingColumns);
+  const std::string l19 = labels_.Label(simple_result::ShortReportLine19HeadingOfThePolishingColumns);
   Step([&] { p.PrintLine({l19}); });
   Step([&] {
     p.SetFontItalic(false);
@@ -490,9 +481,9 @@ void ShortReport::ResinRows() {
   }
 
   // The product line.
-  const std::string l20 = labels_.Label(k::ShortReportLine20FeedWaterCalcium);
+  const std::string l20 = labels_.Label(simple_result::ShortReportLine20FeedWaterCalcium);
   left(l20, f.Calcium);
-  const std::string l21 = labels_.Label(k::ShortReportLine21ResinProductLineRow);
+  const std::string l21 = labels_.Label(simple_result::ShortReportLine21ResinProductLineRow);
   label(l21);
   PrintCells(names(dn::Grade, scavenger("GradeResin")));
   if (halves) {
@@ -505,9 +496,9 @@ void ShortReport::ResinRows() {
   }
 
   // The grade.
-  const std::string l22 = labels_.Label(k::ShortReportLine22FeedWaterMagnesium);
+  const std::string l22 = labels_.Label(simple_result::ShortReportLine22FeedWaterMagnesium);
   left(l22, f.Magnesium);
-  const std::string l23 = labels_.Label(k::ShortReportLine23ResinGradeRow);
+  const std::string l23 = labels_.Label(simple_result::ShortReportLine23ResinGradeRow);
   label(l23);
   PrintCells(names(dn::Name, scavenger("NameResin")));
   if (halves) {
@@ -520,11 +511,11 @@ void ShortReport::ResinRows() {
   }
 
   // The resin volume, as delivered.
-  const std::string l24 = labels_.Label(k::ShortReportLine24FeedWaterSodium);
+  const std::string l24 = labels_.Label(simple_result::ShortReportLine24FeedWaterSodium);
   left(l24, f.Sodium);
-  const std::string l25 = labels_.Label(k::ShortReportLine25ResinVolumeRowFollowedByTheMark1);
+  const std::string l25 = labels_.Label(simple_result::ShortReportLine25ResinVolumeRowFollowedByTheMark1);
   label(l25 + "(1)");
-  const std::string l26 = labels_.Label(k::ShortReportLine26ResinVolumeUnitMetricUnits);
+  const std::string l26 = labels_.Label(simple_result::ShortReportLine26ResinVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
   PrintCells(Cells(&ShortReport::Design, drow::Volume, Beside::Both, false));
   if (halves) {
@@ -537,9 +528,9 @@ void ShortReport::ResinRows() {
   }
 
   // The gross service flow.
-  const std::string l27 = labels_.Label(k::ShortReportLine27FeedWaterPotassium);
+  const std::string l27 = labels_.Label(simple_result::ShortReportLine27FeedWaterPotassium);
   left(l27, f.Potassium);
-  const std::string l28 = labels_.Label(k::ShortReportLine28ServiceFlowRow);
+  const std::string l28 = labels_.Label(simple_result::ShortReportLine28ServiceFlowRow);
   label(l28);
   Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
   PrintCells(Cells(&ShortReport::Design, drow::GrossFlow, Beside::Both, true));
@@ -552,9 +543,9 @@ void ShortReport::ResinRows() {
   }
 
   // The net throughput per cycle.
-  const std::string l29 = labels_.Label(k::ShortReportLine29FeedWaterOtherCations);
+  const std::string l29 = labels_.Label(simple_result::ShortReportLine29FeedWaterOtherCations);
   left(l29, f.OtherCations);
-  const std::string l30 = labels_.Label(k::ShortReportLine30NetThroughputRow);
+  const std::string l30 = labels_.Label(simple_result::ShortReportLine30NetThroughputRow);
   label(l30);
   Step([&] { p.Print({Tab(65), DesignUnit(results::design_row::NetThroughput)}); });
   PrintCells(Cells(&ShortReport::Design, drow::NetThroughput, Beside::Both, true));
@@ -603,11 +594,11 @@ void ShortReport::RegenerationRows() {
   };
 
   // Gross throughput.
-  const std::string l31 = labels_.Label(k::ShortReportLine31FeedWaterTotalCationsBold);
+  const std::string l31 = labels_.Label(simple_result::ShortReportLine31FeedWaterTotalCationsBold);
   Step([&] { p.Print({l31}); });
   Step([&] { p.SetFontBold(false); });
   Step([&] { p.Print({Tab(29), Feed(f.TotalCations)}); });
-  const std::string l32 = labels_.Label(k::ShortReportLine32GrossThroughputRow);
+  const std::string l32 = labels_.Label(simple_result::ShortReportLine32GrossThroughputRow);
   label(l32);
   unit([&] { return FirstChars(DesignUnit(results::design_row::GrossThroughput), 8); });
   PrintCells(Cells(&ShortReport::Design, drow::GrossThroughput, Beside::Both, true));
@@ -623,16 +614,16 @@ void ShortReport::RegenerationRows() {
   }
 
   // Operating capacity.
-  const std::string l33 = labels_.Label(k::ShortReportLine33OperatingCapacityRowFollowedByTheMark2);
+  const std::string l33 = labels_.Label(simple_result::ShortReportLine33OperatingCapacityRowFollowedByTheMark2);
   label(l33 + " (2)");
   unit([&] { return DesignUnit(results::design_row::OperatingCapacity); });
   PrintCells(Cells(&ShortReport::Design, drow::OperatingCapacity, Beside::SecondWba, true));
   endLine();
 
   // Regenerant chemicals; the scavenger's brine with its caustic.
-  const std::string l34 = labels_.Label(k::ShortReportLine34FeedWaterChloride);
+  const std::string l34 = labels_.Label(simple_result::ShortReportLine34FeedWaterChloride);
   left(l34, f.Chloride);
-  const std::string l35 = labels_.Label(k::ShortReportLine35RegenerantChemicalRow);
+  const std::string l35 = labels_.Label(simple_result::ShortReportLine35RegenerantChemicalRow);
   label(l35);
   Row chemicals = Cells(&ShortReport::Design, drow::Regenerant, Beside::SecondWba, false);
   chemicals[0] = [this] {
@@ -646,9 +637,9 @@ void ShortReport::RegenerationRows() {
   polishPair(prow::RegenerantChemical);
 
   // Chemical amounts as 100 %.
-  const std::string l36 = labels_.Label(k::ShortReportLine36FeedWaterNitrate);
+  const std::string l36 = labels_.Label(simple_result::ShortReportLine36FeedWaterNitrate);
   left(l36, f.Nitrate);
-  const std::string l37 = labels_.Label(k::ShortReportLine37RegenerantAmountRow);
+  const std::string l37 = labels_.Label(simple_result::ShortReportLine37RegenerantAmountRow);
   label(l37);
   unit([&] { return DesignUnit(results::design_row::ChemicalAmount); });
   Row amounts = Cells(&ShortReport::Design, drow::ChemicalAmount, Beside::None, true);
@@ -663,9 +654,9 @@ void ShortReport::RegenerationRows() {
   polishPair(prow::RegenerantAmount);
 
   // Regenerant temperature of the anion side; the line ends at the next tab to column 5.
-  const std::string l38 = labels_.Label(k::ShortReportLine38FeedWaterSulfate);
+  const std::string l38 = labels_.Label(simple_result::ShortReportLine38FeedWaterSulfate);
   left(l38, f.Sulfate);
-  const std::string l39 = labels_.Label(k::ShortReportLine39RegenerantTemperatureRowAnionSide);
+  const std::string l39 = labels_.Label(simple_result::ShortReportLine39RegenerantTemperatureRowAnionSide);
   label(l39);
   unit([&] { return std::string(Metric() ? "°C" : "°F"); });
   const double temperature = Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF;
@@ -679,36 +670,36 @@ void ShortReport::RegenerationRows() {
   });
 
   // Ratio to stoichiometry.
-  const std::string l40 = labels_.Label(k::ShortReportLine40FeedWaterChlorideNitrateSulfateAndOtherAnions);
+  const std::string l40 = labels_.Label(simple_result::ShortReportLine40FeedWaterChlorideNitrateSulfateAndOtherAnions);
   left(l40, f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions);
-  const std::string l41 = labels_.Label(k::ShortReportLine41RatioToStoichiometryRow);
+  const std::string l41 = labels_.Label(simple_result::ShortReportLine41RatioToStoichiometryRow);
   label(l41);
   unit([] { return std::string("%"); });
   PrintCells(Cells(&ShortReport::Design, drow::RegenRatio, Beside::None, true));
   endLine();
 
   // Regeneration system.
-  const std::string l42 = labels_.Label(k::ShortReportLine42FeedWaterPAlkalinity);
+  const std::string l42 = labels_.Label(simple_result::ShortReportLine42FeedWaterPAlkalinity);
   left(l42, f.PAlkalinity);
-  const std::string l43 = labels_.Label(k::ShortReportLine43RegenerationSystemRow);
+  const std::string l43 = labels_.Label(simple_result::ShortReportLine43RegenerationSystemRow);
   label(l43);
   Step([&] { p.Print({Tab(65)}); });
-  const std::string l44 = labels_.Label(k::ShortReportLine44RegenerationSystemOfTheScavenger);
+  const std::string l44 = labels_.Label(simple_result::ShortReportLine44RegenerationSystemOfTheScavenger);
   Row systems = Cells(&ShortReport::Design, drow::RegenSystem, Beside::SecondWba, false);
   systems[0] = [l44] { return l44; };
   PrintCells(systems);
-  const std::string l45 = labels_.Label(k::ShortReportLine45RegenerationSystemOfAMixedBedPolisher);
+  const std::string l45 = labels_.Label(simple_result::ShortReportLine45RegenerationSystemOfAMixedBedPolisher);
   if (polish == core::polish_layout::MixedBed) {
     Step([&] { p.PrintLine({Tab(PolishShared()), l45}); });
   } else if (polish == core::polish_layout::SacSba) {
-    const std::string l46 = labels_.Label(k::ShortReportLine46RegenerationSystemOfThePolishingColumns);
+    const std::string l46 = labels_.Label(simple_result::ShortReportLine46RegenerationSystemOfThePolishingColumns);
     Step([&] { p.PrintLine({Tab(PolishLeft()), l46, Tab(PolishRight()), l46}); });
   } else if (polish >= core::polish_layout::Wac) {
-    const std::string l46 = labels_.Label(k::ShortReportLine46RegenerationSystemOfThePolishingColumns);
+    const std::string l46 = labels_.Label(simple_result::ShortReportLine46RegenerationSystemOfThePolishingColumns);
     Step([&] { p.PrintLine({Tab(PolishLeft()), l46}); });
   } else {
     Step([&] { p.Print({Tab(PolishLeft())}); });
-    const std::string l47 = labels_.Label(k::ShortReportLine47PolishingColumnOfALineWithoutPolishing);
+    const std::string l47 = labels_.Label(simple_result::ShortReportLine47PolishingColumnOfALineWithoutPolishing);
     Step([&] { p.PrintLine({l47}); });
   }
 }
@@ -752,16 +743,16 @@ void ShortReport::VesselRows() {
     }
   };
 
-  const std::string l48 = labels_.Label(k::ShortReportLine48FeedWaterMAlkalinity);
+  const std::string l48 = labels_.Label(simple_result::ShortReportLine48FeedWaterMAlkalinity);
   Step([&] { p.Print({Tab(5), l48}); });
   Step([&] { p.Print({Tab(29), Feed(f.MAlkalinity)}); });
-  const std::string l49 = labels_.Label(k::ShortReportLine49VesselDiameterRow);
+  const std::string l49 = labels_.Label(simple_result::ShortReportLine49VesselDiameterRow);
   label(l49);
   unit(size_row::Diameter);
   PrintCells(Cells(&ShortReport::Mechanical, srow::Diameter, Beside::Both, true));
   polishing(prow::VesselDiameter, false);
 
-  const std::string l50 = labels_.Label(k::ShortReportLine50FeedWaterAnionsWithSilicaAndFreeCO2Bold);
+  const std::string l50 = labels_.Label(simple_result::ShortReportLine50FeedWaterAnionsWithSilicaAndFreeCO2Bold);
   Step([&] {
     p.Print({Tab(5)});
     p.SetFontBold(true);
@@ -773,7 +764,7 @@ void ShortReport::VesselRows() {
                                 : f.TotalAnions * feedFactor_ + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
     p.Print({Tab(29), metric ? ByMagnitude(total) : Fmt(total, "###0")});
   });
-  const std::string l51 = labels_.Label(k::ShortReportLine51RegeneratedResinHeightRow);
+  const std::string l51 = labels_.Label(simple_result::ShortReportLine51RegeneratedResinHeightRow);
   label(l51);
   unit(size_row::HeightRegenerated);
   PrintCells(Cells(&ShortReport::Mechanical, srow::HeightRegenerated, Beside::Both, true));
@@ -781,33 +772,33 @@ void ShortReport::VesselRows() {
 
   Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
-  const std::string l52 = labels_.Label(k::ShortReportLine52InertLayerTypeRow);
+  const std::string l52 = labels_.Label(simple_result::ShortReportLine52InertLayerTypeRow);
   label(l52);
   PrintCells(Cells(&ShortReport::Mechanical, srow::InertType, Beside::SecondWba, true));
   endLine();
 
-  const std::string l53 = labels_.Label(k::ShortReportLine53FeedWaterFreeCarbonDioxideBeforeItsUnit);
+  const std::string l53 = labels_.Label(simple_result::ShortReportLine53FeedWaterFreeCarbonDioxideBeforeItsUnit);
   Step([&] { p.Print({Tab(5), l53, " ", metric ? "mg/l" : "ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.FreeCo2)}); });
-  const std::string l54 = labels_.Label(k::ShortReportLine54InertLayerHeightRow);
+  const std::string l54 = labels_.Label(simple_result::ShortReportLine54InertLayerHeightRow);
   label(l54);
   unit(size_row::HeightExhausted);
   PrintCells(Cells(&ShortReport::Mechanical, srow::InertHeight, Beside::SecondWba, true));
   endLine();
 
-  const std::string l55 = labels_.Label(k::ShortReportLine55FeedWaterPH);
+  const std::string l55 = labels_.Label(simple_result::ShortReportLine55FeedWaterPH);
   Step([&] { p.Print({Tab(5), l55}); });
   Step([&] { p.Print({Tab(29), Fmt(f.Ph, "#0.0")}); });
-  const std::string l56 = labels_.Label(k::ShortReportLine56CylindricalHeightRow);
+  const std::string l56 = labels_.Label(simple_result::ShortReportLine56CylindricalHeightRow);
   label(l56);
   unit(size_row::CylindricalHeight);
   PrintCells(Cells(&ShortReport::Mechanical, srow::CylindricalHeight, Beside::Both, true));
   polishing(prow::CylindricalHeight, false);
 
-  const std::string l57 = labels_.Label(k::ShortReportLine57FeedWaterTemperatureBeforeItsUnit);
+  const std::string l57 = labels_.Label(simple_result::ShortReportLine57FeedWaterTemperatureBeforeItsUnit);
   Step([&] { p.Print({Tab(5), l57, " ", metric ? "°C" : "°F"}); });
   Step([&] { p.Print({Tab(29), Fmt(metric ? f.TempC : f.TempF, "##0")}); });
-  const std::string l58 = labels_.Label(k::ShortReportLine58LinearVelocityRow);
+  const std::string l58 = labels_.Label(simple_result::ShortReportLine58LinearVelocityRow);
   label(l58);
   unit(size_row::Velocity);
   PrintCells(Cells(&ShortReport::Mechanical, srow::Velocity, Beside::Both, true));
@@ -830,11 +821,11 @@ void ShortReport::PrintShortResultQuality() {
   LabelReader unguarded = labels_.Unguarded();
 
   // Line 1: total organics, and the pressure drops at the feed temperature.
-  p.Print(
-      {Tab(5), unguarded.Label(k::ShortReportLine59FeedWaterTotalOrganicsBeforeItsUnit), " ", metric ? "mg/l" : "ppm"});
+  p.Print({Tab(5), unguarded.Label(simple_result::ShortReportLine59FeedWaterTotalOrganicsBeforeItsUnit), " ",
+           metric ? "mg/l" : "ppm"});
   const double organics = core::CheckedDiv(f.OrganicsNonPolar + f.OrganicsPolar, s.UnitSystem.Organics);
   p.Print({Tab(29), Fmt(organics, "#0.0")});
-  p.Print({Tab(36), unguarded.Label(k::ShortReportLine60PressureDropRowBeforeTheFeedTemperature), " ",
+  p.Print({Tab(36), unguarded.Label(simple_result::ShortReportLine60PressureDropRowBeforeTheFeedTemperature), " ",
            Fmt(metric ? f.TempC : f.TempF, "##0"), " ", metric ? "°C" : "°F"});
   {
     namespace col = results::size_col;
@@ -850,7 +841,7 @@ void ShortReport::PrintShortResultQuality() {
     p.Print({Tab(122 + a + sh), size(dp, col::WbaSba)});
     p.Print({Tab(130 + a + sh), size(dp, col::Sba)});
   }
-  const std::string l61 = unguarded.Label(k::ShortReportLine61PolishingPressureDropBeforeItsTemperature);
+  const std::string l61 = unguarded.Label(simple_result::ShortReportLine61PolishingPressureDropBeforeItsTemperature);
   const std::string caption = results::ShownResults(env_.Book).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {
     p.PrintLine({Tab(159 + a + sh), PolishText(prow::PressureDrop, pcol::MixedBed), " ", LastChars(caption, 8)});
@@ -862,37 +853,37 @@ void ShortReport::PrintShortResultQuality() {
   }
 
   // Line 2: the non-polar share, and the ionic forms.
-  p.Print({Tab(5), unguarded.Label(k::ShortReportLine62FeedWaterShareOfNonPolarOrganics), Tab(29)});
+  p.Print({Tab(5), unguarded.Label(simple_result::ShortReportLine62FeedWaterShareOfNonPolarOrganics), Tab(29)});
   if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
     p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
   }
-  const std::string l63 = unguarded.Label(k::ShortReportLine63IonicFormRow);
-  const std::string l64 = unguarded.Label(k::ShortReportLine64IonicFormRowPerformanceEvaluation);
+  const std::string l63 = unguarded.Label(simple_result::ShortReportLine63IonicFormRow);
+  const std::string l64 = unguarded.Label(simple_result::ShortReportLine64IonicFormRowPerformanceEvaluation);
   p.Print({Tab(36), evaluation ? l64 : l63});
-  const std::string l65 = unguarded.Label(k::ShortReportLine65IonicFormScavenger);
+  const std::string l65 = unguarded.Label(simple_result::ShortReportLine65IonicFormScavenger);
   if (core::scavenger::IsPlaced(c.ScavengerPos)) p.Print({Tab(77), l65});
-  const std::string l66 = unguarded.Label(k::ShortReportLine66IonicFormWAC);
+  const std::string l66 = unguarded.Label(simple_result::ShortReportLine66IonicFormWAC);
   p.Print({Tab(77 + sh)});
   if (c.CationLayout > core::cation_layout::Sac) p.Print({l66});
-  const std::string l67 = unguarded.Label(k::ShortReportLine67IonicFormSACInHydrogenForm);
-  const std::string l68 = unguarded.Label(k::ShortReportLine68IonicFormSACInAnotherForm);
+  const std::string l67 = unguarded.Label(simple_result::ShortReportLine67IonicFormSACInHydrogenForm);
+  const std::string l68 = unguarded.Label(simple_result::ShortReportLine68IonicFormSACInAnotherForm);
   p.Print(
       {Tab(93 + sh),
        core::TrimText(DesignCellText(results::design_row::IonicForm, results::column::Sac)) == "Hydrogen" ? l67 : l68});
-  const std::string l69 = unguarded.Label(k::ShortReportLine69IonicFormWBA);
+  const std::string l69 = unguarded.Label(simple_result::ShortReportLine69IonicFormWBA);
   if (a != 0) p.Print({Tab(112 + sh), l69});
   p.Print({Tab(112 + a + sh)});
   if (c.AnionLayout != core::anion_layout::Sba && c.AnionLayout != core::layout::WorkingMixedBed) p.Print({l69});
-  const std::string l70 = unguarded.Label(k::ShortReportLine70IonicFormSBAInChlorideForm);
-  const std::string l71 = unguarded.Label(k::ShortReportLine71IonicFormSBAInAnotherForm);
+  const std::string l70 = unguarded.Label(simple_result::ShortReportLine70IonicFormSBAInChlorideForm);
+  const std::string l71 = unguarded.Label(simple_result::ShortReportLine71IonicFormSBAInAnotherForm);
   p.Print({Tab(130 + a + sh)});
   if (c.AnionLayout > core::anion_layout::Wba)
     p.Print({core::TrimText(DesignCellText(results::design_row::IonicForm, results::column::Sba)) == "Chloride" ? l70
                                                                                                                 : l71});
-  const std::string l72 = unguarded.Label(k::ShortReportLine72IonicFormPolishingCationResinInHydrogenForm);
-  const std::string l73 = unguarded.Label(k::ShortReportLine73IonicFormPolishingCationResinInAnotherForm);
-  const std::string l74 = unguarded.Label(k::ShortReportLine74IonicFormPolishingAnionResinInHydroxideForm);
-  const std::string l75 = unguarded.Label(k::ShortReportLine75IonicFormPolishingAnionResinInAnotherForm);
+  const std::string l72 = unguarded.Label(simple_result::ShortReportLine72IonicFormPolishingCationResinInHydrogenForm);
+  const std::string l73 = unguarded.Label(simple_result::ShortReportLine73IonicFormPolishingCationResinInAnotherForm);
+  const std::string l74 = unguarded.Label(simple_result::ShortReportLine74IonicFormPolishingAnionResinInHydroxideForm);
+  const std::string l75 = unguarded.Label(simple_result::ShortReportLine75IonicFormPolishingAnionResinInAnotherForm);
   const bool hydrogen = c.PolishHForm == core::FlagTrue;
   const std::string cationWord = hydrogen ? l72 : l73;
   const std::string anionWord = c.PolishOhForm == core::FlagTrue ? l74 : l75;
@@ -911,23 +902,24 @@ void ShortReport::PrintShortResultQuality() {
   }
 
   // Line 3: suspended solids and the note of the design type.
-  p.Print({Tab(5),
-           unguarded.Label(k::ShortReportLine76FeedWaterSuspendedSolidsBeforeItsUnit) + (metric ? " mg/l" : " ppm")});
+  p.Print({Tab(5), unguarded.Label(simple_result::ShortReportLine76FeedWaterSuspendedSolidsBeforeItsUnit) +
+                       (metric ? " mg/l" : " ppm")});
   p.Print({Tab(29), Fmt(f.Suspended, "#0.00")});
-  const std::string l77 = unguarded.Label(k::ShortReportLine77NoteOfTheSuspendedSolidsLine);
-  const std::string l78 = unguarded.Label(k::ShortReportLine78NoteOfTheSuspendedSolidsLinePerformanceEvaluation);
+  const std::string l77 = unguarded.Label(simple_result::ShortReportLine77NoteOfTheSuspendedSolidsLine);
+  const std::string l78 =
+      unguarded.Label(simple_result::ShortReportLine78NoteOfTheSuspendedSolidsLinePerformanceEvaluation);
   p.PrintLine({Tab(36), evaluation ? l78 : l77});
 
   // Line 4: the notes.
   p.Print({Tab(5)});
   p.SetFontSize(8);
   p.SetFontItalic(true);
-  p.Print({unguarded.Label(k::ShortReportLine79SmallNote8PointsItalic)});
+  p.Print({unguarded.Label(simple_result::ShortReportLine79SmallNote8PointsItalic)});
   p.SetFontSize(9);
   p.SetFontItalic(false);
-  const std::string l80 = unguarded.Label(k::ShortReportLine80FirstPartOfTheNote);
+  const std::string l80 = unguarded.Label(simple_result::ShortReportLine80FirstPartOfTheNote);
   p.Print({Tab(36), l80, " "});
-  p.PrintLine({unguarded.SavedLabel(k::ShortReportLine81SecondPartOfTheNoteReadIntoTheKeptLabelField)});
+  p.PrintLine({unguarded.SavedLabel(simple_result::ShortReportLine81SecondPartOfTheNoteReadIntoTheKeptLabelField)});
 
   // The rule, the disclaimer with the safety coefficients, the bold line and the version.
   p.Print({Tab(5)});
@@ -953,11 +945,12 @@ void ShortReport::PrintShortResultQuality() {
   p.PrintLine({Tab(5), settings.Disclaimer[3]});
   p.Print({Tab(5)});
   p.SetFontBold(true);
-  p.PrintLine({unguarded.SavedLabel(k::ShortReportLine82BoldLineBelowTheDisclaimerReadIntoTheKeptLabelField)});
+  p.PrintLine(
+      {unguarded.SavedLabel(simple_result::ShortReportLine82BoldLineBelowTheDisclaimerReadIntoTheKeptLabelField)});
   p.SetFontBold(false);
   p.Print({Tab(5)});
   TextColour();
-  p.Print({unguarded.Label(k::ShortReportLine83BeforeTheProgramVersion), " ", s.RunState.Version});
+  p.Print({unguarded.Label(simple_result::ShortReportLine83BeforeTheProgramVersion), " ", s.RunState.Version});
   p.SetFontSize(10);
   p.SetFontItalic(false);
 }

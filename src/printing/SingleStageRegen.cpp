@@ -3,6 +3,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "printing/SingleStageReport.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
@@ -12,15 +13,13 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
-namespace k = labels::print_dealk_soft;
+namespace dealk_soft = labels::print_dealk_soft;
 namespace out = labels::regeout;
 namespace P = core::process;
 namespace R = core::StoRegVa;
 namespace regen_cell = results::dsn_regen_cell;
 namespace regen_col = results::dsn_regen_col;
 namespace waste = results::dsn_waste_row;
-
-constexpr ui::Colour kBlue = 0xFF0000;
 
 namespace sys = core::regen;
 
@@ -36,7 +35,7 @@ void SingleStageReport::RegenerationSteps() {
   const bool metric = Metric();
   const int process = Process();
 
-  const std::string title = labels_.Label(k::TitleOfTheRegenerationTable);
+  const std::string title = labels_.Label(dealk_soft::TitleOfTheRegenerationTable);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -45,8 +44,8 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.SetFontSize(10);
   });
-  const std::string minutes = labels_.Label(k::TitleOfTheTimeColumn),
-                    water = labels_.Label(k::TitleOfTheWaterColumnBehindItForBoronRemoval);
+  const std::string minutes = labels_.Label(dealk_soft::TitleOfTheTimeColumn),
+                    water = labels_.Label(dealk_soft::TitleOfTheWaterColumnBehindItForBoronRemoval);
   Step([&] {
     p.PrintLine({Tab(55), metric ? "m3/h" : "gpm", Tab(65), metric ? "m/h" : "gpm/ft²", Tab(80), minutes, Tab(95),
                  metric ? "m3" : "gals", Tab(108), process == P::BoronRemoval ? water + "(+)" : water});
@@ -77,17 +76,17 @@ void SingleStageReport::RegenerationSteps() {
   // The first step: compaction, backwash or, for a packed bed, nothing.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string compaction = labels_.Label(k::FirstStepOfTheStratifiedBeds);
+    const std::string compaction = labels_.Label(dealk_soft::FirstStepOfTheStratifiedBeds);
     const bool anionStratified =
         (process == P::NitrateRemoval || process == P::DealkalisationSba) && Stratified(c.AnionRegenSys);
     if ((process != P::OrganicScavenger && Stratified(c.CationRegenSys)) || anionStratified) {
       Step([&] { p.Print({compaction}); });
-      labels_.ReadTo(k::WaterOfTheFirstStep);
+      labels_.ReadTo(dealk_soft::WaterOfTheFirstStep);
     } else if (c.CationRegenSys == sys::PackedBed) {
-      labels_.ReadTo(k::WaterOfTheFirstStep);
+      labels_.ReadTo(dealk_soft::WaterOfTheFirstStep);
     } else {
-      const std::string backwash = labels_.Label(k::FirstStepOfTheOtherBeds);
-      const std::string remark = labels_.Label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheBackwash);
+      const std::string backwash = labels_.Label(dealk_soft::FirstStepOfTheOtherBeds);
+      const std::string remark = labels_.Label(dealk_soft::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheBackwash);
       Step([&] {
         p.Print({backwash});
         if (c.CationRegenSys == sys::WaterBlock || (c.CationRegenSys == sys::AirBlock && process == P::Softening)) {
@@ -96,7 +95,7 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (c.CationRegenSys == sys::PackedBed) {
-      labels_.ReadTo(k::BrineInjection);
+      labels_.ReadTo(dealk_soft::BrineInjection);
     } else {
       Step([&] {
         // The text of the flow and the numbers of the others.
@@ -105,8 +104,8 @@ void SingleStageReport::RegenerationSteps() {
                  NumberCell(results::DsnRegenCell(first, regen_col::Minutes), "##0"), Tab(95),
                  NumberCell(results::DsnRegenCell(first, regen_col::Volume), "")});
       });
-      const std::string raw = labels_.Label(k::WaterOfTheFirstStep),
-                        boronWater = labels_.Label(k::WaterOfTheFirstStepOfBoronRemoval);
+      const std::string raw = labels_.Label(dealk_soft::WaterOfTheFirstStep),
+                        boronWater = labels_.Label(dealk_soft::WaterOfTheFirstStepOfBoronRemoval);
       Step([&] {
         p.Print({Tab(108)});
         if (process == P::BoronRemoval) {
@@ -123,9 +122,9 @@ void SingleStageReport::RegenerationSteps() {
   // The regenerant injection.
   {
     Step([&] { p.Print({Tab(6)}); });
-    const std::string brine = labels_.Label(k::BrineInjection),
-                      brineCaustic = labels_.Label(k::BrineInjectionWithNaOHAdded),
-                      acid = labels_.Label(k::AcidInjection);
+    const std::string brine = labels_.Label(dealk_soft::BrineInjection),
+                      brineCaustic = labels_.Label(dealk_soft::BrineInjectionWithNaOHAdded),
+                      acid = labels_.Label(dealk_soft::AcidInjection);
     const bool caustic = CausticInBrine();
     Step([&] {
       std::string label = acid;
@@ -148,9 +147,9 @@ void SingleStageReport::RegenerationSteps() {
       p.Print({label + " " + concentration});
     });
     Step([&] { cells(injection, "", "##0.0", "#,##0", "", true); });
-    keptWater_ = labels_.Label(k::WaterOfTheLaterStepsOfTheScavengerAndBoronRemoval);
-    const std::string raw = labels_.Label(k::WaterOfTheInjection),
-                      soft = labels_.Label(k::SoftenedDilutionWaterOfTheInjection);
+    keptWater_ = labels_.Label(dealk_soft::WaterOfTheLaterStepsOfTheScavengerAndBoronRemoval);
+    const std::string raw = labels_.Label(dealk_soft::WaterOfTheInjection),
+                      soft = labels_.Label(dealk_soft::SoftenedDilutionWaterOfTheInjection);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -165,11 +164,11 @@ void SingleStageReport::RegenerationSteps() {
 
   // The displacement.
   {
-    const std::string caption = labels_.Label(k::Displacement);
+    const std::string caption = labels_.Label(dealk_soft::Displacement);
     Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(displacement, "", "##0.0", "#,##0", "", false); });
-    const std::string raw = labels_.Label(k::WaterOfTheDisplacement),
-                      soft = labels_.Label(k::SoftenedWaterOfTheDisplacement);
+    const std::string raw = labels_.Label(dealk_soft::WaterOfTheDisplacement),
+                      soft = labels_.Label(dealk_soft::SoftenedWaterOfTheDisplacement);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -184,7 +183,7 @@ void SingleStageReport::RegenerationSteps() {
 
   // The resin settling of the stratified beds: its time alone.
   {
-    const std::string settling = labels_.Label(k::ResinSettlingItsTimeAlone);
+    const std::string settling = labels_.Label(dealk_soft::ResinSettlingItsTimeAlone);
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
     // The settling's step row, before the rinse of a lone WAC or of a SAC.
@@ -208,33 +207,33 @@ void SingleStageReport::RegenerationSteps() {
       });
     }
     if (!second) {
-      labels_.ReadTo(k::Rinse);
+      labels_.ReadTo(dealk_soft::Rinse);
     } else {
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       Step([&] { p.Print({Tab(6)}); });
-      const std::string soda = labels_.Label(k::SecondRegenerantOfBrackishWaterSofteningOrBoronRemoval),
-                        naoh = labels_.Label(k::CausticSodaNeutralisationOfBoronRemoval);
+      const std::string soda = labels_.Label(dealk_soft::SecondRegenerantOfBrackishWaterSofteningOrBoronRemoval),
+                        naoh = labels_.Label(dealk_soft::CausticSodaNeutralisationOfBoronRemoval);
       Step([&] {
         p.Print({(carbonate ? soda : naoh) + " " +
                  core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%"});
       });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
-      const std::string injectionWater = labels_.Label(k::WaterOfTheSecondRegenerant);
+      const std::string injectionWater = labels_.Label(dealk_soft::WaterOfTheSecondRegenerant);
       Step([&] { p.PrintLine({Tab(108), brackish ? injectionWater : keptWater_}); });
-      const std::string caption = labels_.Label(k::DisplacementAfterTheSecondRegenerant);
+      const std::string caption = labels_.Label(dealk_soft::DisplacementAfterTheSecondRegenerant);
       Step([&] { p.Print({Tab(6), caption}); });
       Step([&] { cells(5, "", "", "#,##0", "", false); });
-      const std::string displacementWater = labels_.Label(k::WaterOfThatDisplacement);
+      const std::string displacementWater = labels_.Label(dealk_soft::WaterOfThatDisplacement);
       Step([&] { p.PrintLine({Tab(108), brackish ? displacementWater : keptWater_}); });
     }
   }
 
   // The rinse.
   {
-    const std::string caption = labels_.Label(k::Rinse);
+    const std::string caption = labels_.Label(dealk_soft::Rinse);
     Step([&] { p.Print({Tab(6), caption}); });
     Step([&] { cells(rinse, "", "", "#,##0", "", false); });
-    const std::string raw = labels_.Label(k::WaterOfTheRinse);
+    const std::string raw = labels_.Label(dealk_soft::WaterOfTheRinse);
     Step([&] {
       p.Print({Tab(108)});
       if (kept) {
@@ -247,7 +246,7 @@ void SingleStageReport::RegenerationSteps() {
     });
   }
 
-  const std::string total = labels_.Label(k::TotalTimeAndVolumeBold);
+  const std::string total = labels_.Label(dealk_soft::TotalTimeAndVolumeBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
@@ -266,12 +265,12 @@ void SingleStageReport::RegenerationSteps() {
     p.Print({Tab(6)});
     p.SetFontSize(8);
   });
-  const std::string note = labels_.Label(k::NoteOfBoronRemoval8Points);
+  const std::string note = labels_.Label(dealk_soft::NoteOfBoronRemoval8Points);
   if (process == P::BoronRemoval) Step([&] { p.PrintLine({note}); });
   Step([&] { p.SetFontSize(10); });
   // The rows of the WAC and SAC table are not printed here; the page reads on into them as far as
   // the softened water of the SAC displacement, where it has always stopped.
-  labels_.ReadTo(k::WaterOfTheSACDisplacementSoftenedWater);
+  labels_.ReadTo(dealk_soft::WaterOfTheSACDisplacementSoftenedWater);
 }
 
 // ---- the regeneration table of the WAC and the SAC
@@ -291,18 +290,18 @@ void SingleStageReport::PrintSingleStageRegen() {
 
   {
     tab6();
-    const std::string backwash = labels_.Label(k::WACBackwash),
-                      backwashS = labels_.Label(k::WACBackwashOfTheStratifiedSystems),
-                      water = labels_.Label(k::WaterOfTheWACBackwash);
+    const std::string backwash = labels_.Label(dealk_soft::WACBackwash),
+                      backwashS = labels_.Label(dealk_soft::WACBackwashOfTheStratifiedSystems),
+                      water = labels_.Label(dealk_soft::WaterOfTheWACBackwash);
     Step([&] { row(stratified ? backwashS : backwash, 0, water); });
   }
   {
     tab6();
-    const std::string backwash = labels_.Label(k::SACBackwash);
+    const std::string backwash = labels_.Label(dealk_soft::SACBackwash);
     // The line after the SAC backwash is never printed.
-    const std::string compaction = labels_.Label(k::SACCompactionOfTheStratifiedSystems),
-                      remark = labels_.Label(k::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheSACCompaction),
-                      water = labels_.Label(k::WaterOfTheSACBackwash);
+    const std::string compaction = labels_.Label(dealk_soft::SACCompactionOfTheStratifiedSystems),
+                      remark = labels_.Label(dealk_soft::BackwashFrequencyRemarkOfTheBlockSystemsAfterTheSACCompaction),
+                      water = labels_.Label(dealk_soft::WaterOfTheSACBackwash);
     if (c.CationRegenSys != sys::PackedBed) {
       Step([&] {
         std::string label = backwash;
@@ -317,9 +316,9 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string acid = labels_.Label(k::AcidInjectionWithItsConcentration),
-                      acidS = labels_.Label(k::AcidInjectionOfTheStratifiedSystems),
-                      water = labels_.Label(k::WaterOfTheAcid);
+    const std::string acid = labels_.Label(dealk_soft::AcidInjectionWithItsConcentration),
+                      acidS = labels_.Label(dealk_soft::AcidInjectionOfTheStratifiedSystems),
+                      water = labels_.Label(dealk_soft::WaterOfTheAcid);
     Step([&] {
       const double concentration = Concentration(results::dsn_concentration::Acid, R::AcidThroughWacConcentration);
       const std::string text = Fmt(concentration, c.AcidType == core::acid::Hcl ? "0.0" : "0.00") + "%";
@@ -328,17 +327,17 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacement = labels_.Label(k::WACDisplacement),
-                      displacementS = labels_.Label(k::WACDisplacementOfTheStratifiedSystems),
-                      water = labels_.Label(k::WaterOfTheWACDisplacement);
+    const std::string displacement = labels_.Label(dealk_soft::WACDisplacement),
+                      displacementS = labels_.Label(dealk_soft::WACDisplacementOfTheStratifiedSystems),
+                      water = labels_.Label(dealk_soft::WaterOfTheWACDisplacement);
     Step([&] { row(stratified ? displacementS : displacement, 3, water); });
   }
   {
     tab6();
-    const std::string brineC = labels_.Label(k::BrineInjectionOfTheCoCurrentSACWithItsConcentration),
-                      brine = labels_.Label(k::BrineInjectionWithItsConcentration),
-                      raw = labels_.Label(k::WaterOfTheBrineFilteredRawWater),
-                      soft = labels_.Label(k::WaterOfTheBrineSoftenedWater);
+    const std::string brineC = labels_.Label(dealk_soft::BrineInjectionOfTheCoCurrentSACWithItsConcentration),
+                      brine = labels_.Label(dealk_soft::BrineInjectionWithItsConcentration),
+                      raw = labels_.Label(dealk_soft::WaterOfTheBrineFilteredRawWater),
+                      soft = labels_.Label(dealk_soft::WaterOfTheBrineSoftenedWater);
     Step([&] {
       const std::string text =
           Fmt(Concentration(results::dsn_concentration::Chemical, R::DsnChemicalConcentration), "0.0") + "%";
@@ -347,16 +346,16 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string displacementC = labels_.Label(k::SACDisplacementOfTheCoCurrentSAC),
-                      displacement = labels_.Label(k::SACDisplacement),
-                      raw = labels_.Label(k::WaterOfTheSACDisplacementFilteredRawWater),
-                      soft = labels_.Label(k::WaterOfTheSACDisplacementSoftenedWater);
+    const std::string displacementC = labels_.Label(dealk_soft::SACDisplacementOfTheCoCurrentSAC),
+                      displacement = labels_.Label(dealk_soft::SACDisplacement),
+                      raw = labels_.Label(dealk_soft::WaterOfTheSACDisplacementFilteredRawWater),
+                      soft = labels_.Label(dealk_soft::WaterOfTheSACDisplacementSoftenedWater);
     Step([&] { row(coCurrent ? displacementC : displacement, 5, softened ? soft : raw); });
   }
   {
     tab6();
-    const std::string settling = labels_.Label(k::ResinSettling),
-                      settlingCoCurrentWac = labels_.Label(k::ResinSettlingBesideACoCurrentWAC);
+    const std::string settling = labels_.Label(dealk_soft::ResinSettling),
+                      settlingCoCurrentWac = labels_.Label(dealk_soft::ResinSettlingBesideACoCurrentWAC);
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
         p.PrintLine(
@@ -366,16 +365,18 @@ void SingleStageReport::PrintSingleStageRegen() {
   }
   {
     tab6();
-    const std::string rinse = labels_.Label(k::WACRinse), water = labels_.Label(k::WaterOfTheWACRinse);
+    const std::string rinse = labels_.Label(dealk_soft::WACRinse),
+                      water = labels_.Label(dealk_soft::WaterOfTheWACRinse);
     if (c.CationLayout == core::cation_layout::WacSac) Step([&] { row(rinse, 6, water); });
   }
   {
     tab6();
-    const std::string rinse = labels_.Label(k::SACRinse), rinseLayered = labels_.Label(k::RinseOfTheLayeredBed),
-                      water = labels_.Label(k::WaterOfTheLastRinseOfTheWACAndSAC);
+    const std::string rinse = labels_.Label(dealk_soft::SACRinse),
+                      rinseLayered = labels_.Label(dealk_soft::RinseOfTheLayeredBed),
+                      water = labels_.Label(dealk_soft::WaterOfTheLastRinseOfTheWACAndSAC);
     Step([&] { row(c.CationLayout == core::cation_layout::WacSac ? rinse : rinseLayered, 7, water); });
   }
-  const std::string total = labels_.Label(k::TotalTimeAndVolumeOfTheWACAndSACBold);
+  const std::string total = labels_.Label(dealk_soft::TotalTimeAndVolumeOfTheWACAndSACBold);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "printing/PrintLabels.h"
+#include "printing/PrintedRules.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
 
@@ -17,11 +18,10 @@ namespace {
 using ui::Tab;
 namespace P = core::process;
 namespace row = results::dsn_row;
-namespace k = labels::print_dealk_soft;
+namespace dealk_soft = labels::print_dealk_soft;
 constexpr int first = results::dsn_col::First;
 constexpr int second = results::dsn_col::Second;
 
-constexpr ui::Colour kBlue = 0xFF0000;
 constexpr double kUsFeedFactor = 17.123;
 
 }  // namespace
@@ -118,10 +118,10 @@ void SingleStageReport::PrintSingleStageResult() {
       env_.File.ReadLabel(env_.Job.LineBuffer);
     } catch (...) {
       // A file that ends here still opens the section: its lines then fail to read one by one.
-      core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, k::kMarker); });
+      core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, dealk_soft::kMarker); });
       throw;
     }
-    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
+    env_.File.Seek(env_.Job.LineBuffer, dealk_soft::kMarker);
   });
   Heading();
   References();
@@ -164,9 +164,10 @@ void SingleStageReport::Heading() {
     case P::BoronRemoval: title = 6; break;
     default: break;
   }
-  constexpr LabelKey titles[] = {k::TitleOfSofteningProcesses21011, k::TitleOfDealkalisationOnWACOrSBA,
-                                 k::TitleOfNitrateRemoval,          k::TitleOfDealkalisationWithSoftening,
-                                 k::TitleOfTheOrganicScavenger,     k::TitleOfBoronRemoval};
+  constexpr LabelKey titles[] = {
+      dealk_soft::TitleOfSofteningProcesses21011, dealk_soft::TitleOfDealkalisationOnWACOrSBA,
+      dealk_soft::TitleOfNitrateRemoval,          dealk_soft::TitleOfDealkalisationWithSoftening,
+      dealk_soft::TitleOfTheOrganicScavenger,     dealk_soft::TitleOfBoronRemoval};
   if (title > 0) {
     const std::string text = labels_.Label(titles[title - 1]);
     Step([&] { p.PrintLine({text}); });
@@ -181,7 +182,7 @@ void SingleStageReport::Heading() {
     p.SetFontSize(20);
     p.SetFontBold(true);
   });
-  const std::string report = labels_.Label(k::ReportHeading20Points);
+  const std::string report = labels_.Label(dealk_soft::ReportHeading20Points);
   Step([&] { p.PrintLine({report}); });
   Step([&] {
     p.SetFontBold(false);
@@ -210,7 +211,7 @@ void SingleStageReport::References() {
   };
   Step(headingStyle);
   Step([&] { p.Print({"______"}); });
-  const std::string addressBlock = labels_.Label(k::HeadingOfTheAddresseeBlock);
+  const std::string addressBlock = labels_.Label(dealk_soft::HeadingOfTheAddresseeBlock);
   Step([&] { p.PrintLine({addressBlock, std::string(74, '_')}); });
   Step(bodyStyle);
 
@@ -220,7 +221,7 @@ void SingleStageReport::References() {
   Step([&] { r = DesignReport(env_).ReadReferences(); });
   auto text = [&](int n) { return core::TrimText(r.Text[n]); };
 
-  const std::string addressee = labels_.Label(k::TheDesignsAddressee);
+  const std::string addressee = labels_.Label(dealk_soft::TheDesignsAddressee);
   Step([&] {
     p.Print({Tab(6), addressee});
     p.SetFontBold(false);
@@ -233,19 +234,19 @@ void SingleStageReport::References() {
     }
     p.SetFontBold(false);
   });
-  const std::string attention = labels_.Label(k::ThePersonTheDesignGoesTo);
+  const std::string attention = labels_.Label(dealk_soft::ThePersonTheDesignGoesTo);
   Step([&] {
     p.Print({Tab(70), attention, Tab(90)});
     p.SetFontBold(true);
     p.PrintLine({core::TrimText(r.Courtesy) + " " + text(6)});
   });
-  const std::string notice = labels_.Label(k::NoticeLine);
+  const std::string notice = labels_.Label(dealk_soft::NoticeLine);
   Step([&] {
     p.SetFontBold(false);
     p.PrintLine({Tab(6), notice, Tab(58)});
   });
 
-  const std::string call = labels_.Label(k::TheNumberToCall8Points);
+  const std::string call = labels_.Label(dealk_soft::TheNumberToCall8Points);
   Step([&] {
     p.SetFontItalic(false);
     p.SetFontSize(10);
@@ -256,7 +257,7 @@ void SingleStageReport::References() {
     p.SetFontBold(true);
     p.Print({core::TrimText(settings.DesignerReference[8]), "        "});
   });
-  const std::string mail = labels_.Label(k::TheDesignersEMailAddress8Points);
+  const std::string mail = labels_.Label(dealk_soft::TheDesignersEMailAddress8Points);
   Step([&] {
     p.SetFontBold(false);
     p.Print({mail, "   "});
@@ -272,32 +273,32 @@ void SingleStageReport::References() {
   });
 
   Step(headingStyle);
-  const std::string projectBlock = labels_.Label(k::HeadingOfTheProjectBlock);
+  const std::string projectBlock = labels_.Label(dealk_soft::HeadingOfTheProjectBlock);
   Step([&] { p.PrintLine({"_____", projectBlock, std::string(64, '_')}); });
   Step(bodyStyle);
 
-  const std::string engineering = labels_.Label(k::EngineeringCompany);
+  const std::string engineering = labels_.Label(dealk_soft::EngineeringCompany);
   Step([&] {
     p.Print({Tab(6), engineering, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(1) + " - " + text(2), Tab(67), text(3)});
   });
-  const std::string user = labels_.Label(k::PlantUser);
+  const std::string user = labels_.Label(dealk_soft::PlantUser);
   Step([&] {
     p.SetFontBold(false);
     p.Print({Tab(6), user, Tab(35)});
     p.SetFontBold(true);
     p.Print({text(4) + " - " + text(5)});
   });
-  const std::string preparer = labels_.Label(k::PreparerOfTheProject);
-  const std::string date = labels_.Label(k::DateFollowedBy);
+  const std::string preparer = labels_.Label(dealk_soft::PreparerOfTheProject);
+  const std::string date = labels_.Label(dealk_soft::DateFollowedBy);
   Step([&] {
     p.SetFontBold(false);
     const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
     const std::string preparedBy = text(0).empty() ? settings.DesignerReference[0] : text(0);
     p.PrintLine({Tab(6), preparer + "  ", preparedBy, Tab(75), date, " :", "  ", core::FormatDate(today)});
   });
-  const std::string file = labels_.Label(k::ProjectFileAndReference8Points);
+  const std::string file = labels_.Label(dealk_soft::ProjectFileAndReference8Points);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(8);
@@ -324,14 +325,14 @@ void SingleStageReport::References() {
 
 void SingleStageReport::ResinRow() {
   ui::Printer& p = env_.Printer;
-  const std::string feed = labels_.Label(k::FeedWaterHeadingFollowedByItsUnit);
+  const std::string feed = labels_.Label(dealk_soft::FeedWaterHeadingFollowedByItsUnit);
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontBold(true);
     p.Print({feed, "     ", Metric() ? "meq/l" : "ppm as CaCO3"});
     p.SetFontBold(false);
   });
-  const std::string results = labels_.Label(k::HeadingOfTheResultsColumn);
+  const std::string results = labels_.Label(dealk_soft::HeadingOfTheResultsColumn);
   Step([&] {
     p.Print({Tab(88)});
     p.SetFontBold(true);
@@ -340,8 +341,8 @@ void SingleStageReport::ResinRow() {
     p.PrintLine();
   });
 
-  const std::string calcium = labels_.Label(k::FeedCalcium);
-  const std::string resin = labels_.Label(k::ResinRow);
+  const std::string calcium = labels_.Label(dealk_soft::FeedCalcium);
+  const std::string resin = labels_.Label(dealk_soft::ResinRow);
   Step([&] { p.Print({Tab(6), calcium, Tab(35), Feed(env_.State.FeedWater.Calcium), Tab(45), resin}); });
   auto grade = [&](const design::ResinSlot& slot) { return hooks_.GradeResin ? hooks_.GradeResin(slot) : ""; };
   auto name = [&](const design::ResinSlot& slot) { return hooks_.NameResin ? hooks_.NameResin(slot) : ""; };
@@ -410,8 +411,9 @@ void SingleStageReport::OperatingRows() {
   auto left = [&](const std::string& label, double value) { p.Print({Tab(6), label, Tab(35), Feed(value)}); };
 
   {
-    const std::string magnesium = labels_.Label(k::FeedMagnesium), volume = labels_.Label(k::ResinVolume),
-                      litres = labels_.Label(k::MetricUnitOfTheResinVolume);
+    const std::string magnesium = labels_.Label(dealk_soft::FeedMagnesium),
+                      volume = labels_.Label(dealk_soft::ResinVolume),
+                      litres = labels_.Label(dealk_soft::MetricUnitOfTheResinVolume);
     Step([&] {
       left(magnesium, f.Magnesium);
       p.Print({Tab(45), volume, Tab(75), metric ? litres : "ft3", Tab(88)});
@@ -425,38 +427,39 @@ void SingleStageReport::OperatingRows() {
     });
   }
   {
-    const std::string sodium = labels_.Label(k::FeedSodium), flow = labels_.Label(k::NetFlow);
+    const std::string sodium = labels_.Label(dealk_soft::FeedSodium), flow = labels_.Label(dealk_soft::NetFlow);
     Step([&] {
       left(sodium, f.Sodium);
       pair(flow, metric ? "m3/h" : "gpm", 1, true);
     });
   }
   {
-    const std::string potassium = labels_.Label(k::FeedPotassium), throughput = labels_.Label(k::NetThroughput);
+    const std::string potassium = labels_.Label(dealk_soft::FeedPotassium),
+                      throughput = labels_.Label(dealk_soft::NetThroughput);
     Step([&] {
       left(potassium, f.Potassium);
       pair(throughput, metric ? "m3" : "gals", 2, true);
     });
   }
   {
-    const std::string others = labels_.Label(k::FeedOtherCations), runTime = labels_.Label(k::RunTime),
-                      hours = labels_.Label(k::UnitOfTheRunTime);
+    const std::string others = labels_.Label(dealk_soft::FeedOtherCations),
+                      runTime = labels_.Label(dealk_soft::RunTime), hours = labels_.Label(dealk_soft::UnitOfTheRunTime);
     Step([&] {
       left(others, f.OtherCations);
       pair(runTime, hours, 5, true);
     });
   }
   {
-    const std::string grossFlow = labels_.Label(k::GrossFlow);
+    const std::string grossFlow = labels_.Label(dealk_soft::GrossFlow);
     Step([&] { pair(grossFlow, metric ? "m3/h" : "gpm", 3, true); });
-    const std::string grossThroughput = labels_.Label(k::GrossThroughput);
+    const std::string grossThroughput = labels_.Label(dealk_soft::GrossThroughput);
     Step([&] { pair(grossThroughput, metric ? "m3" : "gals", 4, true); });
   }
   {
-    const std::string cations = labels_.Label(k::FeedTotalCations),
-                      capacity = labels_.Label(k::OperatingCapacityBehindItForSBADealkalisation),
-                      loadMetric = labels_.Label(k::OrganicLoadOfTheScavengerMetric),
-                      loadUs = labels_.Label(k::OrganicLoadOfTheScavengerUSUnits);
+    const std::string cations = labels_.Label(dealk_soft::FeedTotalCations),
+                      capacity = labels_.Label(dealk_soft::OperatingCapacityBehindItForSBADealkalisation),
+                      loadMetric = labels_.Label(dealk_soft::OrganicLoadOfTheScavengerMetric),
+                      loadUs = labels_.Label(dealk_soft::OrganicLoadOfTheScavengerUSUnits);
     Step([&] {
       left(cations, f.TotalCations);
       const bool grams = process == P::OrganicScavenger || process == P::BoronRemoval;
@@ -472,17 +475,20 @@ void SingleStageReport::OperatingRows() {
   }
   RegenerantRow();
   {
-    const std::string chloride = labels_.Label(k::FeedChloride), dosage = labels_.Label(k::RegenerantDosage);
+    const std::string chloride = labels_.Label(dealk_soft::FeedChloride),
+                      dosage = labels_.Label(dealk_soft::RegenerantDosage);
     Step([&] {
       left(chloride, f.Chloride);
       pair(dosage, metric ? "g/l" : "lbs/ft3", 10, false);
     });
-    const std::string nitrate = labels_.Label(k::FeedNitrate), amount = labels_.Label(k::AmountAs100Chemical);
+    const std::string nitrate = labels_.Label(dealk_soft::FeedNitrate),
+                      amount = labels_.Label(dealk_soft::AmountAs100Chemical);
     Step([&] {
       left(nitrate, f.Nitrate);
       pair(amount, metric ? "kg" : "lbs", 11, false);
     });
-    const std::string sulfate = labels_.Label(k::FeedSulfate), ratio = labels_.Label(k::RegenerationRatio);
+    const std::string sulfate = labels_.Label(dealk_soft::FeedSulfate),
+                      ratio = labels_.Label(dealk_soft::RegenerationRatio);
     Step([&] {
       left(sulfate, f.Sulfate);
       pair(ratio, "%", 12, false);
@@ -490,8 +496,8 @@ void SingleStageReport::OperatingRows() {
   }
   IonicFormRow();
   {
-    const std::string mineral = labels_.Label(k::SumOfChlorideNitrateSulfateAndOtherAnions),
-                      system = labels_.Label(k::RegenerationSystem);
+    const std::string mineral = labels_.Label(dealk_soft::SumOfChlorideNitrateSulfateAndOtherAnions),
+                      system = labels_.Label(dealk_soft::RegenerationSystem);
     Step([&] {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
@@ -508,7 +514,7 @@ void SingleStageReport::OperatingRows() {
 void SingleStageReport::RegenerantRow() {
   ui::Printer& p = env_.Printer;
   const core::RegenInput& in = env_.State.RegenInput;
-  const std::string regenerant = labels_.Label(k::RegenerantAndItsConcentration);
+  const std::string regenerant = labels_.Label(dealk_soft::RegenerantAndItsConcentration);
   Step([&] {
     p.Print({Tab(45), regenerant, Tab(88)});
     const double acid = env_.State.PlantConfig.AcidType == core::acid::Hcl ? in.HclConc : in.H2so4Conc;
@@ -538,10 +544,11 @@ void SingleStageReport::RegenerantRow() {
 
 void SingleStageReport::IonicFormRow() {
   ui::Printer& p = env_.Printer;
-  const std::string others = labels_.Label(k::FeedOtherAnions), form = labels_.Label(k::IonicForm);
-  const std::array<std::string, 4> names = {labels_.Label(k::FormOfTheWAC), labels_.Label(k::FormOfTheSofteningSAC),
-                                            labels_.Label(k::FormOfTheSBANitrateAndScavengerResins),
-                                            labels_.Label(k::FormOfTheBoronSelectiveResin)};
+  const std::string others = labels_.Label(dealk_soft::FeedOtherAnions), form = labels_.Label(dealk_soft::IonicForm);
+  const std::array<std::string, 4> names = {labels_.Label(dealk_soft::FormOfTheWAC),
+                                            labels_.Label(dealk_soft::FormOfTheSofteningSAC),
+                                            labels_.Label(dealk_soft::FormOfTheSBANitrateAndScavengerResins),
+                                            labels_.Label(dealk_soft::FormOfTheBoronSelectiveResin)};
   const int process = Process();
   Step([&] {
     p.Print({Tab(6), others, Tab(35), Feed(env_.State.FeedWater.OtherAnions), Tab(45), form, Tab(88)});
@@ -585,22 +592,24 @@ void SingleStageReport::VesselRows() {
   auto left = [&](const std::string& label, const std::string& value) { p.Print({Tab(6), label, Tab(35), value}); };
 
   {
-    const std::string alkP = labels_.Label(k::FeedPAlkalinity), diameter = labels_.Label(k::VesselDiameter);
+    const std::string alkP = labels_.Label(dealk_soft::FeedPAlkalinity),
+                      diameter = labels_.Label(dealk_soft::VesselDiameter);
     Step([&] {
       left(alkP, Feed(f.PAlkalinity));
       cells(diameter, length, 0, true);
     });
-    const std::string alkM = labels_.Label(k::FeedMAlkalinity), area = labels_.Label(k::InternalVesselArea);
+    const std::string alkM = labels_.Label(dealk_soft::FeedMAlkalinity),
+                      area = labels_.Label(dealk_soft::InternalVesselArea);
     Step([&] {
       left(alkM, Feed(f.MAlkalinity));
       cells(area, metric ? "m²" : "ft²", 1, true);
     });
-    const std::string regenerated = labels_.Label(k::ResinHeightRegenerated);
+    const std::string regenerated = labels_.Label(dealk_soft::ResinHeightRegenerated);
     Step([&] { cells(regenerated, length, 3, false); });
   }
   {
-    const std::string anions = labels_.Label(k::TotalAnionsWithSilicaAndCO2),
-                      exhausted = labels_.Label(k::ResinHeightExhausted);
+    const std::string anions = labels_.Label(dealk_soft::TotalAnionsWithSilicaAndCO2),
+                      exhausted = labels_.Label(dealk_soft::ResinHeightExhausted);
     Step([&] {
       if (process == P::BoronRemoval) {
         p.Print({Tab(6), anions, Tab(35)});
@@ -611,38 +620,38 @@ void SingleStageReport::VesselRows() {
       }
       cells(exhausted, length, 4, false);
     });
-    const std::string inert = labels_.Label(k::InertTopLayer);
+    const std::string inert = labels_.Label(dealk_soft::InertTopLayer);
     Step([&] { cells(inert, "", 5, false, false); });
   }
   {
-    const std::string silica = labels_.Label(k::FeedSilicaFollowedByItsUnit),
-                      boron = labels_.Label(k::FeedBoronOfBoronRemovalFollowedByItsUnit),
-                      inertHeight = labels_.Label(k::InertResinHeight);
+    const std::string silica = labels_.Label(dealk_soft::FeedSilicaFollowedByItsUnit),
+                      boron = labels_.Label(dealk_soft::FeedBoronOfBoronRemovalFollowedByItsUnit),
+                      inertHeight = labels_.Label(dealk_soft::InertResinHeight);
     Step([&] {
       const std::string label = (process == P::BoronRemoval ? boron : silica) + " " + concentration;
       left(label, nothingWhenZero(f.Silica, "#0.0"));
       cells(inertHeight, length, 6, false);
     });
-    const std::string temp = labels_.Label(k::FeedTemperatureFollowedByItsUnit),
-                      inertVolume = labels_.Label(k::InertResinVolume),
-                      litres = labels_.Label(k::MetricUnitOfTheInertResinVolume);
+    const std::string temp = labels_.Label(dealk_soft::FeedTemperatureFollowedByItsUnit),
+                      inertVolume = labels_.Label(dealk_soft::InertResinVolume),
+                      litres = labels_.Label(dealk_soft::MetricUnitOfTheInertResinVolume);
     Step([&] {
       left(temp + " " + degrees, Fmt(temperature, "##0"));
       cells(inertVolume, metric ? litres : "ft3", 7, false);
     });
-    const std::string ph = labels_.Label(k::FeedPH), cylinder = labels_.Label(k::CylindricalHeight);
+    const std::string ph = labels_.Label(dealk_soft::FeedPH), cylinder = labels_.Label(dealk_soft::CylindricalHeight);
     Step([&] {
       left(ph, Fmt(f.Ph, "#0.0"));
       cells(cylinder, length, 8, true);
     });
-    const std::string co2 = labels_.Label(k::FeedFreeCarbonDioxideFollowedByItsUnit),
-                      velocity = labels_.Label(k::LinearVelocity);
+    const std::string co2 = labels_.Label(dealk_soft::FeedFreeCarbonDioxideFollowedByItsUnit),
+                      velocity = labels_.Label(dealk_soft::LinearVelocity);
     Step([&] {
       left(co2 + " " + concentration, nothingWhenZero(f.FreeCo2, "###0"));
       cells(velocity, metric ? "m/h" : "gpm/ft²", 9, true);
     });
-    const std::string organics = labels_.Label(k::FeedOrganicsFollowedByItsUnit),
-                      pressure = labels_.Label(k::PressureDropFollowedByTheFeedTemperature);
+    const std::string organics = labels_.Label(dealk_soft::FeedOrganicsFollowedByItsUnit),
+                      pressure = labels_.Label(dealk_soft::PressureDropFollowedByTheFeedTemperature);
     Step([&] {
       left(organics + " " + concentration, nothingWhenZero(f.OrganicsPolar, "#,##0.0"));
       // The feed temperature as a bare number item: " 15 " between the label and its unit.
@@ -674,8 +683,8 @@ void SingleStageReport::LeakageRow() {
   const double hardness = saved.HardnessLeak.value_or(env_.State.TreatedWaterSpec.HardnessLeak);
   Step([&] { p.Print({Tab(45)}); });
   const std::array<std::string, 4> lines = {
-      labels_.Label(k::HardnessLeakageOfTheSofteners), labels_.Label(k::NitrateLeakage),
-      labels_.Label(k::NoteOfSBADealkalisationOnTheLeakageRow), labels_.Label(k::MeanBoronLeakage)};
+      labels_.Label(dealk_soft::HardnessLeakageOfTheSofteners), labels_.Label(dealk_soft::NitrateLeakage),
+      labels_.Label(dealk_soft::NoteOfSBADealkalisationOnTheLeakageRow), labels_.Label(dealk_soft::MeanBoronLeakage)};
   Step([&] {
     switch (Process()) {
       case P::Softening:

@@ -12,6 +12,7 @@
 #include "design/DesignRecords.h"
 #include "results/CustomValueRange.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultColours.h"
 #include "results/SingleLineLook.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -25,10 +26,7 @@ using namespace single_line;
 
 namespace {
 
-const ui::Colour kBlue = ui::Rgb(0, 0, 192);
-const ui::Colour kEditBack = ui::Rgb(192, 255, 192);
 const ui::Colour kEditFore = ui::Rgb(0, 128, 0);
-const ui::Colour kRed = ui::Rgb(255, 0, 0);
 
 constexpr int kVolumeCells[] = {14, 19, 24, 29, 34, 39};
 }  // namespace
@@ -136,7 +134,7 @@ void Frm_ReSultDSNreg::Design() {
   SetText(LblTotal, "T o t a l", 120, totalTop, 2000);
   for (int i : {45, 46}) {
     PlaceCell(Label4(i), i == 45 ? 5000 : 7000, totalTop, 950);
-    Label4(i).SetForeColor(kBlue);
+    Label4(i).SetForeColor(kDarkBlue);
   }
   SetText(Label13(0), "min", 5000, totalTop + 260, 950);
   SetText(Label13(1), "m3", 7000, totalTop + 260, 950);

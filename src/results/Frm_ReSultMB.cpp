@@ -17,8 +17,11 @@
 #include "design/SlotLevelLimits.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/DesignStateReadings.h"
 #include "results/PolishResultsCells.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultColours.h"
+#include "results/UnitFactors.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
@@ -29,19 +32,8 @@ namespace plz::results {
 
 namespace {
 
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
-const ui::Colour kEditBack = ui::Rgb(192, 255, 192);
-const ui::Colour kEditFore = ui::Rgb(0, 64, 0);
-const ui::Colour kBlack = ui::Rgb(0, 0, 0);
-const ui::Colour kRed = ui::Rgb(255, 0, 0);
-const ui::Colour kBlue = ui::Rgb(0, 0, 255);
-const ui::Colour kYellow = ui::Rgb(255, 255, 0);
-const ui::Colour kGreen = ui::Rgb(0, 128, 0);
-
-core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
-bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric); }
-double F(float f) { return static_cast<double>(f); }
+const ui::Colour kEditDarkGreen = ui::Rgb(0, 64, 0);
+const ui::Colour kMidGreen = ui::Rgb(0, 128, 0);
 
 // The grid: per row the unit caption (-1 none), the caption and the units; its cells are
 // PolishCell(row, column).
@@ -180,7 +172,7 @@ void Frm_ReSultMB::Design() {
   }
   for (int c : kEditable) {
     Label2(c).SetBackColor(kEditBack);
-    Label2(c).SetForeColor(kEditFore);
+    Label2(c).SetForeColor(kEditDarkGreen);
     Label2(c).SetMousePointer(ui::pointer::ArrowQuestion);
   }
   for (int c : {4, 5, 23, 36, 50, 56, 65, 66}) Label2(c).SetMousePointer(ui::pointer::ArrowQuestion);
@@ -379,7 +371,7 @@ void Frm_ReSultMB::OnLoad() {
     if (!Condensate()) {
       Label2(0).SetForeColor(ui::sys::WindowText);
       Label2(4).SetFontBold(true);
-      Label2(4).SetForeColor(kGreen);
+      Label2(4).SetForeColor(kMidGreen);
       Label2(4).SetBackColor(kEditBack);
       Label2(4).SetHelpContextID(465);
     }
@@ -622,7 +614,7 @@ void Frm_ReSultMB::CellClicked(int index) {
       namespace C = core::StoCusPz;
       core::WorkingStores& st = context_.Stores;
       design::PolishModel pm(context_.Slots.Polishing);
-      const double fv = F(state_.UnitSystem.ResinVolume);
+      const double fv = UnitFactor(state_.UnitSystem.ResinVolume);
       const bool layout8 = c.PolishLayout == core::polish_layout::SacSbaSac;
       auto swell = [&](bool sba) -> double {
         if (sba) {
@@ -754,7 +746,7 @@ void Frm_ReSultMB::ApplyCustomMbRatio() {
   const auto& d = context_.Records.PolishDesign;
   const auto& c = state_.PlantConfig;
   const bool metric = Metric(state_);
-  const double fv = F(state_.UnitSystem.ResinVolume);
+  const double fv = UnitFactor(state_.UnitSystem.ResinVolume);
   core::SkipOnFailure(Skips(), [&] {
     const double total = (d.SbaVolume + d.SacVolume) * fv;
     design::PolishModel pm(context_.Slots.Polishing);

@@ -7,6 +7,7 @@
 #include "results/CustomValueRange.h"
 #include "results/DesignSheet.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultColours.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
@@ -20,17 +21,10 @@ namespace {
 namespace col = regen_col;
 namespace cz = core::StoCusPz;
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 constexpr ui::Colour kDarkRed = ui::Rgb(64, 0, 0);
-constexpr ui::Colour kDarkGreen = ui::Rgb(0, 64, 0);
-constexpr ui::Colour kLightGreen = ui::Rgb(192, 255, 192);
-constexpr ui::Colour kGreen = ui::Rgb(0, 192, 0);
-constexpr ui::Colour kBlack = ui::Rgb(0, 0, 0);
 
 constexpr int kRowHeight = 300;
-constexpr int kCellHeight = 255;
+constexpr int kRegenCellHeight = 255;
 // Left and width of the columns, and of the dosage cells and their units.
 constexpr int kLeft[col::Count] = {60, 3350, 4080, 4720, 5660, 6600, 7540, 8380};
 constexpr int kWidth[col::Count] = {2000, 700, 600, 900, 900, 900, 800, 1000};
@@ -126,7 +120,7 @@ void Frm_ReSultReg::Design() {
                         Head{&Label10, "minutes", col::Duration}, Head{&Label11, "Water", col::WaterKind},
                         Head{&Label12, "m3", col::Volume}}) {
     h.label->SetCaption(h.text);
-    h.label->Move(120 + kLeft[h.c], 320, kWidth[h.c], kCellHeight);
+    h.label->Move(120 + kLeft[h.c], 320, kWidth[h.c], kRegenCellHeight);
     h.label->SetAlignment(2);
     h.label->SetFontBold(true);
     h.label->SetBackColor(kBackground);
@@ -140,13 +134,13 @@ void Frm_ReSultReg::Design() {
     f.SetBackColor(kBackground);
     Heading(k).SetContainer(&f);
     Heading(k).SetCaption(titles[k]);
-    Heading(k).Move(60, 60, 3000, kCellHeight);
+    Heading(k).Move(60, 60, 3000, kRegenCellHeight);
     Heading(k).SetFontBold(true);
     Heading(k).SetBackColor(kBackground);
   }
   Label1.SetContainer(&Frame2);
   Label1.SetCaption("Scavenger regeneration parameters");
-  Label1.Move(60, 60, 4000, kCellHeight);
+  Label1.Move(60, 60, 4000, kRegenCellHeight);
   Label1.SetFontBold(true);
   Label1.SetBackColor(kBackground);
   Frame1.SetContainer(&Frame3);
@@ -163,7 +157,7 @@ void Frm_ReSultReg::Design() {
     for (int c = 0; c < col::Count; ++c) {
       ui::Label& cell = CellOf(r, c);
       cell.SetContainer(container);
-      cell.Move(kLeft[c], top, kWidth[c], kCellHeight);
+      cell.Move(kLeft[c], top, kWidth[c], kRegenCellHeight);
       cell.SetBackColor(kBackground);
       cell.SetForeColor(kBlack);
       if (c != col::StepName && c != col::RemarkUnit) cell.SetAlignment(1);
@@ -181,11 +175,11 @@ void Frm_ReSultReg::Design() {
   for (int i = 0; i < 3; ++i) {
     ui::Label& d = Label22(i);
     d.SetContainer(&Frame3);
-    d.Move(kDosageLeft, 360 + (3 + i) * kRowHeight, kDosageWidth, kCellHeight);
+    d.Move(kDosageLeft, 360 + (3 + i) * kRowHeight, kDosageWidth, kRegenCellHeight);
     d.SetAlignment(1);
     ui::Label& unit = Label22(i + 3);
     unit.SetContainer(&Frame3);
-    unit.Move(kDosageUnitLeft, 360 + (3 + i) * kRowHeight, kDosageUnitWidth, kCellHeight);
+    unit.Move(kDosageUnitLeft, 360 + (3 + i) * kRowHeight, kDosageUnitWidth, kRegenCellHeight);
     unit.SetBackColor(kBackground);
   }
   // The cells the engineer may change.
@@ -205,11 +199,11 @@ void Frm_ReSultReg::Design() {
   for (int k = 0; k < 2; ++k) {
     Lbl1to20(k).SetContainer(k == 0 ? &Frame3 : &Frame4);
     Lbl1to20(k).SetCaption("*");
-    Lbl1to20(k).Move(9420, 360 + kRowHeight, 200, kCellHeight);
+    Lbl1to20(k).Move(9420, 360 + kRowHeight, 200, kRegenCellHeight);
     Lbl1to20(k).SetBackColor(kBackground);
   }
 
-  LblNotice.Move(120, 5460, 9000, kCellHeight);
+  LblNotice.Move(120, 5460, 9000, kRegenCellHeight);
   LblNotice.SetForeColor(kRed);
   LblNotice.SetBackColor(kBackground);
   LblNotice.SetCaption("");

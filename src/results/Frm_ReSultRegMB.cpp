@@ -4,6 +4,8 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "results/DesignStateReadings.h"
+#include "results/ResultColours.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MenuNames.h"
@@ -11,15 +13,6 @@
 #include "ui/Ui.h"
 
 namespace plz::results {
-
-namespace {
-
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
-
-bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric); }
-
-}  // namespace
 
 Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
     : Form(ui, shell::form::Frm_ReSultRegMB),

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "design/DesignRecords.h"
+#include "results/ResultColours.h"
 #include "results/ResultPictures.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -18,7 +19,6 @@ namespace plz::results {
 
 namespace {
 
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
 const ui::Colour kCyan = ui::Rgb(0, 255, 255);
 const ui::Colour kLightCyan = ui::Rgb(128, 255, 255);
 const ui::Colour kNavy = ui::Rgb(0, 0, 128);

@@ -10,6 +10,8 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultColours.h"
+#include "results/ResultGrid.h"
 #include "results/ResultPictures.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -21,33 +23,15 @@ namespace plz::results {
 
 namespace {
 
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
-const ui::Colour kCation = ui::Rgb(192, 0, 0);
-const ui::Colour kAnion = ui::Rgb(0, 0, 192);
 const ui::Colour kScavenger = ui::Rgb(64, 0, 0);
 
-constexpr int kRowTop = 1250;  // top of the first row in the window
-constexpr int kRowStep = 300;
-constexpr int kFrameTop = 0;  // the column frames start at the window's top
-constexpr int kCellHeight = 285;
-
-ui::Font CellFont(double size, bool bold) {
-  ui::Font f;
-  f.Name = "Century Gothic";
-  f.Size = size;
-  f.Bold = bold;
-  return f;
-}
+constexpr int kSizeRowTop = 1250;  // top of the first row in the window
+constexpr int kSizeRowStep = 300;
+constexpr int kSizeFrameTop = 0;  // the column frames start at the window's top
+constexpr int kSizeCellHeight = 285;
 
 // Row captions with their Label14 index and unit captions with their Label15 index, screen order.
-struct RowText {
-  int Caption;
-  const char* Text;
-  int Unit;
-  const char* UnitText;
-};
-const RowText kRows[size_row::Count] = {
+const RowText kSizeRows[size_row::Count] = {
     {0, "Volume as delivered", 0, "liters"},
     {1, "Vessel diameter", 1, "mm"},
     {2, "Internal vessel area", 2, "m\xc2\xb2"},
@@ -125,29 +109,29 @@ void Frm_ReSultSize::Design() {
   Label1.SetBackColor(kBackground);
   Label2.SetCaption("+ Based on clean resin bed at start of run");
   // The notes wrap left of the first column frame, the scavenger's included.
-  Label2.Move(120, kRowTop + 14 * kRowStep + 60, 2780, 450);
+  Label2.Move(120, kSizeRowTop + 14 * kSizeRowStep + 60, 2780, 450);
   Label2.SetWordWrap(true);
   Label2.SetFont(CellFont(8.25, false));
   Label2.SetBackColor(kBackground);
   Label20.SetCaption("* Excluding the resin in the bottom dome");
-  Label20.Move(120, kRowTop + 14 * kRowStep + 540, 2780, 450);
+  Label20.Move(120, kSizeRowTop + 14 * kSizeRowStep + 540, 2780, 450);
   Label20.SetWordWrap(true);
   Label20.SetFont(CellFont(8.25, false));
   Label20.SetBackColor(kBackground);
   Label20.SetVisible(false);
   for (int r = 0; r < size_row::Count; ++r) {
-    const RowText& row = kRows[r];
-    const int top = kRowTop + r * kRowStep;
+    const RowText& row = kSizeRows[r];
+    const int top = kSizeRowTop + r * kSizeRowStep;
     ui::Label& caption = Label14(row.Caption);
     caption.SetCaption(row.Text);
-    caption.Move(120, top, 2000, kCellHeight);
+    caption.Move(120, top, 2000, kSizeCellHeight);
     caption.SetFont(CellFont(8.25, true));
     caption.SetBackColor(kBackground);
     if (row.Unit >= 0) {
       ui::Label& unit = Label15(row.Unit);
       unit.SetCaption(row.UnitText);
       fresh_.Units[r] = row.UnitText;
-      unit.Move(2150, top, 750, kCellHeight);
+      unit.Move(2150, top, 750, kSizeCellHeight);
       unit.SetFont(CellFont(8.25, false));
       unit.SetBackColor(kBackground);
     }
@@ -160,7 +144,7 @@ void Frm_ReSultSize::Design() {
   const FrameSpec frames[] = {
       {&Frame1, 2950, 1250}, {&Frame2, 4125, 2975}, {&Frame3, 7000, 1425}, {&Frame4, 8350, 2950}};
   for (const FrameSpec& f : frames) {
-    f.Frame->Move(f.Left, kFrameTop, f.Width, 6850 - kFrameTop);
+    f.Frame->Move(f.Left, kSizeFrameTop, f.Width, 6850 - kSizeFrameTop);
     f.Frame->SetBackColor(kBackground);
     f.Frame->SetCaption("");
   }
@@ -200,7 +184,7 @@ void Frm_ReSultSize::Design() {
       if (index < 0) continue;
       ui::Label& cell = Label16(index);
       cell.SetContainer(c.Frame);
-      cell.Move(c.Left, kRowTop + r * kRowStep - kFrameTop, c.Width, kCellHeight - 15);
+      cell.Move(c.Left, kSizeRowTop + r * kSizeRowStep - kSizeFrameTop, c.Width, kSizeCellHeight - 15);
     }
     if (c.Name >= 0) {
       // The SAC and SBA names span the pair column beside them.
@@ -210,7 +194,7 @@ void Frm_ReSultSize::Design() {
       for (int line = 0; line < 3; ++line) {
         ui::Label& name = NameRes(line * 6 + c.Name);
         name.SetContainer(c.Frame);
-        name.Move(left, 180 - kFrameTop + line * 220, width, 220);
+        name.Move(left, 180 - kSizeFrameTop + line * 220, width, 220);
         name.SetAlignment(2);
         name.SetFont(CellFont(line == 0 ? 8.25 : 7.5, line != 1));
         name.SetBackColor(kBackground);
@@ -220,7 +204,7 @@ void Frm_ReSultSize::Design() {
     }
     ui::Label& heading = Label21(k);
     heading.SetContainer(c.Frame);
-    heading.Move(c.Left, 860 - kFrameTop, c.Width, 240);
+    heading.Move(c.Left, 860 - kSizeFrameTop, c.Width, 240);
     heading.SetAlignment(2);
     heading.SetFont(CellFont(8.25, true));
     heading.SetForeColor(c.HeadingText);
@@ -236,7 +220,7 @@ void Frm_ReSultSize::Design() {
   }
 
   FrGoSet.SetContainer(&Frame2);
-  FrGoSet.Move(25, kRowTop + 14 * kRowStep - kFrameTop + 40, 1900, 500);
+  FrGoSet.Move(25, kSizeRowTop + 14 * kSizeRowStep - kSizeFrameTop + 40, 1900, 500);
   FrGoSet.SetCaption("");
   FrGoSet.SetBackColor(kBackground);
   FrGoSet.SetVisible(false);
@@ -252,12 +236,12 @@ void Frm_ReSultSize::Design() {
   CmdReset.SetVisible(false);
 
   CmdBack.SetContainer(&Frame4);
-  CmdBack.Move(975, kRowTop + 14 * kRowStep - kFrameTop + 80, 900, 450);
+  CmdBack.Move(975, kSizeRowTop + 14 * kSizeRowStep - kSizeFrameTop + 80, 900, 450);
   CmdBack.SetCaption("");
   CmdBack.SetStyle(1);
   CmdBack.SetToolTipText("Back");
   CmdNext.SetContainer(&Frame4);
-  CmdNext.Move(1975, kRowTop + 14 * kRowStep - kFrameTop + 80, 900, 450);
+  CmdNext.Move(1975, kSizeRowTop + 14 * kSizeRowStep - kSizeFrameTop + 80, 900, 450);
   CmdNext.SetTabIndex(0);  // the window opens with the keys on the way on
   CmdNext.SetCaption("");
   CmdNext.SetStyle(1);
@@ -280,7 +264,7 @@ void Frm_ReSultSize::Put(const MechanicalSheet& sheet) {
   for (int i = 0; i < kSizeCellCount; ++i) Label16(i).SetCaption(page_.Held().Cells[i]);
   for (int i = 0; i < kSizeNameCount; ++i) NameRes(i).SetCaption(page_.Held().Names[i]);
   for (int r = 0; r < size_row::Count; ++r) {
-    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(page_.Held().Units[r]);
+    if (kSizeRows[r].Unit >= 0) Label15(kSizeRows[r].Unit).SetCaption(page_.Held().Units[r]);
   }
 }
 
@@ -297,10 +281,10 @@ void Frm_ReSultSize::SetName(int line, const std::string& text) {
 }
 
 void Frm_ReSultSize::SetUnit(int row, const std::string& text) {
-  if (kRows[row].Unit < 0) return;
+  if (kSizeRows[row].Unit < 0) return;
   Load();
   page_.Held().Units[row] = text;
-  Label15(kRows[row].Unit).SetCaption(text);
+  Label15(kSizeRows[row].Unit).SetCaption(text);
 }
 
 void Frm_ReSultSize::OnLoad() {

@@ -11,6 +11,8 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultColours.h"
+#include "results/ResultGrid.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
@@ -22,8 +24,6 @@ namespace plz::results {
 
 namespace {
 
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
 const ui::Colour kTuning = ui::Rgb(255, 250, 215);
 
 constexpr int kRowTop = 1200;  // top of row 0 in the window
@@ -31,21 +31,7 @@ constexpr int kRowStep = 300;
 constexpr int kFrameTop = 120;
 constexpr int kCellHeight = 285;
 
-ui::Font CellFont(double size, bool bold) {
-  ui::Font f;
-  f.Name = "Century Gothic";
-  f.Size = size;
-  f.Bold = bold;
-  return f;
-}
-
 // Row captions and their Label14 index, unit Label15 index (-1 none), in row order.
-struct RowText {
-  int Caption;
-  const char* Text;
-  int Unit;
-  const char* UnitText;
-};
 const RowText kRows[design_row::Count] = {
     {0, "Volume as delivered", 0, "liters"},  {1, "Net flow-rate", 1, "m3/h"},
     {2, "Net throughput", 2, "m3"},           {3, "Gross flow-rate", 3, "m3/h"},
@@ -58,9 +44,6 @@ const RowText kRows[design_row::Count] = {
 };
 
 // The colours of the fine tuning and the blinking run times.
-const ui::Colour kRed = ui::Rgb(255, 0, 0);
-const ui::Colour kBlue = ui::Rgb(0, 0, 255);
-const ui::Colour kBlack = ui::Rgb(0, 0, 0);
 const ui::Colour kWhite = ui::Rgb(255, 255, 255);
 
 // The boxes in the order of CALC, with the custom-value record each one fills.

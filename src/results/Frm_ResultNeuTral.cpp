@@ -6,6 +6,7 @@
 #include "core/Msg.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
+#include "results/ResultColours.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -15,13 +16,8 @@ namespace plz::results {
 
 namespace {
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 constexpr ui::Colour kPale = ui::Rgb(243, 239, 226);
-constexpr ui::Colour kDarkGreen = ui::Rgb(0, 64, 0);
-constexpr ui::Colour kLightGreen = ui::Rgb(192, 255, 192);
 constexpr ui::Colour kTotal = ui::Rgb(128, 0, 0);
-constexpr ui::Colour kCation = ui::Rgb(192, 0, 0);
-constexpr ui::Colour kAnion = ui::Rgb(0, 0, 192);
 constexpr int kH = 255;
 
 int Line(int i) { return 300 + i * 300; }

@@ -1,14 +1,12 @@
 #include "results/Frm_ShtResult.h"
 
 #include "core/Codes.h"
+#include "results/ResultColours.h"
 #include "shell/FormNames.h"
 
 namespace plz::results {
 
 namespace {
-
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
 
 ui::Font SheetFont(const char* name, double size) {
   ui::Font f;

@@ -8,12 +8,12 @@ namespace plz::results {
 namespace {
 
 constexpr int kCaptionLeft = 120, kCaptionWidth = 1935;
-constexpr int kCellLeft = 2100, kCellWidth = 1095;
+constexpr int kValueLeft = 2100, kValueWidth = 1095;
 constexpr int kUnitLeft = 3300, kUnitWidth = 1065;
-constexpr int kRowHeight = 255;
+constexpr int kLineHeight = 255;
 
-// Top of row i: the DI block under its heading, the footnotes, then the scavenger block.
-int RowTop(int i) { return i <= 9 ? 420 + 300 * i : 4200 + 300 * (i - 10); }
+// Top of line i: the DI block under its heading, the footnotes, then the scavenger block.
+int LineTop(int i) { return i <= 9 ? 420 + 300 * i : 4200 + 300 * (i - 10); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultP
   const char* headings[] = {"DI plant regeneration", "Scavenger regeneration"};
   for (int k = 0; k <= 1; ++k) {
     Label8(k).SetCaption(headings[k]);
-    Label8(k).Move(kCaptionLeft, k == 0 ? 120 : 3900, 4200, kRowHeight);
+    Label8(k).Move(kCaptionLeft, k == 0 ? 120 : 3900, 4200, kLineHeight);
     Label8(k).SetFontBold(true);
     Label8(k).SetContainer(&Frame1);
   }
@@ -39,24 +39,24 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultP
       "Sulfate",    "Free acid (H)", "Free alkalinity (+)", "Low volume", "NaCl",      "Na2SO4",   ""};
   for (int i = 0; i <= 13; ++i) {
     Label1(i).SetCaption(captions[i]);
-    Label1(i).Move(kCaptionLeft, RowTop(i), kCaptionWidth, kRowHeight);
+    Label1(i).Move(kCaptionLeft, LineTop(i), kCaptionWidth, kLineHeight);
     Label1(i).SetContainer(&Frame1);
   }
   Label1(15).SetCaption("Organic load KMnO4");
-  Label1(15).Move(kCaptionLeft, RowTop(14), kCaptionWidth, kRowHeight);
+  Label1(15).Move(kCaptionLeft, LineTop(14), kCaptionWidth, kLineHeight);
   Label1(15).SetContainer(&Frame1);
   Label1(14).SetCaption("(+) OH + CO3 + SiO3");
-  Label1(14).Move(kCaptionLeft, 3420, 2100, kRowHeight);
+  Label1(14).Move(kCaptionLeft, 3420, 2100, kLineHeight);
   Label1(14).SetContainer(&Frame1);
   Label1(16).SetCaption("(*) as CaCO3");
-  Label1(16).Move(2400, 3420, 1900, kRowHeight);
+  Label1(16).Move(2400, 3420, 1900, kLineHeight);
   Label1(16).SetContainer(&Frame1);
   Label1(16).SetVisible(false);
 
   for (int i = 0; i <= 14; ++i) {
     for (ui::Label* cell : {&Label2(i), &Label4(i)}) {
       cell->SetCaption("");
-      cell->Move(kCellLeft, RowTop(i), kCellWidth, kRowHeight);
+      cell->Move(kValueLeft, LineTop(i), kValueWidth, kLineHeight);
       cell->SetAlignment(1);
       cell->SetBorderStyle(1);
       cell->SetBackColor(ui::sys::WindowBackground);
@@ -64,7 +64,7 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultP
     }
     Label4(i).SetVisible(false);
     Label3(i).SetCaption(i == 0 || i == 10 ? "m3" : (i == 8 || i == 9 ? "meq/l" : "mg/l"));
-    Label3(i).Move(kUnitLeft, RowTop(i), kUnitWidth, kRowHeight);
+    Label3(i).Move(kUnitLeft, LineTop(i), kUnitWidth, kLineHeight);
     Label3(i).SetContainer(&Frame1);
   }
 

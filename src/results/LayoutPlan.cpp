@@ -12,8 +12,8 @@ constexpr int kDegBeforeWba = 1;
 constexpr int kDegAfterWba = 2;
 constexpr int kNoDegasifier = 3;
 
-const char* const kDegasifier = "\\atmodeg.bmp";
-const char* const kScavenger = "\\scavcfr.bmp";
+const char* const kDegasifierPicture = "\\atmodeg.bmp";
+const char* const kScavengerPicture = "\\scavcfr.bmp";
 
 bool Block(int sys) { return sys == core::regen::AirBlock || sys == core::regen::WaterBlock; }
 bool StrativLike(int sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; }
@@ -50,14 +50,14 @@ void CationSide(const core::DesignState& s, Row& row) {
     case core::cation_layout::WacSac:
       row.Place("WAC", picture::WacOfTrain(s));
       if (deg == kDegBeforeSac) {
-        row.Place("DEG", kDegasifier);
+        row.Place("DEG", kDegasifierPicture);
         row.Place("SAC", picture::Sac(s));
-        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavenger);
+        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavengerPicture);
       } else {
-        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavenger);
+        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavengerPicture);
         row.Place("SAC", picture::Sac(s));
         if (s.RunState.ProcessCode == core::process::DealkalisationSoftening && deg == kDegBeforeWba) {
-          row.Place("DEG", kDegasifier);
+          row.Place("DEG", kDegasifierPicture);
         }
       }
       break;
@@ -66,7 +66,7 @@ void CationSide(const core::DesignState& s, Row& row) {
     case core::cation_layout::WacSacPlate: row.Place("DUC", picture::LayeredCationPlate(s)); break;
     case core::cation_layout::Wac:
       row.Place("WAC", picture::WacAlone(s));
-      if (deg == kDegBeforeSac || deg == kDegBeforeWba || deg == kDegAfterWba) row.Place("DEG", kDegasifier);
+      if (deg == kDegBeforeSac || deg == kDegBeforeWba || deg == kDegAfterWba) row.Place("DEG", kDegasifierPicture);
       break;
     default: break;
   }
@@ -78,24 +78,24 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
   const bool degFirst = deg == kDegBeforeWba || deg == kDegAfterWba;
   const bool noDeg = deg == kDegBeforeSac || deg == kNoDegasifier;
   if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
-    if (deg == kDegBeforeWba) row.Place("DEG", kDegasifier);
+    if (deg == kDegBeforeWba) row.Place("DEG", kDegasifierPicture);
     row.Place("WBA", picture::WbaAlone(s));
-    if (deg == kDegAfterWba) row.Place("DEG", kDegasifier);
+    if (deg == kDegAfterWba) row.Place("DEG", kDegasifierPicture);
     return;
   }
   switch (c.AnionLayout) {
     case core::anion_layout::Sba:
-      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst) row.Place("DEG", kDegasifierPicture);
       if (degFirst || noDeg) row.Place("SBA", picture::Sba(s));
       break;
     case core::anion_layout::WbaSba:
       if (deg == kDegBeforeWba) {
-        row.Place("DEG", kDegasifier);
+        row.Place("DEG", kDegasifierPicture);
         row.Place("WBA", picture::WbaOfTrainBeforeDegasifier(s));
         row.Place("SBA", picture::SbaOfTrain(s));
       } else if (deg == kDegAfterWba) {
         row.Place("WBA", picture::WbaOfTrain(s));
-        row.Place("DEG", kDegasifier);
+        row.Place("DEG", kDegasifierPicture);
         row.Place("SBA", picture::Sba(s));
       } else if (deg == kNoDegasifier) {
         row.Place("WBA", picture::WbaOfTrain(s));
@@ -107,14 +107,14 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
       break;
     case core::anion_layout::WbaSbaLayered:
     case core::anion_layout::WbaSbaPlate:
-      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst) row.Place("DEG", kDegasifierPicture);
       if (degFirst || noDeg) {
         row.Place("DUA", c.AnionLayout == core::anion_layout::WbaSbaLayered ? picture::LayeredAnion(s)
                                                                             : picture::LayeredAnionPlate(s));
       }
       break;
     case core::anion_layout::WbaThenLayered:
-      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst) row.Place("DEG", kDegasifierPicture);
       if (degFirst || noDeg) {
         row.Place("WBA", picture::WbaBeforeLayered(s, rvp, degFirst));
         row.Place("DUA", picture::LayeredAnion(s));
@@ -238,7 +238,7 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   const bool mixedBedLine =
       c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
 
-  if (c.ScavengerPos == core::scavenger::InFront) row.Place("SCA", kScavenger);
+  if (c.ScavengerPos == core::scavenger::InFront) row.Place("SCA", kScavengerPicture);
 
   if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
       process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
@@ -256,7 +256,7 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   if (mixedBedLine || process == core::process::DiPolishing ||
       (process == core::process::CondensatePolishing && c.PolishLayout != core::polish_layout::SacSbaSac)) {
     if (s.PlantInput.DegasifierPos != kNoDegasifier && c.CationLayout == core::layout::WorkingMixedBed) {
-      row.Place("DEG", kDegasifier);
+      row.Place("DEG", kDegasifierPicture);
     }
     if (process == core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::SacMixedBed)
       row.Place("SAC", "\\saccfr.bmp");

@@ -17,6 +17,7 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "results/ResultBook.h"
+#include "results/ResultColours.h"
 #include "shell/CommandNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -28,11 +29,6 @@ namespace S = core::StoSizVa;
 namespace W = core::StoWarn;
 
 namespace {
-
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
-const ui::Colour kRed = ui::Rgb(255, 0, 0);
-const ui::Colour kYellow = ui::Rgb(255, 255, 0);
-const ui::Colour kGreen = ui::Rgb(0, 192, 0);
 
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool PackedCode(int code) { return code == 1 || code == 2 || code == 7; }

@@ -11,6 +11,7 @@
 #include "design/ResinSlots.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/NeededModel.h"
 #include "results/PerformanceResults.h"
 #include "ui/Ui.h"
 
@@ -19,12 +20,6 @@ namespace plz::results {
 namespace R = core::StoRegVa;
 
 namespace {
-
-template <class Model>
-Model& Need(Model* model) {
-  if (model == nullptr) throw core::CalcError("Object variable not set: the resin slot is empty");
-  return *model;
-}
 
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');

@@ -17,6 +17,7 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "results/BaseVolumes.h"
+#include "results/NeededModel.h"
 #include "results/ResultBook.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -26,12 +27,6 @@ namespace plz::results {
 namespace R = core::StoRegVa;
 
 namespace {
-
-template <class Model>
-Model& Need(Model* model) {
-  if (model == nullptr) throw core::CalcError("Object variable not set: the resin slot is empty");
-  return *model;
-}
 
 // The three name lines of resin name column r (design_name::Wac ...) and the model's swelling, stored into the model.
 template <class Model>

@@ -15,14 +15,13 @@
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
 #include "results/RegenFormat.h"
+#include "results/UnitFactors.h"
 
 namespace plz::results {
 
 namespace {
 
 constexpr int kUnitOfRow[PolishRegenSheet::kRows] = {-1, -1, 0, 1, 9, 2, 3, 10, 11, 12, 13, 5, 4, -1, 6, 7, 8};
-
-double F(float f) { return static_cast<double>(f); }
 
 // One fill: the cells of the sheet, the read-back of a cell and the guarded statements.
 class Fill {
@@ -81,7 +80,7 @@ class Fill {
   // two decimals: whole minutes showed a 1.6-minute filling as "2.00", a quarter off its volume.
   void Minutes(int r) {
     Put(
-        R(r).Duration, [&] { return Div(F(u_.MinutesMetric), P(R(r).Flow)) * P(R(r).Volume); }, "##0.00");
+        R(r).Duration, [&] { return Div(UnitFactor(u_.MinutesMetric), P(R(r).Flow)) * P(R(r).Volume); }, "##0.00");
   }
   void VelocityOf(int r, double area, const char* pattern) {
     Put(
@@ -118,7 +117,7 @@ void FillVesselRegenSteps(Fill& f, const VesselMember& m) {
     b.Duration = m.Code == 21 ? "3" : m.Code == 25 ? "15" : "";
     b.Water = m.Water;
     f.Put(
-        b.Volume, [&] { return F(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
+        b.Volume, [&] { return UnitFactor(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
   }
   PolishRegenRow& i = f.R(m.Injection);
   f.Put(
@@ -127,7 +126,8 @@ void FillVesselRegenSteps(Fill& f, const VesselMember& m) {
       i.Flow, [&] { return m.InjectionVelocity() * A; }, f.M("##0.0", "#,##0"));
   f.VelocityOf(m.Injection, A, "##0.0");
   f.Put(
-      i.Volume, [&] { return Fill::Div(m.Level() * V * F(u.Mass), f.P(i.Value) * 10) * F(u.WaterVolume); }, F1);
+      i.Volume,
+      [&] { return Fill::Div(m.Level() * V * UnitFactor(u.Mass), f.P(i.Value) * 10) * UnitFactor(u.WaterVolume); }, F1);
   i.Water = m.Water;
   f.Minutes(m.Injection);
   PolishRegenRow& d = f.R(m.Displacement);
@@ -143,7 +143,7 @@ void FillVesselRegenSteps(Fill& f, const VesselMember& m) {
   f.Minutes(m.Displacement);
   PolishRegenRow& r = f.R(m.Rinse);
   f.Put(
-      r.Flow, [&] { return 40 * F(u.SpecificFlow) * V; }, F1);
+      r.Flow, [&] { return 40 * UnitFactor(u.SpecificFlow) * V; }, F1);
   f.Put(
       r.Value, [&] { return m.RinseVolume(); }, f.M("0.0", "#0"));
   f.Put(
@@ -220,8 +220,8 @@ PolishWaterKinds WaterKindsFor(const core::DesignState& s) {
 
 double StockSolutionFlow(const core::UnitSystem& u, double amount, double strength, double minutes) {
   // m3 of stock solution, per minute, into m3/h (x 60) or gpm (x 264 gal per m3).
-  const double perMinute = core::CheckedDiv(core::CheckedDiv(amount * F(u.Mass), strength), minutes);
-  return perMinute * (core::IsSet(u.Metric) ? 60.0 : F(u.WaterVolume));
+  const double perMinute = core::CheckedDiv(core::CheckedDiv(amount * UnitFactor(u.Mass), strength), minutes);
+  return perMinute * (core::IsSet(u.Metric) ? 60.0 : UnitFactor(u.WaterVolume));
 }
 
 // ---- Scavenger in front of a working mixed bed ----
@@ -259,7 +259,7 @@ void FillScavengerSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
       i.Volume, [&] { return f.Rec(R::ScavChemicalVolume); }, f.M("##0.0", "#,##0"));
   f.Put(
       i.Duration,
-      [&] { return Fill::Div(F(u.MinutesMetric), f.Rec(R::ScavChemicalFlow)) * f.Rec(R::ScavChemicalVolume); },
+      [&] { return Fill::Div(UnitFactor(u.MinutesMetric), f.Rec(R::ScavChemicalFlow)) * f.Rec(R::ScavChemicalVolume); },
       "##0.00");
   f.Put(
       d.Flow,
@@ -320,7 +320,7 @@ void FillSinglePolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
   b.Duration = "15";
   b.Water = w.Rinse;
   f.Put(
-      b.Volume, [&] { return F(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
+      b.Volume, [&] { return UnitFactor(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
   f.Put(
       i.Value, [&] { return d.AcidConcentration; }, "0.0");
   f.Put(
@@ -328,7 +328,11 @@ void FillSinglePolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
   f.VelocityOf(14, A, "##0.0");
   f.Put(
       i.Volume,
-      [&] { return Fill::Div(d.SacRegenLevel * d.SacVolume * F(u.Mass), f.P(i.Value) * 10) * F(u.WaterVolume); }, F1);
+      [&] {
+        return Fill::Div(d.SacRegenLevel * d.SacVolume * UnitFactor(u.Mass), f.P(i.Value) * 10) *
+               UnitFactor(u.WaterVolume);
+      },
+      F1);
   i.Water = w.Rinse;
   f.Minutes(14);
   f.Put(
@@ -364,7 +368,7 @@ void Equalise(Fill& f, const std::string& shownCation, const std::string& shownA
   const double t2 = f.P(f.R(2).Duration), t3 = f.P(f.R(3).Duration);
   const double t5 = f.P(f.R(5).Duration), t6 = f.P(f.R(6).Duration);
   const double m = f.Metric() ? 60 : 1;
-  const double fv = F(f.u_.ResinVolume);
+  const double fv = UnitFactor(f.u_.ResinVolume);
   const bool acidShorter = t5 + t6 < t2 + t3;
   const int row = acidShorter ? 6 : 3;
   PolishRegenRow& x = f.R(row);
@@ -397,7 +401,7 @@ void MixedBedBackwash(Fill& f, const std::function<double()>& velocity, double A
   r0.Duration = "20";
   r0.Water = water;
   f.Put(
-      r0.Volume, [&] { return F(f.u_.MinutesUs) * f.P(r0.Flow) / 3; }, F1);
+      r0.Volume, [&] { return UnitFactor(f.u_.MinutesUs) * f.P(r0.Flow) / 3; }, F1);
   f.R(1).Duration = "10";
 }
 
@@ -434,7 +438,7 @@ void FinalRinse(Fill& f, double A, bool recycle, const std::function<double()>& 
   const char* F1 = f.M("##0.0", "##,##0");
   PolishRegenRow& r12 = f.R(12);
   f.Put(
-      r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
+      r12.Flow, [&] { return 25 * UnitFactor(u.Velocity) * A; }, F1);
   if (recycle) {
     f.sh_.Unit[4].clear();
     r12.Value.clear();
@@ -480,7 +484,8 @@ void NewCausticRows(Fill& f, const PolishRegenInputs& in, const PolishWaterKinds
       f.M("##0.0", "#,##0"));
   f.VelocityOf(2, A, "##0.00");
   f.Put(
-      r2.Volume, [&] { return Fill::Div(F(u.Mass) * d.CausticAmount, f.P(r2.Value) * 10) * F(u.WaterVolume); },
+      r2.Volume,
+      [&] { return Fill::Div(UnitFactor(u.Mass) * d.CausticAmount, f.P(r2.Value) * 10) * UnitFactor(u.WaterVolume); },
       f.M("##0.0", "###,##0"));
   f.Minutes(2);
   r2.Water = w.Dilution;
@@ -513,7 +518,8 @@ void NewAcidRows(Fill& f, const PolishRegenInputs& in, const PolishWaterKinds& w
       f.M("##0.0", "#,##0"));
   f.VelocityOf(5, A, "##0.00");
   f.Put(
-      r5.Volume, [&] { return Fill::Div(F(u.Mass) * d.AcidAmount, f.P(r5.Value) * 10) * F(u.WaterVolume); },
+      r5.Volume,
+      [&] { return Fill::Div(UnitFactor(u.Mass) * d.AcidAmount, f.P(r5.Value) * 10) * UnitFactor(u.WaterVolume); },
       f.M("##0.00", "##,##0"));
   r5.Water = w.Dilution;
   f.Minutes(5);
@@ -541,19 +547,21 @@ void NewMixingRows(Fill& f, const PolishWaterKinds& w) {
   f.Put(
       r10.Volume,
       [&] {
-        return (A * H * F(u.Ft3ToM3) / F(u.ResinVolume) * 0.8 - (d.SbaVolume + d.SacVolume) * F(u.Ft3ToM3)) *
-               F(u.WaterVolume);
+        return (A * H * UnitFactor(u.Ft3ToM3) / UnitFactor(u.ResinVolume) * 0.8 -
+                (d.SbaVolume + d.SacVolume) * UnitFactor(u.Ft3ToM3)) *
+               UnitFactor(u.WaterVolume);
       },
       F1);
   f.Minutes(10);
   r10.Water = w.Rinse;
   f.Put(
-      r11.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
+      r11.Flow, [&] { return 25 * UnitFactor(u.Velocity) * A; }, F1);
   f.Put(
       r11.Volume,
       [&] {
-        const double dm = Dm / F(u.LengthMm) / F(u.KiloUs);
-        return (H * 0.2 / F(u.ResinVolume) * A * F(u.Ft3ToM3) + 0.13 * dm * dm * dm) * F(u.WaterVolume);
+        const double dm = Dm / UnitFactor(u.LengthMm) / UnitFactor(u.KiloUs);
+        return (H * 0.2 / UnitFactor(u.ResinVolume) * A * UnitFactor(u.Ft3ToM3) + 0.13 * dm * dm * dm) *
+               UnitFactor(u.WaterVolume);
       },
       f.M("##0.00", "##,##0"));
   f.Minutes(11);
@@ -655,7 +663,7 @@ void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
           d.CausticConcentration, in.State.RegenInput.NaohStrength, [sba] { return sba().f_VelNaOH(); },
           [sba] { return sba().RegLevSBA; }, [sba] { return sba().f_DisplaceRecycl(); },
           [sba] { return sba().f_Rinse(); }, w.Dilution});
-  const double bedVolumes = F(in.State.UnitSystem.BedVolumes);
+  const double bedVolumes = UnitFactor(in.State.UnitSystem.BedVolumes);
   FillVesselRegenSteps(
       f, {7, 8, 9, 10, cat, d.SacBackwashVelocity, d.TrailSacVolume, external ? d.ExtCationVesselArea : d.TrailSacArea,
           d.AcidConcentration, in.State.RegenInput.AcidStrength, [sac] { return sac().f_VelAcidSAC(); },
@@ -701,17 +709,18 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
     b.Duration = minutes;
     b.Water = w.Rinse;
     f.Put(
-        b.Volume, [&] { return F(u.MinutesUs) * f.P(b.Flow) / quarter; }, F1);
+        b.Volume, [&] { return UnitFactor(u.MinutesUs) * f.P(b.Flow) / quarter; }, F1);
   };
   auto side = [&](int first, double area, double amount, double strength, double resin, const std::string& water) {
     PolishRegenRow &i = f.R(first), &x = f.R(first + 1), &r = f.R(first + 2);
     f.Put(
         i.Value, [] { return 5.0; }, "0.0");
     f.Put(
-        i.Flow, [&] { return 4 * F(u.Velocity) * area; }, f.M("##0.0", "#,##0"));
+        i.Flow, [&] { return 4 * UnitFactor(u.Velocity) * area; }, f.M("##0.0", "#,##0"));
     f.VelocityOf(first, area, "##0.0");
     f.Put(
-        i.Volume, [&] { return Fill::Div(F(u.Mass) * amount, f.P(i.Value) * 10) * F(u.WaterVolume); }, F1);
+        i.Volume, [&] { return Fill::Div(UnitFactor(u.Mass) * amount, f.P(i.Value) * 10) * UnitFactor(u.WaterVolume); },
+        F1);
     i.Water = water;
     f.Minutes(first);
     f.Put(
@@ -724,7 +733,7 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
         x.Volume, [&] { return f.P(x.Value) * resin; }, F1);
     f.Minutes(first + 1);
     f.Put(
-        r.Flow, [&] { return 40 * F(u.SpecificFlow) * resin; }, F1);
+        r.Flow, [&] { return 40 * UnitFactor(u.SpecificFlow) * resin; }, F1);
     f.Put(
         r.Value, [&] { return f.Polish().f_Rinse(); }, f.M("0.0", "#0"));
     f.Put(
@@ -759,7 +768,7 @@ void ExistingSideRows(Fill& f, double A, const GivenSide& s) {
       i.Flow, [&] { return s.Flow; }, f.M("##0.0", "#,##0"));
   f.VelocityOf(s.First, A, "##0.0");
   f.Put(
-      i.Volume, [&] { return Fill::Div(F(u.Mass) * s.Amount, f.P(i.Value) * 10) * F(u.WaterVolume); },
+      i.Volume, [&] { return Fill::Div(UnitFactor(u.Mass) * s.Amount, f.P(i.Value) * 10) * UnitFactor(u.WaterVolume); },
       f.M("##0.0", "###,##0"));
   f.Minutes(s.First);
   i.Water = "Demin";
@@ -782,16 +791,16 @@ void ExistingMixingRows(Fill& f, double A, double H, double Dm, double resin, co
   f.Put(
       r10.Flow, [&] { return f.P(r10.Velocity) * A; }, F1);
   f.Put(
-      r10.Volume, [&] { return (0.8 * A * H - resin) * F(u.Ft3ToM3) * F(u.WaterVolume); }, F1);
+      r10.Volume, [&] { return (0.8 * A * H - resin) * UnitFactor(u.Ft3ToM3) * UnitFactor(u.WaterVolume); }, F1);
   f.Minutes(10);
   r10.Water = "Raw";
   f.Put(
-      r11.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
+      r11.Flow, [&] { return 25 * UnitFactor(u.Velocity) * A; }, F1);
   f.Put(
       r11.Volume,
       [&] {
-        const double dm = Dm / F(u.LengthMm) / F(u.KiloUs);
-        return (0.2 * A * H * F(u.Ft3ToM3) + 0.13 * dm * dm * dm) * F(u.WaterVolume);
+        const double dm = Dm / UnitFactor(u.LengthMm) / UnitFactor(u.KiloUs);
+        return (0.2 * A * H * UnitFactor(u.Ft3ToM3) + 0.13 * dm * dm * dm) * UnitFactor(u.WaterVolume);
       },
       F1);
   f.Minutes(11);
@@ -862,7 +871,7 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
       b.Duration = "15";
       b.Water = water;
       f.Put(
-          b.Volume, [&] { return F(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
+          b.Volume, [&] { return UnitFactor(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
       name(i, names[1]);
       f.Put(
           i.Value, [&] { return conc; }, "0.0");
@@ -871,7 +880,11 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
           i.Flow, [&] { return f.Polish().f_VelHOH() * area; }, f.M("##0.0", "#,##0"));
       f.VelocityOf(inj, area, "##0.0");
       f.Put(
-          i.Volume, [&] { return F(u.WaterVolume) * Fill::Div(level() * resin * F(u.Mass), f.P(i.Value) * 10); }, F1);
+          i.Volume,
+          [&] {
+            return UnitFactor(u.WaterVolume) * Fill::Div(level() * resin * UnitFactor(u.Mass), f.P(i.Value) * 10);
+          },
+          F1);
       i.Water = water;
       f.Minutes(inj);
       name(x, names[2]);
@@ -1012,18 +1025,19 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const double eOh = plantBalance ? nb.ExcessCaustic : d.ExcessCausticEq;
   const double eH = plantBalance ? nb.ExcessAcid : d.ExcessAcidEq;
   const bool causticExcess = eOh > eH;
-  const double x = ((causticExcess ? eOh - eH : eH - eOh)) / F(u.KiloUs);
+  const double x = ((causticExcess ? eOh - eH : eH - eOh)) / UnitFactor(u.KiloUs);
   const double eqWeight = causticExcess ? nb.AcidEqWeight : nb.NaOHEqWeight;
   const double strength = causticExcess ? s.RegenInput.AcidStrength : s.RegenInput.NaohStrength;
   core::SkipOnFailure(in.Skips, [&] { sheet.Summary[1] = core::Format(core::Checked(x), "###,##0", seps); });
   core::SkipOnFailure(in.Skips, [&] {
     // Kept to two decimals: whole kilograms showed 39.3 kg as "39.0" once formatted by magnitude.
-    sheet.Summary[2] = core::Format(core::Checked(x * eqWeight / F(u.ResinVolume)), "###,##0.00", seps);
+    sheet.Summary[2] = core::Format(core::Checked(x * eqWeight / UnitFactor(u.ResinVolume)), "###,##0.00", seps);
   });
   core::SkipOnFailure(in.Skips, [&] {
     const double amount = core::ParseNumber(sheet.Summary[2], seps);
     sheet.Summary[7] = core::Format(
-        core::CheckedDiv(F(u.Mass) * amount * F(u.ResinVolume), strength) * F(u.WaterVolume), "###,##0", seps);
+        core::CheckedDiv(UnitFactor(u.Mass) * amount * UnitFactor(u.ResinVolume), strength) * UnitFactor(u.WaterVolume),
+        "###,##0", seps);
   });
   const std::string chemical = core::TrimText(in.ChemicalName);
   const auto plain = [&](double v) { return core::TrimText(core::DoubleText(v, seps)); };

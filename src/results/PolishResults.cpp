@@ -11,6 +11,7 @@
 #include "design/DesignRecords.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/DesignStateReadings.h"
 #include "results/PolishResultsCells.h"
 #include "results/ResultChainEnd.h"
 #include "shell/CommandNames.h"
@@ -20,10 +21,6 @@
 #include "ui/Ui.h"
 
 namespace plz::results {
-
-namespace {
-core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
-}  // namespace
 
 PolishResults::PolishResults(const shell::WindowContext& context)
     : context_(context),

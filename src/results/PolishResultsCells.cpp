@@ -57,9 +57,9 @@ ModelNames PolishModelNames(const ResinSlot& slot) {
 
 std::string NameLine(const std::string& grade, const std::string& name) { return grade + " " + name; }
 
-class Filler {
+class PolishCellFiller {
  public:
-  Filler(DesignContext& ctx, const UpwFeedTemperature& upw)
+  PolishCellFiller(DesignContext& ctx, const UpwFeedTemperature& upw)
       : upw_(upw),
         ctx_(ctx),
         s_(ctx.State),
@@ -722,7 +722,9 @@ class Filler {
 
 }  // namespace
 
-PolishCells FillPolishResultCells(DesignContext& ctx, const UpwFeedTemperature& upw) { return Filler(ctx, upw).Run(); }
+PolishCells FillPolishResultCells(DesignContext& ctx, const UpwFeedTemperature& upw) {
+  return PolishCellFiller(ctx, upw).Run();
+}
 
 std::string FormatPolishCell(int cell, const std::string& caption, const core::NumberSeparators& seps) {
   if (!core::IsNumeric(caption, seps)) return caption;

@@ -20,8 +20,8 @@ namespace plz::results {
 namespace {
 
 namespace P = core::process;
-namespace R = water::outlet_row;
-namespace S = water::sample_row;
+namespace outlet_row = water::outlet_row;
+namespace sample_row = water::sample_row;
 
 // The pH behind a WBA from the carbon dioxide left, held between 5.5 and 7.0.
 double PhBehindWba(double co2) {
@@ -87,18 +87,19 @@ void QualityEstimates::ShowTank() {
   if (process == P::NitrateRemoval) {
     s.Caption = " Outlet water quality";
     q.FitFirstTankRow();
-    q.HideTankRow(R::Silica);
-    s.Tank[R::Conductivity].Caption = "Outlet Nitrate level";
-    s.Tank[R::Conductivity].Unit = metric ? "mg/l" : "ppm";
-    steps.Run([&] { s.Tank[R::Conductivity].Estimated = "<= " + fmt(model::LeakSBA(context_.Slots.Sba), "##0"); });
+    q.HideTankRow(outlet_row::Silica);
+    s.Tank[outlet_row::Conductivity].Caption = "Outlet Nitrate level";
+    s.Tank[outlet_row::Conductivity].Unit = metric ? "mg/l" : "ppm";
+    steps.Run(
+        [&] { s.Tank[outlet_row::Conductivity].Estimated = "<= " + fmt(model::LeakSBA(context_.Slots.Sba), "##0"); });
   } else {
     s.Caption = "Plant outlet water quality (average)";
     if (!metric) {
-      s.Tank[R::Silica].Unit = "ppm";
-      s.Tank[R::Organics].Unit = "ppm";
-      s.Tank[R::HardnessOrSodium].Unit = "ppm CaCO3";
-      s.Tank[R::Alkalinity].Unit = "ppm CaCO3";
-      s.Tank[R::Organics].Caption = "Outlet organics as TOC";
+      s.Tank[outlet_row::Silica].Unit = "ppm";
+      s.Tank[outlet_row::Organics].Unit = "ppm";
+      s.Tank[outlet_row::HardnessOrSodium].Unit = "ppm CaCO3";
+      s.Tank[outlet_row::Alkalinity].Unit = "ppm CaCO3";
+      s.Tank[outlet_row::Organics].Caption = "Outlet organics as TOC";
     }
     if (c.CationLayout == core::cation_layout::Wac || process == P::Softening ||
         process == P::DealkalisationSoftening) {
@@ -113,7 +114,8 @@ void QualityEstimates::ShowTank() {
     FillTankPolishingStage(s, silicaFloor);
   }
 
-  if (!(OrganicsCellValue(s.Tank[R::Organics].Estimated, seps) > 0)) s.Tank[R::Organics].Estimated = "";
+  if (!(OrganicsCellValue(s.Tank[outlet_row::Organics].Estimated, seps) > 0))
+    s.Tank[outlet_row::Organics].Estimated = "";
   q.Put(s);
   q.ShowPopup();
 }
@@ -134,21 +136,21 @@ void QualityEstimates::FillTankSoftening(water::OutletQualitySheet& s) {
   };
   auto hardnessLeakText = [&] { return fmt(state_.TreatedWaterSpec.HardnessLeak, metric ? "#0.000" : "##0"); };
   if (c.CationLayout == core::cation_layout::Wac) {
-    s.Tank[R::Conductivity].Required = "";
-    s.Tank[R::Silica].Estimated = fmt(w.Silica, "##0.0");
+    s.Tank[outlet_row::Conductivity].Required = "";
+    s.Tank[outlet_row::Silica].Estimated = fmt(w.Silica, "##0.0");
     steps.Run([&] {
       const double mode = state_.RunState.DesignType == core::design_type::NewPlant
                               ? context_.Records.WacDesign.Param120
                               : context_.Records.WacRvp.Param120;
       if (process == P::SofteningWac) {
-        s.Tank[R::Ph].Estimated = "6.5";
+        s.Tank[outlet_row::Ph].Estimated = "6.5";
       } else if (mode != 1) {
         const double r = 100 * context_.Stores.ReadRegenValue(core::StoRegVa::WacEndpointValue);
         double ph = core::ParseNumber(fmt(0.9618 * core::CheckedLog(r) + 2.2854, "#0.0"), seps);
         if (noDegasifier) ph -= 0.5;
-        s.Tank[R::Ph].Estimated = core::DoubleText(ph, seps);
+        s.Tank[outlet_row::Ph].Estimated = core::DoubleText(ph, seps);
       } else {
-        s.Tank[R::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
+        s.Tank[outlet_row::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
       }
     });
     steps.Run([&] {
@@ -160,25 +162,28 @@ void QualityEstimates::FillTankSoftening(water::OutletQualitySheet& s) {
         text = fmt(state_.TreatedWaterSpec.HardnessLeak, "##0.00");
       }
       if (core::ParseNumber(text, seps) < 0) text = "0";
-      s.Tank[R::HardnessOrSodium].Estimated = text;
+      s.Tank[outlet_row::HardnessOrSodium].Estimated = text;
     });
-    if (w.OrganicsPolar > 0) s.Tank[R::Organics].Estimated = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
-    steps.Run([&] { s.Tank[R::Alkalinity].Estimated = process == P::SofteningWac ? "" : fivePercent(); });
+    if (w.OrganicsPolar > 0)
+      s.Tank[outlet_row::Organics].Estimated = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
+    steps.Run([&] { s.Tank[outlet_row::Alkalinity].Estimated = process == P::SofteningWac ? "" : fivePercent(); });
   } else if (process == P::Softening) {
-    s.Tank[R::Conductivity].Required = "";
-    s.Tank[R::Silica].Required = fmt(w.Silica, "##0");
-    steps.Run([&] { s.Tank[R::Alkalinity].Required = fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0"); });
-    s.Tank[R::Ph].Estimated = fmt(w.Ph, "#0.0");
-    s.Tank[R::HardnessOrSodium].Required = hardnessLeakText();
+    s.Tank[outlet_row::Conductivity].Required = "";
+    s.Tank[outlet_row::Silica].Required = fmt(w.Silica, "##0");
+    steps.Run(
+        [&] { s.Tank[outlet_row::Alkalinity].Required = fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0"); });
+    s.Tank[outlet_row::Ph].Estimated = fmt(w.Ph, "#0.0");
+    s.Tank[outlet_row::HardnessOrSodium].Required = hardnessLeakText();
     steps.Run([&] {
-      s.Tank[R::HardnessOrSodium].Estimated = fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0");
+      s.Tank[outlet_row::HardnessOrSodium].Estimated =
+          fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0");
     });
   } else if (process == P::DealkalisationSoftening) {
-    s.Tank[R::Conductivity].Required = "";
-    s.Tank[R::Silica].Estimated = fmt(w.Silica, "##0");
-    s.Tank[R::HardnessOrSodium].Required = hardnessLeakText();
-    steps.Run([&] { s.Tank[R::Alkalinity].Estimated = fivePercent(); });
-    s.Tank[R::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
+    s.Tank[outlet_row::Conductivity].Required = "";
+    s.Tank[outlet_row::Silica].Estimated = fmt(w.Silica, "##0");
+    s.Tank[outlet_row::HardnessOrSodium].Required = hardnessLeakText();
+    steps.Run([&] { s.Tank[outlet_row::Alkalinity].Estimated = fivePercent(); });
+    s.Tank[outlet_row::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
   }
 }
 
@@ -195,44 +200,44 @@ void QualityEstimates::CheckTankDemineralisation(water::OutletQualitySheet& s, f
     steps.Run([&] {
       const double cond = Estimates.CationSideConductivity();
       steps.Run([&] {
-        s.Tank[R::Silica].Estimated = c.AnionLayout > core::anion_layout::Wba
-                                          ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
-                                          : fmt(w.Silica, "##0.0");
+        s.Tank[outlet_row::Silica].Estimated = c.AnionLayout > core::anion_layout::Wba
+                                                   ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
+                                                   : fmt(w.Silica, "##0.0");
       });
-      s.Tank[R::Conductivity].Estimated = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
+      s.Tank[outlet_row::Conductivity].Estimated = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
       if (!unlocked) {
-        if (core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps) < 0.25)
-          s.Tank[R::Conductivity].Estimated = fmt(0.25, "#0.00");
-        if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
-          s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
+        if (core::ParseNumber(s.Tank[outlet_row::Conductivity].Estimated, seps) < 0.25)
+          s.Tank[outlet_row::Conductivity].Estimated = fmt(0.25, "#0.00");
+        if (static_cast<float>(core::ParseNumber(s.Tank[outlet_row::Silica].Estimated, seps)) < silicaFloor) {
+          s.Tank[outlet_row::Silica].Estimated = fmt(silicaFloor, "0.000");
         }
       }
       Estimates.CalcOutletSodium();
-      s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
+      s.Tank[outlet_row::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
     });
   } else if (core::layout::HasStage(c.PolishLayout)) {
-    s.Tank[R::Conductivity].Estimated = fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00");
+    s.Tank[outlet_row::Conductivity].Estimated = fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00");
     if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
       steps.Run([&] {
-        s.Tank[R::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000");
-        if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
-          s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
+        s.Tank[outlet_row::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000");
+        if (static_cast<float>(core::ParseNumber(s.Tank[outlet_row::Silica].Estimated, seps)) < silicaFloor) {
+          s.Tank[outlet_row::Silica].Estimated = fmt(silicaFloor, "0.000");
         }
       });
     } else {
-      s.Tank[R::Silica].Estimated = fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00");
+      s.Tank[outlet_row::Silica].Estimated = fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00");
     }
   }
   const std::int16_t predict = context_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality);
   if (predict == 0) {
-    for (int row : {R::Conductivity, R::Silica}) {
+    for (int row : {outlet_row::Conductivity, outlet_row::Silica}) {
       const double required = core::ParseNumber(s.Tank[row].Required, seps);
       const double estimated = core::ParseNumber(s.Tank[row].Estimated, seps);
       popup_.MarkEstimate(row, required >= estimated);
     }
   } else if (predict == 1 && c.PolishLayout == core::polish_layout::None) {
-    s.Tank[R::Conductivity].Required = "";
-    s.Tank[R::Silica].Required = "";
+    s.Tank[outlet_row::Conductivity].Required = "";
+    s.Tank[outlet_row::Silica].Required = "";
   }
 }
 
@@ -241,22 +246,22 @@ void QualityEstimates::FillTankPolishingStage(water::OutletQualitySheet& s, floa
   core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-  steps.Run([&] { s.Tank[R::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
+  steps.Run([&] { s.Tank[outlet_row::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
   steps.Run([&] {
     const double cond = Estimates.CationSideConductivity();
     const double required = state_.TreatedWaterSpec.PolishConductivity;
-    s.Tank[R::Conductivity].Estimated = cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00");
+    s.Tank[outlet_row::Conductivity].Estimated = cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00");
   });
   if (!unlocked) {
-    if (core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps) < 0.2)
-      s.Tank[R::Conductivity].Estimated = fmt(0.2, "#0.00");
-    if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
-      s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
+    if (core::ParseNumber(s.Tank[outlet_row::Conductivity].Estimated, seps) < 0.2)
+      s.Tank[outlet_row::Conductivity].Estimated = fmt(0.2, "#0.00");
+    if (static_cast<float>(core::ParseNumber(s.Tank[outlet_row::Silica].Estimated, seps)) < silicaFloor) {
+      s.Tank[outlet_row::Silica].Estimated = fmt(silicaFloor, "0.000");
     }
   }
   steps.Run([&] {
-    Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps));
-    s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
+    Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(s.Tank[outlet_row::Conductivity].Estimated, seps));
+    s.Tank[outlet_row::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
   });
 }
 
@@ -273,24 +278,24 @@ void QualityEstimates::FillTankDemineralisation(water::OutletQualitySheet& s) {
   };
   const core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
 
-  s.Tank[R::HardnessOrSodium].Caption = "Outlet water Na";
-  s.Tank[R::HardnessOrSodium].Unit = metric ? "mg/l" : "ppm";
+  s.Tank[outlet_row::HardnessOrSodium].Caption = "Outlet water Na";
+  s.Tank[outlet_row::HardnessOrSodium].Unit = metric ? "mg/l" : "ppm";
   if (process == P::DiPolishing || (c.PolishLayout != core::polish_layout::None && process != P::CondensatePolishing)) {
-    s.Tank[R::Conductivity].Required = fmt(spec.PolishConductivity, "#0.00");
-    s.Tank[R::Silica].Required = fmt(spec.PolishSilica, "##0.000");
+    s.Tank[outlet_row::Conductivity].Required = fmt(spec.PolishConductivity, "#0.00");
+    s.Tank[outlet_row::Silica].Required = fmt(spec.PolishSilica, "##0.000");
     steps.Run([&] {
       Estimates.OutletSodium = LeakCorrelation(spec.PolishConductivity);
-      s.Tank[R::HardnessOrSodium].Required = SodiumText(Estimates.OutletSodium, seps);
-      s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
+      s.Tank[outlet_row::HardnessOrSodium].Required = SodiumText(Estimates.OutletSodium, seps);
+      s.Tank[outlet_row::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
     });
   } else {
     // The requirement before polishing as the requirement window last saved it; the window
     // itself, with what the engineer may be editing there, is left alone.
     core::SnapshotReader section = context_.Inputs.ReadSection(core::Section::WaterQual);
     const water::RequiredAverages required = water::ReadRequiredAverages(section);
-    s.Tank[R::Conductivity].Required = core::FormatText(required.Conductivity, "##0.00", seps);
-    s.Tank[R::HardnessOrSodium].Required = core::FormatText(required.Sodium, "##0.000", seps);
-    s.Tank[R::Silica].Required = fmt(spec.AvgSilica, "##0.000");
+    s.Tank[outlet_row::Conductivity].Required = core::FormatText(required.Conductivity, "##0.00", seps);
+    s.Tank[outlet_row::HardnessOrSodium].Required = core::FormatText(required.Sodium, "##0.000", seps);
+    s.Tank[outlet_row::Silica].Required = fmt(spec.AvgSilica, "##0.000");
   }
 
   steps.Run([&] {
@@ -300,7 +305,7 @@ void QualityEstimates::FillTankDemineralisation(water::OutletQualitySheet& s) {
     } else if (c.AnionLayout == core::anion_layout::Wba) {
       ph = PhBehindWba(Estimates.OutletCo2());
       Estimates.CalcOutletOrganicsWba();
-      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsWba);
+      s.Tank[outlet_row::Organics].Estimated = organicsText(Estimates.OutletOrganicsWba);
     } else if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
                c.PolishLayout == core::polish_layout::SacSbaAfterWba ||
                c.PolishLayout == core::polish_layout::MixedBedAfterWba ||
@@ -308,17 +313,17 @@ void QualityEstimates::FillTankDemineralisation(water::OutletQualitySheet& s) {
       ph = 7.0;
       Estimates.CalcOutletOrganicsAnion();
       Estimates.CalcOutletOrganicsDi();
-      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsDi);
+      s.Tank[outlet_row::Organics].Estimated = organicsText(Estimates.OutletOrganicsDi);
     } else if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
       ph = 6.0;
       Estimates.CalcOutletOrganicsAnion();
-      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
+      s.Tank[outlet_row::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
     } else {
       Estimates.CalcOutletOrganicsAnion();
-      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
+      s.Tank[outlet_row::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
       ph = core::CalcPhFromCausticLeakage(model::NaLeak(context_.Slots.Sac));
     }
-    s.Tank[R::Ph].Estimated = fmt(ph, "#0.0");
+    s.Tank[outlet_row::Ph].Estimated = fmt(ph, "#0.0");
   });
 }
 
@@ -339,24 +344,24 @@ void QualityEstimates::ShowSamplePoint() {
   };
   core::StepGuard steps(context_.Ui.Skips());
   if (!core::IsSet(state_.UnitSystem.Metric)) {
-    s.Sample[S::Conductivity].Unit = "µmhos";
-    s.Sample[S::Silica].Unit = "ppm";
-    s.Sample[S::Sodium].Unit = "ppm";
-    s.Sample[S::Organics].Unit = "ppm TOC";
+    s.Sample[sample_row::Conductivity].Unit = "µmhos";
+    s.Sample[sample_row::Silica].Unit = "ppm";
+    s.Sample[sample_row::Sodium].Unit = "ppm";
+    s.Sample[sample_row::Organics].Unit = "ppm TOC";
   }
   // The required end-point conductivity raised to 1.25 times the average shown where it is
   // lower: the figure of this pop-up only, the requirement itself stays as entered.
   auto endPoint = [&] {
-    const double average = core::ParseNumber(s.Sample[S::Conductivity].Average, seps);
+    const double average = core::ParseNumber(s.Sample[sample_row::Conductivity].Average, seps);
     double end = spec.EndConductivity;
     if (!(end / 1.25 > average)) end = 1.25 * average;
-    s.Sample[S::Conductivity].EndPoint = fmt(end, end > 1 ? "#0.0" : "#0.00");
+    s.Sample[sample_row::Conductivity].EndPoint = fmt(end, end > 1 ? "#0.0" : "#0.00");
     return end;
   };
   auto sodium = [&](double end) {
     Estimates.CalcOutletSodium(end);
-    s.Sample[S::Sodium].Average = SodiumText(Estimates.OutletSodium, seps);
-    s.Sample[S::Sodium].EndPoint = SodiumText(Estimates.EndPointSodium, seps);
+    s.Sample[sample_row::Sodium].Average = SodiumText(Estimates.OutletSodium, seps);
+    s.Sample[sample_row::Sodium].EndPoint = SodiumText(Estimates.EndPointSodium, seps);
   };
 
   if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > core::polish_layout::Sac) {
@@ -364,11 +369,11 @@ void QualityEstimates::ShowSamplePoint() {
     double ph = 0;
     const bool phKnown = steps.Run([&] { ph = PhBehindWba(Estimates.OutletCo2()); });
     Estimates.CalcOutletOrganicsWba();
-    s.Sample[S::Organics].Average = organicsText(Estimates.OutletOrganicsWba);
-    s.Sample[S::Silica].Average = fmt(w.Silica, "##0.0");
-    s.Sample[S::Silica].EndPoint = fmt(w.Silica, "##0.0");
-    if (phKnown) s.Sample[S::Ph].Average = fmt(ph, "#0.0");
-    steps.Run([&] { s.Sample[S::Conductivity].Average = fmt(Estimates.CationSideConductivity(), "##0.00"); });
+    s.Sample[sample_row::Organics].Average = organicsText(Estimates.OutletOrganicsWba);
+    s.Sample[sample_row::Silica].Average = fmt(w.Silica, "##0.0");
+    s.Sample[sample_row::Silica].EndPoint = fmt(w.Silica, "##0.0");
+    if (phKnown) s.Sample[sample_row::Ph].Average = fmt(ph, "#0.0");
+    steps.Run([&] { s.Sample[sample_row::Conductivity].Average = fmt(Estimates.CationSideConductivity(), "##0.00"); });
     sodium(endPoint());
   } else {
     s.Caption = "Estimated DI water quality after SBA";
@@ -376,34 +381,36 @@ void QualityEstimates::ShowSamplePoint() {
       const double ph = process == P::DiPolishing
                             ? core::CalcPhFromCausticLeakage(LeakCorrelation(spec.AvgConductivity))
                             : core::CalcPhFromCausticLeakage(model::NaLeak(context_.Slots.Sac));
-      s.Sample[S::Ph].Average = fmt(ph, "#0.0");
+      s.Sample[sample_row::Ph].Average = fmt(ph, "#0.0");
     });
     if (process == P::DiPolishing) {
       s.Caption = "Water quality after SBA";
-      s.Sample[S::Ph].Caption = "Estimated pH";
-      s.Sample[S::Conductivity].Average = fmt(spec.AvgConductivity, "#0.00");
-      s.Sample[S::Silica].Average = fmt(spec.AvgSilica, "#0.000");
-      steps.Run([&] { s.Sample[S::Sodium].Average = fmt(LeakCorrelation(spec.AvgConductivity) / 1000, "#0.000"); });
-      s.Sample[S::Organics].Average = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
+      s.Sample[sample_row::Ph].Caption = "Estimated pH";
+      s.Sample[sample_row::Conductivity].Average = fmt(spec.AvgConductivity, "#0.00");
+      s.Sample[sample_row::Silica].Average = fmt(spec.AvgSilica, "#0.000");
+      steps.Run(
+          [&] { s.Sample[sample_row::Sodium].Average = fmt(LeakCorrelation(spec.AvgConductivity) / 1000, "#0.000"); });
+      s.Sample[sample_row::Organics].Average = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
     } else {
       const double cond = Estimates.CationSideConductivity();
-      steps.Run([&] { s.Sample[S::Silica].Average = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
-      s.Sample[S::Conductivity].Average = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
+      steps.Run([&] { s.Sample[sample_row::Silica].Average = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
+      s.Sample[sample_row::Conductivity].Average = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
       if (!core::IsSet(state_.RunState.Unlocked)) {
-        if (core::ParseNumber(s.Sample[S::Conductivity].Average, seps) < 0.25)
-          s.Sample[S::Conductivity].Average = fmt(0.25, "#0.00");
-        if (static_cast<float>(core::ParseNumber(s.Sample[S::Silica].Average, seps)) < silicaFloor) {
-          s.Sample[S::Silica].Average = fmt(silicaFloor, "0.000");
+        if (core::ParseNumber(s.Sample[sample_row::Conductivity].Average, seps) < 0.25)
+          s.Sample[sample_row::Conductivity].Average = fmt(0.25, "#0.00");
+        if (static_cast<float>(core::ParseNumber(s.Sample[sample_row::Silica].Average, seps)) < silicaFloor) {
+          s.Sample[sample_row::Silica].Average = fmt(silicaFloor, "0.000");
         }
       }
       const double end = endPoint();
-      if (w.Silica > 0.05) s.Sample[S::Silica].EndPoint = fmt(spec.EndSilica, "0.00");
+      if (w.Silica > 0.05) s.Sample[sample_row::Silica].EndPoint = fmt(spec.EndSilica, "0.00");
       sodium(end);
       Estimates.CalcOutletOrganicsAnion();
-      s.Sample[S::Organics].Average = organicsText(Estimates.OutletOrganicsAnion);
+      s.Sample[sample_row::Organics].Average = organicsText(Estimates.OutletOrganicsAnion);
     }
   }
-  if (!(OrganicsCellValue(s.Sample[S::Organics].Average, seps) > 0)) s.Sample[S::Organics].Average = "";
+  if (!(OrganicsCellValue(s.Sample[sample_row::Organics].Average, seps) > 0))
+    s.Sample[sample_row::Organics].Average = "";
   q.Put(s);
   q.ShowPopup();
 }

@@ -40,9 +40,9 @@ void PutFixedCaptions(RegenFlowSheetView& v) {
   v(regen_row::AnionWaterBlockage, col::StepName) = " Water blockage flow";
 }
 
-class Filler {
+class FlowSheetFiller {
  public:
-  Filler(const RegenFillInputs& in, RegenFlowSheetView& v) : in_(in), v_(v), u_(in.Units) {}
+  FlowSheetFiller(const RegenFillInputs& in, RegenFlowSheetView& v) : in_(in), v_(v), u_(in.Units) {}
 
   void Run();
 
@@ -193,7 +193,7 @@ class Filler {
   double minDisplacementVelocity_ = 0;
 };
 
-void Filler::Clear() {
+void FlowSheetFiller::Clear() {
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     if (r <= regen_row::AnionRinse) {
       Cell(r, col::StepName).clear();
@@ -214,7 +214,7 @@ void Filler::Clear() {
   PutFixedCaptions(v_);
 }
 
-void Filler::ScavengerRows() {
+void FlowSheetFiller::ScavengerRows() {
   const double area = in_.Scavenger.VesselArea;
   Try([&] {
     if (!(in_.Scavenger.NaOHLevel > 0)) Cell(regen_row::ScavengerRinse, col::Remark) = "10% NaCl";
@@ -262,7 +262,7 @@ void Filler::ScavengerRows() {
 
 // ---- New design, cation side ----
 
-void Filler::AddSacCompactionRows() {
+void FlowSheetFiller::AddSacCompactionRows() {
   Cell(regen_row::SacBackwash, col::StepName) = " SAC compaction";
   Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
   Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
@@ -272,7 +272,7 @@ void Filler::AddSacCompactionRows() {
   Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume2));
 }
 
-void Filler::AddSacBackwashRow() {
+void FlowSheetFiller::AddSacBackwashRow() {
   Cell(regen_row::SacBackwash, col::StepName) = " SAC backwash";
   Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
   Cell(regen_row::SacBackwash, col::Duration) = "15";
@@ -280,7 +280,7 @@ void Filler::AddSacBackwashRow() {
   if (core::TrimText(in_.SacRegenSystemText) != "Co-Current") Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
 }
 
-void Filler::NewCation() {
+void FlowSheetFiller::NewCation() {
   // Layouts without a SAC vessel (none, WAC alone, mixed bed) have no cation rows.
   if (L() < core::cation_layout::Sac || L() > core::cation_layout::WacSacPlate) return;
   NewCationBackwashes();
@@ -296,17 +296,17 @@ void Filler::NewCation() {
   NewSingleStepFinish();
 }
 
-void Filler::SacBackwashFlowFromVelocity(double area) {
+void FlowSheetFiller::SacBackwashFlowFromVelocity(double area) {
   Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area);
 }
 
-void Filler::SacBackwashVolumeFromFlow() {
+void FlowSheetFiller::SacBackwashVolumeFromFlow() {
   Cell(regen_row::SacBackwash, col::Volume) =
       T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
 }
 
 // The backwashes (or compactions) and the cation settling.
-void Filler::NewCationBackwashes() {
+void FlowSheetFiller::NewCationBackwashes() {
   if (L() == core::cation_layout::Sac) {
     NewSacBackwash();
   } else if (core::layout::InOneVessel(L())) {
@@ -317,7 +317,7 @@ void Filler::NewCationBackwashes() {
   }
 }
 
-void Filler::NewSacBackwash() {
+void FlowSheetFiller::NewSacBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
     AddSacCompactionRows();
@@ -334,7 +334,7 @@ void Filler::NewSacBackwash() {
   }
 }
 
-void Filler::NewLayeredCationBackwash() {
+void FlowSheetFiller::NewLayeredCationBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
     Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
@@ -356,7 +356,7 @@ void Filler::NewLayeredCationBackwash() {
   }
 }
 
-void Filler::NewTrainSacBackwash() {
+void FlowSheetFiller::NewTrainSacBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
     // Both compaction systems show the compaction water of the regeneration; the backwash water
@@ -370,7 +370,7 @@ void Filler::NewTrainSacBackwash() {
   }
 }
 
-void Filler::NewWacBackwash() {
+void FlowSheetFiller::NewWacBackwash() {
   const int w = in_.Plant.WacRegenSys;
   if (w == core::regen::Strativ || w == core::regen::Ufd) {
     const double c = Need(in_.WacComPaction, "ComPaction");
@@ -393,7 +393,7 @@ void Filler::NewWacBackwash() {
 }
 
 // HCl or sulfuric acid in one step.
-void Filler::NewOneStepAcidInjection() {
+void FlowSheetFiller::NewOneStepAcidInjection() {
   const double sacArea = NewSacArea();
   Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
   Cell(regen_row::AcidStep2, col::StepName).clear();
@@ -411,7 +411,7 @@ void Filler::NewOneStepAcidInjection() {
 }
 
 // Sulfuric acid in up to three steps, each with its dosage.
-void Filler::NewStepwiseAcidInjection() {
+void FlowSheetFiller::NewStepwiseAcidInjection() {
   const double sacArea = NewSacArea();
   Cell(regen_row::AcidInjection, col::StepName) = " H2SO4 step 1";
   Cell(regen_row::AcidStep2, col::StepName) = " H2SO4 step 2";
@@ -438,7 +438,7 @@ void Filler::NewStepwiseAcidInjection() {
   }
 }
 
-void Filler::NewAcidThroughWac() {
+void FlowSheetFiller::NewAcidThroughWac() {
   Cell(regen_row::AcidThroughWac, col::Remark) =
       T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
   Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
@@ -463,7 +463,7 @@ void Filler::NewAcidThroughWac() {
   }
 }
 
-void Filler::NewAcidDisplacement() {
+void FlowSheetFiller::NewAcidDisplacement() {
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue));
@@ -490,7 +490,7 @@ void Filler::NewAcidDisplacement() {
         Div(Minutes(), X(Cell(regen_row::AcidDisplacement, col::FlowRate))));
 }
 
-void Filler::NewCationWaterBlockage() {
+void FlowSheetFiller::NewCationWaterBlockage() {
   v_.Row26Shown = true;
   Cell(regen_row::CationWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeCation));
   Cell(regen_row::CationWaterBlockage, col::WaterKind) = "Raw";
@@ -502,7 +502,7 @@ void Filler::NewCationWaterBlockage() {
         NC(regen_row::AcidStep3, col::Duration) + NC(regen_row::AcidDisplacement, col::Duration));
 }
 
-void Filler::NewCationRinse() {
+void FlowSheetFiller::NewCationRinse() {
   const double area = NewSacArea();
   Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
   Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
@@ -517,7 +517,7 @@ void Filler::NewCationRinse() {
 }
 
 // Without a second acid step the first step's dosage is not shown.
-void Filler::NewSingleStepFinish() {
+void FlowSheetFiller::NewSingleStepFinish() {
   if (v_.StepDosage[1].empty()) {
     v_.DosageHidden[0] = v_.DosageHidden[3] = true;
     // Sulfuric acid at constant concentration has no per-step rows: its flow and velocity
@@ -529,7 +529,7 @@ void Filler::NewSingleStepFinish() {
   }
 }
 
-void Filler::AcidThroughWacAvg() {
+void FlowSheetFiller::AcidThroughWacAvg() {
   if (A() == core::acid::SulfuricConstant) {
     Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate));
     Cell(regen_row::AcidThroughWac, col::Velocity) =
@@ -557,7 +557,7 @@ void Filler::AcidThroughWacAvg() {
   Cell(regen_row::AcidThroughWac, col::Velocity) = core::Format(vel, pattern, in_.Seps);
 }
 
-void Filler::AcidThroughWacRows(bool existing) {
+void FlowSheetFiller::AcidThroughWacRows(bool existing) {
   if (!core::layout::IsTrain(L()) || A() != core::acid::SulfuricStepwise) {
     if (existing && R(rv::AcidStep2Concentration) == 0 && R(rv::AcidStep3Concentration) == 0) {
       v_.StepFrameVisible = false;
@@ -602,7 +602,7 @@ void Filler::AcidThroughWacRows(bool existing) {
 
 // ---- New design, anion side ----
 
-void Filler::AddAnionCompactionRows(double wbaArea) {
+void FlowSheetFiller::AddAnionCompactionRows(double wbaArea) {
   if (La() == core::anion_layout::Wba) {
     const double c = Need(in_.WbaComPaction, "ComPaction");
     Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
@@ -621,7 +621,7 @@ void Filler::AddAnionCompactionRows(double wbaArea) {
   Cell(regen_row::AnionSettling, col::Duration) = "10";
 }
 
-void Filler::AddAnionBackwashRows(double wbaArea) {
+void FlowSheetFiller::AddAnionBackwashRows(double wbaArea) {
   if (La() == core::anion_layout::Wba) {
     const double b = Need(in_.WbaBackWash, "BackWash");
     Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
@@ -640,7 +640,7 @@ void Filler::AddAnionBackwashRows(double wbaArea) {
   if (core::TrimText(in_.SbaRegenSystemText) != "Co-Current") Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
 }
 
-void Filler::NewAnion() {
+void FlowSheetFiller::NewAnion() {
   if (!core::layout::IsColumnLine(La())) return;
   NewAnionBackwashes();
   NewCausticInjection();
@@ -651,7 +651,7 @@ void Filler::NewAnion() {
 }
 
 // The anion backwashes (or compactions) and settling.
-void Filler::NewAnionBackwashes() {
+void FlowSheetFiller::NewAnionBackwashes() {
   const int la = La();
   if (la == 2) {
     NewSbaBackwash();
@@ -662,7 +662,7 @@ void Filler::NewAnionBackwashes() {
   }
 }
 
-void Filler::NewSbaBackwash() {
+void FlowSheetFiller::NewSbaBackwash() {
   const int s = Sa();
   const double area = in_.Sba.VesselArea;
   if (s == 1 || s == 7) {
@@ -680,7 +680,7 @@ void Filler::NewSbaBackwash() {
   }
 }
 
-void Filler::NewLayeredAnionBackwash() {
+void FlowSheetFiller::NewLayeredAnionBackwash() {
   const int s = Sa();
   const auto& at = in_.AnionTrain;
   if (s == 1 || s == 7) {
@@ -704,7 +704,7 @@ void Filler::NewLayeredAnionBackwash() {
 }
 
 // The WBA alone, the WBA-SBA train and the lines behind a WBA.
-void Filler::NewTrainAnionBackwashes() {
+void FlowSheetFiller::NewTrainAnionBackwashes() {
   const int s = Sa();
   const int la = La();
   if (s == 1 || s == 7) {
@@ -725,13 +725,13 @@ void Filler::NewTrainAnionBackwashes() {
     Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
 }
 
-void Filler::NewTrainSbaBackwash() {
+void FlowSheetFiller::NewTrainSbaBackwash() {
   Cell(regen_row::SbaBackwash, col::FlowRate) =
       T(NC(regen_row::SbaBackwash, col::Velocity) * in_.AnionTrain.SbaVesselArea);
   Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
 }
 
-void Filler::NewTrainWbaBackwash() {
+void FlowSheetFiller::NewTrainWbaBackwash() {
   const auto& at = in_.AnionTrain;
   const int w = in_.Plant.WbaRegenSys;
   if (w == core::regen::Strativ || w == core::regen::Ufd) {
@@ -754,7 +754,7 @@ void Filler::NewTrainWbaBackwash() {
 }
 
 // The vessel the NaOH enters: the WBA alone, the SBA alone, the shared vessel, else the train's SBA.
-double Filler::NewAnionArea() const {
+double FlowSheetFiller::NewAnionArea() const {
   const int la = La();
   const auto& at = in_.AnionTrain;
   double area = at.SbaVesselArea;
@@ -764,11 +764,11 @@ double Filler::NewAnionArea() const {
   return area;
 }
 
-double Filler::NewCausticVolume(double level, double resin, double c) const {
+double FlowSheetFiller::NewCausticVolume(double level, double resin, double c) const {
   return Div(level * resin * u_.Mass, 10 * c) * u_.WaterVolume;
 }
 
-void Filler::NewCausticInjection() {
+void FlowSheetFiller::NewCausticInjection() {
   const int la = La();
   const auto& at = in_.AnionTrain;
   const bool twoSteps = in_.SilicaRisk == core::silica_risk::TwoSteps;
@@ -805,13 +805,13 @@ void Filler::NewCausticInjection() {
 // The injection time is the caustic solution of the design's NaOH amount over the injection
 // flow; the level x resin volume of the sheet differs from that amount (a train's caustic, the
 // rounded volumes), so the row's volume is its flow x time, the solution that is injected.
-bool Filler::CausticVolumeFromFlow() const { return in_.ProcessCode != core::process::BoronRemoval; }
+bool FlowSheetFiller::CausticVolumeFromFlow() const { return in_.ProcessCode != core::process::BoronRemoval; }
 
-void Filler::InjectedVolume(int row) {
+void FlowSheetFiller::InjectedVolume(int row) {
   Cell(row, col::Volume) = T(NC(row, col::FlowRate) * NC(row, col::Duration) / Minutes());
 }
 
-void Filler::NewSecondCausticInjection() {
+void FlowSheetFiller::NewSecondCausticInjection() {
   v_.Row25Shown = true;
   Cell(regen_row::SecondCausticInjection, col::StepName) = CausticInjectionName() + " (2)";
   Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2));
@@ -828,7 +828,7 @@ void Filler::NewSecondCausticInjection() {
   }
 }
 
-void Filler::NewCausticDisplacement() {
+void FlowSheetFiller::NewCausticDisplacement() {
   const int s = Sa();
   const int la = La();
   const double area = NewAnionArea();
@@ -877,7 +877,7 @@ void Filler::NewCausticDisplacement() {
         X(Cell(regen_row::CausticDisplacement, col::Volume)));
 }
 
-void Filler::NewAnionWaterBlockage() {
+void FlowSheetFiller::NewAnionWaterBlockage() {
   v_.Row27Shown = true;
   Cell(regen_row::AnionWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
   Cell(regen_row::AnionWaterBlockage, col::WaterKind) = "Decat";
@@ -889,7 +889,7 @@ void Filler::NewAnionWaterBlockage() {
         NC(regen_row::CausticDisplacement, col::Duration));
 }
 
-void Filler::NewAnionRinse() {
+void FlowSheetFiller::NewAnionRinse() {
   Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
   Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
   Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue));
@@ -903,7 +903,7 @@ void Filler::NewAnionRinse() {
 
 // ---- Plant in place ----
 
-void Filler::ExistingCation() {
+void FlowSheetFiller::ExistingCation() {
   ExistingCationBackwashes();
   if (NC(regen_row::WacBackwash, col::Volume) == 0) Cell(regen_row::WacBackwash, col::Volume).clear();
   if (A() == core::acid::SulfuricStepwise) {
@@ -916,33 +916,33 @@ void Filler::ExistingCation() {
   if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingCationRinse();
 }
 
-void Filler::TryDuration(int row) {
+void FlowSheetFiller::TryDuration(int row) {
   Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
 }
 
 // The installed WAC volume of a train (counter-flow or co-flow), none without a train.
-double Filler::ExistingWacVolume() const {
+double FlowSheetFiller::ExistingWacVolume() const {
   return core::layout::IsTrain(L())
              ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume)
              : 0;
 }
 
 // The vessel the acid and the rinse flow through: the layered bed's or the SAC's.
-double Filler::ExistingCationArea() const {
+double FlowSheetFiller::ExistingCationArea() const {
   const int l = L();
   return (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::SacArea);
 }
 
-void Filler::ExistingSacBackwashFlow(double area) {
+void FlowSheetFiller::ExistingSacBackwashFlow(double area) {
   Try([&] { Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area); });
 }
 
-void Filler::ExistingSacBackwashVolume() {
+void FlowSheetFiller::ExistingSacBackwashVolume() {
   Try([&] { Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume)); });
 }
 
 // The backwashes (or compactions) and the cation settling.
-void Filler::ExistingCationBackwashes() {
+void FlowSheetFiller::ExistingCationBackwashes() {
   const int l = L();
   if (l == 2) {
     ExistingSacBackwash();
@@ -953,7 +953,7 @@ void Filler::ExistingCationBackwashes() {
   }
 }
 
-void Filler::ExistingSacBackwash() {
+void FlowSheetFiller::ExistingSacBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
     Try([&] { AddSacCompactionRows(); });
@@ -968,7 +968,7 @@ void Filler::ExistingSacBackwash() {
   }
 }
 
-void Filler::ExistingLayeredCationBackwash() {
+void FlowSheetFiller::ExistingLayeredCationBackwash() {
   const int s = S();
   if (s == 1 || s == 7) {
     Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
@@ -994,7 +994,7 @@ void Filler::ExistingLayeredCationBackwash() {
 }
 
 // The SAC of a train or behind a WAC, with the WAC's own row.
-void Filler::ExistingTrainCationBackwashes() {
+void FlowSheetFiller::ExistingTrainCationBackwashes() {
   const int s = S();
   if (s == 1 || s == 7) {
     Try([&] { AddSacCompactionRows(); });
@@ -1014,7 +1014,7 @@ void Filler::ExistingTrainCationBackwashes() {
   }
 }
 
-void Filler::ExistingWacBackwash() {
+void FlowSheetFiller::ExistingWacBackwash() {
   if (S() == core::regen::PackedBed) return;
   const int w = in_.Plant.WacRegenSys;
   if (w == core::regen::CoFlow) {
@@ -1040,12 +1040,12 @@ void Filler::ExistingWacBackwash() {
   });
 }
 
-double Filler::ExistingAcidVolume(double dosage, double c) const {
+double FlowSheetFiller::ExistingAcidVolume(double dosage, double c) const {
   return u_.WaterVolume * u_.Mass * Div(in_.Volumes.SacVolume * dosage, 10 * c);
 }
 
 // Sulfuric acid in up to three steps, each with its dosage.
-void Filler::ExistingStepwiseAcidInjection() {
+void FlowSheetFiller::ExistingStepwiseAcidInjection() {
   const int l = L();
   const bool injectionArea = l >= 2 && l <= 5;
   const double area = ExistingCationArea();
@@ -1071,7 +1071,7 @@ void Filler::ExistingStepwiseAcidInjection() {
 }
 
 // HCl or sulfuric acid in one step.
-void Filler::ExistingOneStepAcidInjection() {
+void FlowSheetFiller::ExistingOneStepAcidInjection() {
   const int l = L();
   const bool injectionArea = l >= 2 && l <= 5;
   const double area = ExistingCationArea();
@@ -1097,7 +1097,7 @@ void Filler::ExistingOneStepAcidInjection() {
   TryDuration(regen_row::AcidInjection);
 }
 
-void Filler::ExistingAcidThroughWac() {
+void FlowSheetFiller::ExistingAcidThroughWac() {
   const int l = L();
   const bool train = core::layout::IsTrain(L());
   Try([&] {
@@ -1143,7 +1143,7 @@ void Filler::ExistingAcidThroughWac() {
   }
 }
 
-void Filler::ExistingAcidDisplacement() {
+void FlowSheetFiller::ExistingAcidDisplacement() {
   const int s = S();
   const double area = ExistingCationArea();
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
@@ -1176,7 +1176,7 @@ void Filler::ExistingAcidDisplacement() {
   TryDuration(regen_row::AcidDisplacement);
 }
 
-void Filler::ExistingCationRinse() {
+void FlowSheetFiller::ExistingCationRinse() {
   const double area = ExistingCationArea();
   Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
   Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
@@ -1191,7 +1191,7 @@ void Filler::ExistingCationRinse() {
   TryDuration(regen_row::CationRinse);
 }
 
-void Filler::ExistingAnion() {
+void FlowSheetFiller::ExistingAnion() {
   ExistingAnionBackwashes();
   if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
   ExistingCausticInjection();
@@ -1204,7 +1204,7 @@ void Filler::ExistingAnion() {
 // Installed WBA: the layered share of a train (layout 6 counts its counter-flow volume) and the
 // separate WBA vessel of layout 6; a single WBA of layout 1; none in the other layouts. The
 // anion resin is that and the SBA.
-double Filler::ExistingAnionResinVolume() const {
+double FlowSheetFiller::ExistingAnionResinVolume() const {
   const int la = La();
   const auto& vol = in_.Volumes;
   const bool coFlow = in_.Plant.WbaRegenSys == core::regen::CoFlow;
@@ -1217,14 +1217,14 @@ double Filler::ExistingAnionResinVolume() const {
   return wbaVolume + vol.SbaVolume;
 }
 
-void Filler::ExistingWbaBackwashVolume() {
+void FlowSheetFiller::ExistingWbaBackwashVolume() {
   Try([&] {
     Cell(regen_row::WbaBackwash, col::Volume) =
         T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
   });
 }
 
-void Filler::ExistingWbaBackwash() {
+void FlowSheetFiller::ExistingWbaBackwash() {
   const double wbaArea = Sz(sz::WbaArea);
   Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
   Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaBackWash, "BackWash")); });
@@ -1233,7 +1233,7 @@ void Filler::ExistingWbaBackwash() {
   Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaBackWash, "BackWash")); });
 }
 
-void Filler::ExistingWbaCompaction(const std::string& water) {
+void FlowSheetFiller::ExistingWbaCompaction(const std::string& water) {
   const double wbaArea = Sz(sz::WbaArea);
   Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
   Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaComPaction, "ComPaction")); });
@@ -1242,7 +1242,7 @@ void Filler::ExistingWbaCompaction(const std::string& water) {
   Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaComPaction, "ComPaction")); });
 }
 
-void Filler::ExistingLayeredAnionBackwash() {
+void FlowSheetFiller::ExistingLayeredAnionBackwash() {
   const int s = Sa();
   const double lbaArea = Sz(sz::LbaArea);
   if (s == 1 || s == 7) {
@@ -1267,14 +1267,14 @@ void Filler::ExistingLayeredAnionBackwash() {
   }
 }
 
-void Filler::ExistingSbaBackwashFlow() {
+void FlowSheetFiller::ExistingSbaBackwashFlow() {
   const double sbaArea = Sz(sz::SbaArea);
   Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * sbaArea); });
   Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
 }
 
 // The anion backwashes (or compactions) and settling.
-void Filler::ExistingAnionBackwashes() {
+void FlowSheetFiller::ExistingAnionBackwashes() {
   const int la = La();
   const int s = Sa();
   const double wbaArea = Sz(sz::WbaArea);
@@ -1298,7 +1298,7 @@ void Filler::ExistingAnionBackwashes() {
 }
 
 // The WBA alone and the lines of separate WBA and SBA vessels.
-void Filler::ExistingTrainAnionBackwashes() {
+void FlowSheetFiller::ExistingTrainAnionBackwashes() {
   const int la = La();
   const int s = Sa();
   const double wbaArea = Sz(sz::WbaArea);
@@ -1320,9 +1320,11 @@ void Filler::ExistingTrainAnionBackwashes() {
   ExistingWbaBackwashVolume();
 }
 
-double Filler::ExistingCausticVolume(double m, double c) const { return u_.WaterVolume * Div(m * u_.Mass, 10 * c); }
+double FlowSheetFiller::ExistingCausticVolume(double m, double c) const {
+  return u_.WaterVolume * Div(m * u_.Mass, 10 * c);
+}
 
-void Filler::ExistingCausticInjection() {
+void FlowSheetFiller::ExistingCausticInjection() {
   const int la = La();
   const double wbaArea = Sz(sz::WbaArea);
   const double sbaArea = Sz(sz::SbaArea);
@@ -1373,7 +1375,7 @@ void Filler::ExistingCausticInjection() {
   });
 }
 
-void Filler::ExistingSecondCausticInjection() {
+void FlowSheetFiller::ExistingSecondCausticInjection() {
   v_.Row25Shown = true;
   Cell(regen_row::SecondCausticInjection, col::StepName) = CausticInjectionName() + " (2)";
   Try([&] { Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
@@ -1394,7 +1396,7 @@ void Filler::ExistingSecondCausticInjection() {
   });
 }
 
-void Filler::ExistingCausticDisplacement() {
+void FlowSheetFiller::ExistingCausticDisplacement() {
   const int la = La();
   const int s = Sa();
   Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
@@ -1442,7 +1444,7 @@ void Filler::ExistingCausticDisplacement() {
   TryDuration(regen_row::CausticDisplacement);
 }
 
-void Filler::ExistingAnionRinse() {
+void FlowSheetFiller::ExistingAnionRinse() {
   const int la = La();
   Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
   Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
@@ -1461,7 +1463,7 @@ void Filler::ExistingAnionRinse() {
 }
 
 // Layout 6: the separate WBA ahead of the layered bed shows the NaOH through it.
-void Filler::ExistingSeparateWbaRows() {
+void FlowSheetFiller::ExistingSeparateWbaRows() {
   Cell(regen_row::AnionRinse, col::Velocity).clear();
   Cell(regen_row::CausticDisplacement, col::Velocity).clear();
   ExistingWbaBackwashVolume();
@@ -1483,7 +1485,7 @@ void Filler::ExistingSeparateWbaRows() {
 
 // ---- Common steps ----
 
-void Filler::ContactWarning() {
+void FlowSheetFiller::ContactWarning() {
   if (A() == core::acid::Hcl) {
     v_.ContactState = 0;
     return;
@@ -1500,9 +1502,9 @@ void Filler::ContactWarning() {
   }
 }
 
-void Filler::StarsAndTidy() { TidyStepwiseAcidRows(v_, in_.Plant.AcidType, in_.Seps); }
+void FlowSheetFiller::StarsAndTidy() { TidyStepwiseAcidRows(v_, in_.Plant.AcidType, in_.Seps); }
 
-void Filler::Run() {
+void FlowSheetFiller::Run() {
   Clear();
   if (core::scavenger::IsPlaced(in_.Plant.ScavengerPos)) ScavengerRows();
   if (in_.DesignType == core::design_type::NewPlant) {
@@ -1530,7 +1532,7 @@ RegenFlowSheetView DesignedRegenFlowSheet() {
   return v;
 }
 
-void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { Filler(in, v).Run(); }
+void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { FlowSheetFiller(in, v).Run(); }
 
 double AcidStepShare(const RegenFlowSheetView& sheet, int step, std::optional<double> sacVolume,
                      std::optional<double> acidAmount, double sacDosage, const core::NumberSeparators& seps) {

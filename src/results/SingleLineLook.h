@@ -1,15 +1,17 @@
 #pragma once
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "results/DesignStateReadings.h"
+#include "results/ResultColours.h"
 #include "ui/Controls.h"
 
 // The look the two single-line result windows share: their colours and how a caption or a cell
 // is placed.
 namespace plz::results::single_line {
 
-inline const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-inline const ui::Colour kCell = ui::Rgb(243, 239, 226);
-inline const ui::Colour kBlack = ui::Rgb(0, 0, 0);
+using results::kBackground;
+using results::kBlack;
+using results::kCell;
 
 inline void SetText(ui::Label& l, const char* text, int left, int top, int width) {
   l.SetCaption(text);
@@ -25,8 +27,6 @@ inline void PlaceCell(ui::Label& l, int left, int top, int width) {
   l.SetForeColor(ui::sys::WindowText);
 }
 
-inline core::NumberSeparators Seps(const core::DesignState& s) {
-  return core::SeparatorsFor(s.RunState.DecimalSeparator);
-}
+using results::Seps;
 
 }  // namespace plz::results::single_line

@@ -8,6 +8,7 @@
 #include "design/DesignRecords.h"
 #include "results/ModelMembers.h"
 #include "results/ResultBook.h"
+#include "results/ResultColours.h"
 #include "ui/Ui.h"
 
 namespace plz::results {
@@ -16,10 +17,6 @@ namespace {
 
 namespace R = core::StoRegVa;
 namespace Z = core::StoSizVa;
-
-const ui::Colour kRed = ui::Rgb(255, 0, 0);
-const ui::Colour kDarkBlue = ui::Rgb(0, 0, 192);
-const ui::Colour kBlue = ui::Rgb(0, 0, 255);
 
 bool NewPlant(const core::DesignState& s) { return s.RunState.DesignType == core::design_type::NewPlant; }
 bool Evaluation(const core::DesignState& s) { return s.RunState.DesignType == core::design_type::Evaluation; }
