@@ -16,6 +16,7 @@
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
@@ -26,7 +27,6 @@ namespace W = core::StoWarn;
 
 namespace {
 
-double F(float v) { return static_cast<double>(v); }
 double Volume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SbaVolume; }
 
 // The members of the SBA-slot model the shared steps need, whichever family it is.

@@ -9,6 +9,7 @@
 #include "design/DesignRecords.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ResinSlots.h"
+#include "design/UnitFactor.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 using core::CheckedDiv;
 namespace rv = core::StoRegVa;
-
-double F(float x) { return static_cast<double>(x); }
 
 enum class Side { None, Acid, Caustic };
 

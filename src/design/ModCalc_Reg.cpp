@@ -18,6 +18,7 @@
 #include "design/SingleColumnShared.h"
 #include "design/TrainCommon.h"
 #include "design/TrainVessels.h"
+#include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -29,7 +30,6 @@ using core::CheckedDiv;
 namespace p = core::process;
 namespace warn = core::StoWarn;
 
-double F(float x) { return static_cast<double>(x); }
 float S(double x) { return static_cast<float>(x); }
 
 bool Within(double regen, double unit) { return std::fabs(regen - unit) <= 0.005 * std::fabs(unit); }

@@ -9,6 +9,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "design/modCalc_SCAV.h"
 #include "resins/ScavengerResinModel.h"
 
@@ -19,7 +20,6 @@ namespace R = core::StoRegVa;
 
 namespace {
 
-double F(float v) { return static_cast<double>(v); }
 resins::ScavengerResinModel& Model(DesignContext& ctx) {
   return ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
 }
