@@ -7,6 +7,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/LayoutCheck.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ResinSlots.h"
 #include "design/UnitFactor.h"
@@ -23,7 +24,6 @@ enum class Side { None, Acid, Caustic };
 
 // A re-run is needed when the new value differs from the stored one by more than 2 % of the new.
 bool Moved(double now, double before, double percent = 2) { return std::fabs(now - before) > now * percent / 100; }
-bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 }  // namespace
 
