@@ -9,6 +9,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
+#include "design/GivenSbaVolume.h"
 #include "design/ModCalc_DeAlkSBA.h"  // RefuseCapacityNotAboveZero
 #include "design/ModCalc_DeNitr.h"    // NitrateModelOf
 #include "design/ModCalc_SACrvp.h"    // InVesselScan
@@ -26,8 +27,6 @@ namespace R = core::StoRegVa;
 namespace W = core::StoWarn;
 
 namespace {
-
-double Volume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SbaVolume; }
 
 // The members of the SBA-slot model the shared steps need, whichever family it is.
 struct BrineModel {
