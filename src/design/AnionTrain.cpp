@@ -18,6 +18,7 @@
 #include "design/DuoBedOptim.h"
 #include "design/DuoBedWindows.h"
 #include "design/ModCalc_SBA.h"
+#include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
@@ -35,7 +36,6 @@ namespace rv = core::StoRegVa;
 namespace {
 
 double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
-bool Plating(const DesignContext& ctx) { return core::IsPlating(ctx.State.RunState.ProcessCode); }
 
 ScanProgressView* Progress(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();

@@ -11,6 +11,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/AnionTrain.h"
+#include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/TrainVessels.h"
 #include "resins/SacResinModel.h"
@@ -26,7 +27,6 @@ namespace rv = core::StoRegVa;
 
 namespace {
 
-bool Plating(const DesignContext& ctx) { return core::IsPlating(ctx.State.RunState.ProcessCode); }
 bool CoFlowAnion(const DesignContext& ctx) { return ctx.State.PlantConfig.AnionRegenSys == core::regen::CoFlow; }
 
 // The steps of the SBA part: a failing step is skipped and a failing test counts as passed, and

@@ -27,7 +27,7 @@ namespace {
 constexpr double kMarks[11] = {55, 50, 45, 40, 35, 30, 25, 20, 15, 10, 3};
 
 DuoBedWindows* Windows(DesignContext& ctx) { return ctx.Host.TrainWindows(); }
-ScanProgressView* Progress(DesignContext& ctx) {
+ScanProgressView* DuoBedProgress(DesignContext& ctx) {
   DuoBedWindows* w = Windows(ctx);
   return w ? w->Progress : nullptr;
 }
@@ -35,7 +35,7 @@ ScanProgressView* Progress(DesignContext& ctx) {
 bool EndOfRange(double flow, double sf) { return static_cast<float>(flow) <= static_cast<float>(3 * sf); }
 
 void ShowProgressBoxes(DesignContext& ctx, std::int16_t layout, double flow, bool red) {
-  ScanProgressView* p = Progress(ctx);
+  ScanProgressView* p = DuoBedProgress(ctx);
   if (p == nullptr) return;
   if (layout == core::cation_layout::WacSac) {  // or anion_layout::WbaSba, the same code
     for (int box = 0; box < 3; ++box) p->ShowStep(box, red);
@@ -49,7 +49,7 @@ void ShowProgressBoxes(DesignContext& ctx, std::int16_t layout, double flow, boo
 void FinishScan(DesignContext& ctx, core::Flag& loopDone) {
   loopDone = core::FlagTrue;
   ctx.Host.SetBusy(false);
-  if (ScanProgressView* p = Progress(ctx)) p->Close();
+  if (ScanProgressView* p = DuoBedProgress(ctx)) p->Close();
 }
 
 std::string Text(const DesignContext& ctx, double v, const char* pattern) { return FormatValue(ctx, v, pattern); }
@@ -189,7 +189,7 @@ void StepAnionAutoScan(DesignContext& ctx) {
   auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
   WriteAnionScanLog(ctx, 2);
   r.LevelAdjustCount = 0;
-  if (ScanProgressView* p = Progress(ctx)) {
+  if (ScanProgressView* p = DuoBedProgress(ctx)) {
     const bool metric = core::IsSet(s.UnitSystem.Metric);
     p->ShowTemperature(core::DoubleText(metric ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, Separators(ctx)) +
                        (metric ? "\xC2\xB0"

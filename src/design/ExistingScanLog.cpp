@@ -17,6 +17,7 @@
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
+#include "design/ScanLogText.h"
 #include "design/SingleColumnShared.h"
 #include "design/TrainCommon.h"
 #include "resins/SacResinModel.h"
@@ -29,7 +30,6 @@ using core::CheckedDiv;
 namespace {
 
 // Capacities in meq/l, or in kgr/ft3 with one decimal in US units.
-double CapacityDivisor(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric) ? 1.0 : 1000.0; }
 const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }
@@ -78,14 +78,6 @@ void Optimum(DesignContext& ctx, std::vector<LogNumber> (*block)(DesignContext&)
   Append(ctx, log, block(ctx));
   log.WriteLine("ENDREG");
   log.Close();
-}
-
-std::string Cut10(const std::string& line) {
-  std::string s = line.substr(0, 10);
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
 }
 
 template <class Set>

@@ -14,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
@@ -22,7 +23,6 @@ using core::CheckedDiv;
 
 namespace {
 
-double F(float factor) { return static_cast<double>(factor); }
 resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
 

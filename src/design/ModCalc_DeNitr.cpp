@@ -16,6 +16,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -24,8 +25,6 @@ namespace plz::design {
 using core::CheckedDiv;
 
 namespace {
-
-double F(float factor) { return static_cast<double>(factor); }
 
 bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
 

@@ -9,6 +9,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
+#include "design/GivenSbaVolume.h"
 #include "design/ModCalc_DeAlkSBA.h"  // RefuseCapacityNotAboveZero
 #include "design/ModCalc_DeNitr.h"    // NitrateModelOf
 #include "design/ModCalc_SACrvp.h"    // InVesselScan
@@ -16,6 +17,7 @@
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
@@ -25,9 +27,6 @@ namespace R = core::StoRegVa;
 namespace W = core::StoWarn;
 
 namespace {
-
-double F(float v) { return static_cast<double>(v); }
-double Volume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SbaVolume; }
 
 // The members of the SBA-slot model the shared steps need, whichever family it is.
 struct BrineModel {

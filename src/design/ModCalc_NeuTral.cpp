@@ -7,8 +7,10 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/LayoutCheck.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ResinSlots.h"
+#include "design/UnitFactor.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -18,13 +20,10 @@ namespace {
 using core::CheckedDiv;
 namespace rv = core::StoRegVa;
 
-double F(float x) { return static_cast<double>(x); }
-
 enum class Side { None, Acid, Caustic };
 
 // A re-run is needed when the new value differs from the stored one by more than 2 % of the new.
 bool Moved(double now, double before, double percent = 2) { return std::fabs(now - before) > now * percent / 100; }
-bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 }  // namespace
 

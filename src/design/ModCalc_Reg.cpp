@@ -16,8 +16,10 @@
 #include "design/RegenBlock.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/StepCall.h"
 #include "design/TrainCommon.h"
 #include "design/TrainVessels.h"
+#include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -29,7 +31,6 @@ using core::CheckedDiv;
 namespace p = core::process;
 namespace warn = core::StoWarn;
 
-double F(float x) { return static_cast<double>(x); }
 float S(double x) { return static_cast<float>(x); }
 
 bool Within(double regen, double unit) { return std::fabs(regen - unit) <= 0.005 * std::fabs(unit); }
@@ -40,9 +41,6 @@ bool SameWater(double grossThroughput, double net, double addition) {
   return std::fabs(grossThroughput - now) <= 1e-9 * std::fmax(1.0, std::fabs(now));
 }
 bool Call(const DesignLoops::Check& check, DesignContext& ctx) { return !check || check(ctx); }
-void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
-  if (loop) loop(ctx);
-}
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 // Whether a train with either of its volumes tuned is not yet sized on the water of this
 // regeneration: each pair is a gross throughput it was sized on and the water added to it now.

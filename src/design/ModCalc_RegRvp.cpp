@@ -15,10 +15,12 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/LayoutCheck.h"
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBArvp.h"
 #include "design/RegenBlock.h"
 #include "design/ResinSlots.h"
+#include "design/StepCall.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -32,13 +34,8 @@ namespace p = core::process;
 namespace warn = core::StoWarn;
 namespace sz = core::StoSizVa;
 
-bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 bool MixedBedLine(const core::PlantConfig& c) {
   return core::layout::IsMixedBed(c.CationLayout) || core::layout::IsMixedBed(c.AnionLayout);
-}
-
-void Run(const std::function<void(DesignContext&)>& call, DesignContext& ctx) {
-  if (call) call(ctx);
 }
 
 // The acid the water through the WAC takes, added once to the amount the evaluation left.

@@ -13,6 +13,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/LayoutCheck.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ModCalc_RegRvp.h"
 #include "design/RegenFormulas.h"
@@ -35,8 +36,6 @@ namespace sz = core::StoSizVa;
 
 // The second caustic concentration of the flow sheet (%).
 constexpr std::int16_t kSecondCausticConcentration = 51;
-
-bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 double Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
 double Size(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadSizeValue(record); }

@@ -11,6 +11,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
+#include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
@@ -25,8 +26,6 @@ using core::CheckedLog;
 namespace {
 
 resins::SacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-
-bool Plating(const DesignContext& ctx) { return core::IsPlating(ctx.State.RunState.ProcessCode); }
 
 double FeedCations(const core::FeedWater& fw) {
   return fw.Magnesium + fw.Calcium + fw.Sodium + fw.Potassium + fw.OtherCations;

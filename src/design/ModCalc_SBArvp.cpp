@@ -8,12 +8,14 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
+#include "design/GivenSbaVolume.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ModCalc_SBA.h"     // AskSbaLoadWarning, OrganicsAfterScavenger
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/UnitFactor.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -26,8 +28,6 @@ namespace W = core::StoWarn;
 namespace {
 
 resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-double F(float v) { return static_cast<double>(v); }
-double Volume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SbaVolume; }
 // The balancing flag as the evaluation found it: a leakage above the target clears the flag
 // itself, and the rest of the same evaluation is still a balancing re-run.
 bool Balancing(const DesignContext& ctx) { return core::IsSet(ctx.Records.SbaRvp.BalancingRun); }

@@ -26,7 +26,7 @@ namespace P = core::process;
 
 namespace {
 
-resins::WacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Wac.Get<resins::WacResinModel>(); }
+resins::WacResinModel& WacResin(DesignContext& ctx) { return ctx.Slots.Wac.Get<resins::WacResinModel>(); }
 
 bool CommonVessel(const core::DesignState& s) {
   return s.RunState.ProcessCode == P::DealkalisationSoftening &&
@@ -34,7 +34,7 @@ bool CommonVessel(const core::DesignState& s) {
           s.PlantConfig.CationLayout == core::cation_layout::WacSacPlate);
 }
 
-void TakeParameters(DesignContext& ctx) {
+void TakeWacParameters(DesignContext& ctx) {
   WacRvp& r = ctx.Records.WacRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -87,18 +87,18 @@ void CalcWacExisting(DesignContext& ctx) {
   r.Velocity = r.ModelCapacity = r.VolumeUsed = r.RegenerantAmount = r.BedDepth = r.SpecificFlow = 0;
   r.OperatingCapacity = r.RegenRatio = r.SafetyFactor = 0;
   r.Viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  TakeParameters(ctx);
+  TakeWacParameters(ctx);
   ctx.Stores.WriteRegenValue(R::WacSafetyCoefficientCopy, r.SafetyFactor);
   if (CommonVessel(s) && r.WacSharePct == 0) r.WacSharePct = 65;
   if (s.RunState.ProcessCode == P::BrackishSoftening && ctx.Stores.ReadRegenValue(R::FullConversion) == 1) {
-    r.RegenLevel = Model(ctx).f_RegLevWAC_Max();
+    r.RegenLevel = WacResin(ctx).f_RegLevWAC_Max();
   }
   CalcExistingResinVolumes(ctx);
   CalcWacThroughputExisting(ctx);
   CalcWacPressureDropExisting(ctx);
   if (s.RunState.ProcessCode == P::DealkalisationSoftening) CalcSoftSacExisting(ctx);
   r.ParamsKnown = core::FlagTrue;
-  const double total = Model(ctx).CapTot;
+  const double total = WacResin(ctx).CapTot;
   ctx.Stores.WriteWarnFlag(W::WacCapacityUnreasonable,
                            r.OperatingCapacity >= total || r.ModelCapacity >= total ? 1 : 0);
   CalcWacHardnessLeakExisting(ctx);
@@ -111,7 +111,7 @@ void CalcWacThroughputExisting(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   const int process = s.RunState.ProcessCode;
   const int type = s.RunState.DesignType;
-  auto& m = Model(ctx);
+  auto& m = WacResin(ctx);
   m.CapTot = m.f_CapTot();
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
   // The WAC part of a common vessel is split off as the co-flow volume.
@@ -158,7 +158,7 @@ void EvalWacCapacityExisting(DesignContext& ctx, std::int16_t mode) {
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   const float conc = s.UnitSystem.Concentration;
-  auto& m = Model(ctx);
+  auto& m = WacResin(ctx);
   r.CapacitySalinity = fw.StrongAnions + fw.MAlkalinity;
   if (static_cast<float>(r.CapacitySalinity) > 20 * conc) r.CapacitySalinity = 20 * static_cast<double>(conc);
   if (static_cast<float>(r.CapacitySalinity) < 2 * conc) r.CapacitySalinity = 2 * static_cast<double>(conc);
@@ -182,7 +182,7 @@ void CalcWacPressureDropExisting(DesignContext& ctx) {
   WacRvp& r = ctx.Records.WacRvp;
   const core::DesignState& s = ctx.State;
   const core::UnitSystem& u = s.UnitSystem;
-  auto& m = Model(ctx);
+  auto& m = WacResin(ctx);
   double depth = r.BedDepth;
   if (s.RunState.ProcessCode == P::BrackishSoftening) {
     // The swollen depth, for the level in eq/l as the single-line result window rates it.
@@ -207,7 +207,7 @@ void CalcWacHardnessLeakExisting(DesignContext& ctx) {
     const bool full = ctx.Stores.ReadRegenValue(R::FullConversion) == 1;
     spec.HardnessLeak = full ? (metric ? 0.02 : 1.0) : (metric ? 0.1 : 5.0);
   } else if (r.HardnessToAlkalinity <= 1) {
-    spec.HardnessLeak = Model(ctx).f_HardLeakAvge(r.HardnessToAlkalinity);
+    spec.HardnessLeak = WacResin(ctx).f_HardLeakAvge(r.HardnessToAlkalinity);
   } else {
     const double excess = fw.Calcium + fw.Magnesium - fw.MAlkalinity;
     spec.HardnessLeak = metric ? excess : excess * 50 / static_cast<double>(s.UnitSystem.Concentration);

@@ -13,8 +13,10 @@
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_SBA.h"
+#include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/BoronResinModel.h"
 #include "resins/WbaResinModel.h"
 
@@ -24,9 +26,7 @@ using core::CheckedDiv;
 
 namespace {
 
-double F(float factor) { return static_cast<double>(factor); }
 bool Boron(const DesignContext& ctx) { return ctx.State.RunState.ProcessCode == core::process::BoronRemoval; }
-bool Plating(const DesignContext& ctx) { return core::IsPlating(ctx.State.RunState.ProcessCode); }
 bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) > 0; }
 
 double Throughput(DesignContext& ctx) {

@@ -25,11 +25,11 @@ namespace W = core::StoWarn;
 
 namespace {
 
-resins::WbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Wba.Get<resins::WbaResinModel>(); }
+resins::WbaResinModel& WbaResin(DesignContext& ctx) { return ctx.Slots.Wba.Get<resins::WbaResinModel>(); }
 
 double Conc(const DesignContext& ctx) { return static_cast<double>(ctx.State.UnitSystem.Concentration); }
 
-void TakeParameters(DesignContext& ctx, std::int16_t& optimise) {
+void TakeWbaParameters(DesignContext& ctx, std::int16_t& optimise) {
   WbaRvp& r = ctx.Records.WbaRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -87,7 +87,7 @@ void CalcWbaExisting(DesignContext& ctx) {
   EvalWbaRunExisting(ctx);
   CalcWbaPressureDropExisting(ctx);
   r.ParamsKnown = core::FlagTrue;
-  ctx.Stores.WriteWarnFlag(W::WbaCapacityUnreasonable, r.OperatingCapacity >= Model(ctx).CapTot ? 1 : 0);
+  ctx.Stores.WriteWarnFlag(W::WbaCapacityUnreasonable, r.OperatingCapacity >= WbaResin(ctx).CapTot ? 1 : 0);
   r.OrganicLoad = OrganicLoadPerLitre(ctx, 0.8);
 }
 
@@ -99,7 +99,7 @@ void EvalWbaRunExisting(DesignContext& ctx) {
   r.BedDepth = CheckedDiv(r.ResinVolume, st.ReadSizeValue(core::StoSizVa::WbaArea));
   st.WriteWarnFlag(W::WbaRegenRatioLow, 0);
   std::int16_t optimise = 0;
-  TakeParameters(ctx, optimise);
+  TakeWbaParameters(ctx, optimise);
   r.ParamsKnown = core::FlagTrue;
   st.WriteRegenValue(R::WbaSafetyCoefficientCopy, r.SafetyFactor);
   r.NetFlow = s.PlantInput.NetFlow;
@@ -145,7 +145,7 @@ void EvalWbaCapacityExisting(DesignContext& ctx) {
   WbaRvp& r = ctx.Records.WbaRvp;
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
-  auto& m = Model(ctx);
+  auto& m = WbaResin(ctx);
   m.CapTot = m.f_CapTot();
   const int pos = s.PlantInput.DegasifierPos;
   const double co2 = pos == core::degasifier::BeforeSac || pos == core::degasifier::BeforeWba
@@ -176,7 +176,7 @@ void EvalWbaCapacityExisting(DesignContext& ctx) {
 bool CheckWbaOrganicsExisting(DesignContext& ctx) {
   WbaRvp& r = ctx.Records.WbaRvp;
   core::ScanMemo& memo = ctx.State.ScanMemo;
-  auto& m = Model(ctx);
+  auto& m = WbaResin(ctx);
   r.OrganicLoad = OrganicLoadPerLitre(ctx, m.f_OrgEffic() / 100);
   m.MaxOrgWBA = m.f_MaxOrgWBA();
   bool lowered = false;
@@ -203,7 +203,7 @@ void CalcWbaPressureDropExisting(DesignContext& ctx) {
   const core::UnitSystem& u = ctx.State.UnitSystem;
   ctx.Stores.WriteWarnFlag(W::WbaPressureDropHigh, 0);
   r.Velocity = CheckedDiv(r.NetFlow, ctx.Stores.ReadSizeValue(core::StoSizVa::WbaArea));
-  auto& m = Model(ctx);
+  auto& m = WbaResin(ctx);
   m.DpWBA = m.f_DpWBA(r.Velocity) * r.BedDepth / static_cast<double>(u.Length) * r.Viscosity *
             static_cast<double>(u.Pressure);
   m.MaxDpWBA = m.f_MaxDpWBA();

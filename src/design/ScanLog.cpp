@@ -16,6 +16,7 @@
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
 #include "design/ResinSlots.h"
+#include "design/ScanLogText.h"
 #include "design/SingleColumnShared.h"
 #include "design/TrainCommon.h"
 #include "resins/SacResinModel.h"
@@ -85,9 +86,8 @@ void OptimisationLogFile::Close() {
 
 namespace {
 
-// 1 in metric units, 1000 in US units: the capacity lines are written in thousands there.
-double CapacityDivisor(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric) ? 1.0 : 1000.0; }
-const char* CapacityPattern(const DesignContext& ctx) {
+// The pattern of the capacity lines in the units of the design.
+const char* CapacityPatternForUnits(const DesignContext& ctx) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? "#,##0" : "##0.0";
 }
 
@@ -101,7 +101,7 @@ std::filesystem::path LogPath(const DesignContext& ctx, const char* name) {
 
 // Runs the line makers in turn; the first failure ends the block there.
 template <class Maker>
-std::vector<std::string> Block(DesignContext& ctx, Maker&& make) {
+std::vector<std::string> TextBlock(DesignContext& ctx, Maker&& make) {
   std::vector<std::string> lines;
   core::SkipOnFailure(ctx.Host.Skips(), [&] { make(lines); });
   return lines;
@@ -122,14 +122,6 @@ void WriteScanLog(DesignContext& ctx, int action, const char* name, double flow,
       EndScanLog(ctx);
     }
   });
-}
-
-std::string Cut10(const std::string& line) {
-  std::string s = line.substr(0, 10);
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
 }
 
 // Reads the next line cut and trimmed; nothing at the end of the text.
@@ -171,11 +163,11 @@ void EndScanLog(DesignContext& ctx) {
 }
 
 std::vector<std::string> CationScanBlock(DesignContext& ctx) {
-  return Block(ctx, [&](std::vector<std::string>& out) {
+  return TextBlock(ctx, [&](std::vector<std::string>& out) {
     const CationTrainDesign& r = ctx.Records.CationTrainDesign;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);
-    const char* cap = CapacityPattern(ctx);
+    const char* cap = CapacityPatternForUnits(ctx);
     auto put = [&](double v, const char* pattern) { out.push_back(FormatValue(ctx, v, pattern)); };
     out.push_back(core::DoubleText(r.WacSpecificFlow, Separators(ctx)));
     put(r.WacVolume, "#0.00");
@@ -198,11 +190,11 @@ std::vector<std::string> CationScanBlock(DesignContext& ctx) {
 }
 
 std::vector<std::string> AnionScanBlock(DesignContext& ctx) {
-  return Block(ctx, [&](std::vector<std::string>& out) {
+  return TextBlock(ctx, [&](std::vector<std::string>& out) {
     const AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);
-    const char* cap = CapacityPattern(ctx);
+    const char* cap = CapacityPatternForUnits(ctx);
     auto put = [&](double v, const char* pattern) { out.push_back(FormatValue(ctx, v, pattern)); };
     const auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
     out.push_back(core::DoubleText(r.WbaSpecificFlow, Separators(ctx)));

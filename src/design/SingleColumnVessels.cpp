@@ -16,6 +16,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/BoronResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SacResinModel.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr double kPi = 3.14159265359;
 
 bool Metric(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric); }
-double F(float factor) { return static_cast<double>(factor); }
 
 // The vessel fields every single-column record has.
 struct Vessel {

@@ -21,7 +21,7 @@ namespace R = core::StoRegVa;
 constexpr std::int16_t kFlags[] = {w::StdVesselWac, w::StdVesselLbc, w::StdVesselSac,
                                    w::StdVesselWba, w::StdVesselLba, w::StdVesselSba};
 
-void Call(const std::function<void()>& f) {
+void CallIfSet(const std::function<void()>& f) {
   if (f) f();
 }
 
@@ -183,7 +183,7 @@ std::array<std::int16_t, 6> VesselPositions(const core::DesignState& state) {
 int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   core::RunState& run = ctx.State.RunState;
   run.ExistingInfoGiven = core::FlagFalse;
-  Call(calls.OpenProgress);
+  CallIfSet(calls.OpenProgress);
   ctx.Host.SetBusy(true);
   // The walk goes one step at a time, each step a full evaluation, rather than searching the
   // list: an evaluation starts from what the earlier ones left (treated-water targets relaxed to
@@ -194,7 +194,7 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   int evaluations = 0;
   int maxPasses = 1;
   for (int pass = 1; !core::IsSet(run.ScanDone); ++pass) {
-    if (!core::IsSet(run.InputsUnloaded)) Call(calls.GatherInputs);
+    if (!core::IsSet(run.InputsUnloaded)) CallIfSet(calls.GatherInputs);
     // Every pass but the last moves at least one of the six vessel positions up the list, and no
     // position goes back or beyond the list's end: the two vessels of a train taking turns need
     // twice the list's length. The list is known once the inputs are read.
@@ -203,11 +203,11 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
       maxPasses = static_cast<int>(std::size(kFlags)) * (entries + 1) + 1;
     }
     const auto before = VesselPositions(ctx.State);
-    Call(calls.SelectVessels);
+    CallIfSet(calls.SelectVessels);
     // A selection that changed no vessel would repeat the last evaluation.
     if (pass > 1 && VesselPositions(ctx.State) == before) break;
-    if (!core::IsSet(run.InputsUnloaded)) Call(calls.UnloadInputs);
-    Call(calls.Dispatch);
+    if (!core::IsSet(run.InputsUnloaded)) CallIfSet(calls.UnloadInputs);
+    CallIfSet(calls.Dispatch);
     ++evaluations;
     ReviseVesselScanFlags(ctx.State, ctx.Stores, calls.Reached);
     // The progress window repaints and its timer ticks between the passes.
@@ -220,10 +220,10 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   }
   ClearVesselFlags(ctx.Stores);
   run.ScanDone = core::FlagTrue;
-  if (!core::IsSet(run.InputsUnloaded)) Call(calls.UnloadInputs);
-  Call(calls.Dispatch);
+  if (!core::IsSet(run.InputsUnloaded)) CallIfSet(calls.UnloadInputs);
+  CallIfSet(calls.Dispatch);
   ++evaluations;
-  Call(calls.CloseProgress);
+  CallIfSet(calls.CloseProgress);
   ctx.Host.SetBusy(false);
   return evaluations;
 }

@@ -8,17 +8,14 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "resins/ScavengerResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
 
-namespace {
-
-double F(float factor) { return static_cast<double>(factor); }
-
-}  // namespace
+namespace {}  // namespace
 
 double ScavengerThroughput(const core::DesignState& state, const ScavengerDesign& r, double litres, double loading) {
   const double removed = r.OrganicsRemoval * state.FeedWater.OrganicsPolar / 100;

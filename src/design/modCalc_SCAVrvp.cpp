@@ -9,6 +9,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/UnitFactor.h"
 #include "design/modCalc_SCAV.h"
 #include "resins/ScavengerResinModel.h"
 
@@ -19,8 +20,7 @@ namespace R = core::StoRegVa;
 
 namespace {
 
-double F(float v) { return static_cast<double>(v); }
-resins::ScavengerResinModel& Model(DesignContext& ctx) {
+resins::ScavengerResinModel& ScavengerResin(DesignContext& ctx) {
   return ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
 }
 
@@ -30,7 +30,7 @@ void CalcScavengerExisting(DesignContext& ctx) {
   ScavengerRvp& r = ctx.Records.ScavengerRvp;
   core::WorkingStores& st = ctx.Stores;
   if (core::IsSet(ctx.State.RunState.AskDesignParams)) {
-    r.OrganicsRemoval = Model(ctx).f_OrgEffic();
+    r.OrganicsRemoval = ScavengerResin(ctx).f_OrgEffic();
     DesignParameterDialog dialog;
     dialog.ExchangerCode = "SCAV";
     if (core::IsSet(r.ParamsKnown)) {
@@ -69,7 +69,7 @@ void CalcScavengerThroughputExisting(DesignContext& ctx) {
   r.ServiceFlow = s.PlantInput.NetFlow;
   r.ResinVolume = ctx.Stores.ReadSizeValue(core::StoSizVa::SbaResinVolume);
   const double brine = (2 * r.NaOHLevel + r.NaClLevel) / F(u.RegenLevel);
-  r.OrganicLoading = r.SafetyFactor * Model(ctx).f_BaseCapSBA(brine);
+  r.OrganicLoading = r.SafetyFactor * ScavengerResin(ctx).f_BaseCapSBA(brine);
   const double litres = ResinLitres(u, r.ResinVolume);
   r.NetThroughput = ScavengerThroughput(s, r, litres, r.OrganicLoading);
   LimitScavengerRun(s, r, litres);
@@ -93,7 +93,7 @@ void CalcScavengerPressureDropExisting(DesignContext& ctx) {
   const core::UnitSystem& u = s.UnitSystem;
   ctx.Stores.WriteWarnFlag(core::StoWarn::ScavengerPressureDropHigh, 0);
   r.Velocity = CheckedDiv(r.ServiceFlow, r.VesselArea);
-  auto& m = Model(ctx);
+  auto& m = ScavengerResin(ctx);
   m.DpSBA =
       m.f_DpSBA(r.Velocity) * r.BedDepth / F(u.Length) * core::CalcWaterViscosity(s.FeedWater.TempC) * F(u.Pressure);
   const double custom = ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpScavenger);

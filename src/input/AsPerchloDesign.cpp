@@ -12,6 +12,7 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "input/Frm_AsPerchlo.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
@@ -20,7 +21,6 @@ namespace plz::input {
 namespace {
 
 constexpr double kPi = 3.14159265359;
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 constexpr ui::Colour kLengthened = ui::Rgb(255, 192, 192);
 
 // One coefficient set of the breakthrough model.

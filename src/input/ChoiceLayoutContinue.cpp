@@ -4,18 +4,13 @@
 
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "input/FormHelpers.h"
 #include "input/Frm_ChoiceLaYout.h"
 #include "shell/FormNames.h"
 
 namespace plz::input {
 
-namespace {
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Frm_ChoiceLaYout::CmdContinue_Click() {
   const int process = state_.RunState.ProcessCode;

@@ -4,15 +4,12 @@
 
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "input/FormHelpers.h"
 #include "input/Frm_ChoiceLaYout.h"
 
 namespace plz::input {
 
 namespace {
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The inert layers a system admits (a bit per position), and the one chosen when another is
 // selected.

@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr ui::Colour kEditable = ui::Rgb(128, 255, 128);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 
 // Input side: caption, cell and unit columns of the left and right halves, and the row pitch.
 constexpr int kRowHeight = 300;

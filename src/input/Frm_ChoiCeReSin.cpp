@@ -9,6 +9,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "input/InputPageParts.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -20,13 +21,11 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kResinStep = core::nav::ResinSelection;
 constexpr int kExistingPlantStep = core::nav::ExistingPlant;
 constexpr int kVesselDiameterStep = core::nav::ChangeDiameters;
 constexpr int kHelpTopic = 999;
 constexpr int kLegalTopic = 990;
 constexpr int kHeadingTopics[] = {543, 542, 545, 544};
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 constexpr const char* kSacGrades[] = {"Orvane K1",         "Orvane K2",   "Orvane KM",  "Pellion 710K",
                                       "Strativ Pel K-660", "Tarvon KG-1", "Tarvon KG-2"};
@@ -38,14 +37,6 @@ constexpr const char* kWbaGrades[] = {"Orvane B1", "Orvane B2", "Strativ Pel B-5
 constexpr const char* kScavengerGrades[] = {"Orvane N7", "Orvane NM"};
 constexpr const char* kType2Sba[] = {"Tarvon NM-3", "Strativ Pel N2-560", "Orvane N2"};
 constexpr const char* kNitrateSelective = "Tarvon NS-4";
-
-bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-void Run(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 }  // namespace
 

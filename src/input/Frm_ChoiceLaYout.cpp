@@ -11,6 +11,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Temporarily.h"
+#include "input/FormHelpers.h"
 #include "input/InputPageParts.h"
 #include "input/OlderLayoutRules.h"
 #include "shell/FormNames.h"
@@ -20,7 +21,7 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kHelpTopic = 10;
+constexpr int kLayoutHelpTopic = 10;
 constexpr int kLayoutStep = core::nav::Layout;
 constexpr int kCalculateSame = core::nav::CalculateSame;
 
@@ -32,10 +33,6 @@ constexpr const char* kCationVessels[] = {"None", "[WAC]", "[SAC]", "[WAC] - [SA
 constexpr const char* kAnionVessels[] = {
     "None", "[WBA]", "[SBA]", "[WBA] - [SBA]", "[WBA  SBA]", "[WBA | SBA]", "[WBA] - [WBA  SBA]"};
 constexpr const char* kPolishing[] = {"None", "[MB]", "[SAC] - [SBA]", "[WAC]", "[SAC]"};
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 design::ListChoice ChoiceOf(const ui::ListBox& list) {
   design::ListChoice choice;
@@ -51,7 +48,7 @@ Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::
                                    const water::FeedWaterReading& feed, shell::WindowServices& services,
                                    ChoiceLayoutHooks& hooks, core::InputBook& entries,
                                    const core::InputSections& inputs)
-    : WizardStep(ui, shell::form::Frm_ChoiceLaYout, state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoiceLaYout, state, messages, services, kLayoutHelpTopic),
       state_(state),
       messages_(messages),
       messageInputs_(messageInputs),

@@ -9,6 +9,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "input/PolishLimits.h"
 #include "resins/MixedBedClasses.h"
 #include "shell/FormNames.h"
@@ -18,11 +19,9 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kHelpTopic = 6;
-constexpr int kResinStep = core::nav::ResinSelection;
+constexpr int kPolishHelpTopic = 6;
 constexpr int kPolishStep = core::nav::PolishingStage;
 constexpr int kChangeDiameters = core::nav::ChangeDiameters;
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 constexpr const char* kCationPairs[] = {"Pellion 710K", "Pellion 640K", "Orvane K1",  "Orvane K2",
                                         "Orvane K2",    "Orvane KM",    "Tarvon KG-2"};
@@ -66,7 +65,7 @@ PolishList ListOf(const ui::ListBox& list) {
 Frm_ChoicePolish::Frm_ChoicePolish(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                    shell::MessageRoutine& messages, design::ResinSlots& slots,
                                    shell::WindowServices& services, PolishChoiceHooks& hooks)
-    : WizardStep(ui, shell::form::Frm_ChoicePolish, state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoicePolish, state, messages, services, kPolishHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -82,7 +81,7 @@ void Frm_ChoicePolish::Design() {
   SetClientSize(9600, 7400);
   SetBorderStyle(3);
   SetBackColor(kBackground);
-  SetHelpContextID(kHelpTopic);
+  SetHelpContextID(kPolishHelpTopic);
   PicPlenzo.Move(120, 60, 1200, 600);
   LblF1.SetCaption("F1");
   LblF1.SetToolTipText("Click to display relative help");

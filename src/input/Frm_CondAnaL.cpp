@@ -11,6 +11,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
@@ -18,9 +19,6 @@
 namespace plz::input {
 namespace {
 
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
-constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
 constexpr int kBox = 315;
 
 }  // namespace

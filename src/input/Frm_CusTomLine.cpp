@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "core/VesselGeometry.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -18,8 +19,6 @@ namespace plz::input {
 namespace {
 
 constexpr ui::Colour kGrey = 14737632;  // RGB 224, 224, 224
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 
 constexpr const char* kBrowseText =
     "Click [Next] to display the next vessel/series. This step should not be used for modification.";

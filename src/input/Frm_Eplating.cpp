@@ -12,6 +12,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
+#include "input/FormHelpers.h"
 #include "input/PlatingLimits.h"
 #include "shell/FormNames.h"
 #include "ui/TabOrder.h"
@@ -20,12 +21,9 @@
 namespace plz::input {
 namespace {
 
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
 constexpr ui::Colour kLightBlue = ui::Rgb(0, 255, 255);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 constexpr ui::Colour kPink = ui::Rgb(255, 192, 192);
 constexpr ui::Colour kCyan = ui::Rgb(192, 255, 255);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 constexpr const char* kDamagedCopy = "EPlating-damaged.txt";
 
 // Species columns from the left: the field shown in each.

@@ -10,6 +10,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -17,9 +18,6 @@ namespace plz::input {
 
 namespace {
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 constexpr ui::Colour kDarkGreen = ui::Rgb(0, 64, 0);
 constexpr ui::Colour kGreen = ui::Rgb(0, 255, 0);
 constexpr ui::Colour kFlagged = ui::Rgb(255, 192, 192);
@@ -34,13 +32,6 @@ constexpr int kFrameHeight = 4550;
 // Rows of a column, frame-relative tops.
 constexpr int kRowDia = 300, kRowWall = 650, kRowArea = 1000, kRowCyl = 1350, kRowRefH = 1700, kRowVol = 2050,
               kRowMaxH = 2400, kRowOptions = 2750, kRowCheck1 = 3450, kRowCheck2 = 4000;
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  for (int v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
 
 }  // namespace
 

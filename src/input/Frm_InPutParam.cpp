@@ -8,6 +8,7 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "input/FormHelpers.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WacResinModel.h"
 #include "shell/FormNames.h"
@@ -17,21 +18,18 @@ namespace plz::input {
 
 namespace {
 
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 constexpr ui::Colour kBrown = 16512;  // RGB 128, 64, 0
 
 // Rows of the cation and anion frames, in the frame's twips.
 constexpr int kRowTop[] = {300, 700, 1100, 1500, 1900};
-constexpr int kCaptionLeft = 120, kCaptionWidth = 2900;
+constexpr int kCaptionLeft = 120, kLeftCaptionWidth = 2900;
 constexpr int kBoxLeft = 3100, kBoxWidth = 900, kBoxHeight = 300;
 constexpr int kUnitLeft = 4060;
 constexpr int kRightCaptionLeft = 5200, kRightBoxLeft = 7300, kRightUnitLeft = 8260;
 
 // A caption, its box and its unit on one row of a parameter frame, in the left or the right column.
 void PlaceRow(ui::Label& caption, ui::TextBox& box, ui::Label& unit, int top, bool right) {
-  caption.Move(right ? kRightCaptionLeft : kCaptionLeft, top + 30, right ? 2000 : kCaptionWidth, 255);
+  caption.Move(right ? kRightCaptionLeft : kCaptionLeft, top + 30, right ? 2000 : kLeftCaptionWidth, 255);
   box.Move(right ? kRightBoxLeft : kBoxLeft, top, kBoxWidth, kBoxHeight);
   box.SetAlignment(1);
   unit.Move(right ? kRightUnitLeft : kUnitLeft, top + 30, right ? 900 : 3000, 255);

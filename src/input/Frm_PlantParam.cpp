@@ -11,6 +11,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
+#include "input/FormHelpers.h"
 #include "resins/UpwMixedBedClasses.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
@@ -19,9 +20,8 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kHelpTopic = 5;
+constexpr int kPlantHelpTopic = 5;
 constexpr int kPlantStep = core::nav::PlantCapacity;
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 constexpr const char* kCationStageCo2 = "CO2 value after Cation exchanger stage";
 constexpr const char* kResidualCo2 = "Residual CO2 value after degasifier";
@@ -39,10 +39,6 @@ struct BoxRow {
 };
 constexpr BoxRow kCapacityRows[] = {{0, 855}, {1, 1260}, {2, 1665}, {3, 2070}, {8, 2475}, {4, 2880}};
 
-bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 }  // namespace
 
 Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
@@ -50,7 +46,7 @@ Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::Worki
                                const water::FeedWaterReading& feed, shell::WindowServices& services,
                                PlantParamHooks& hooks, core::InputPage<core::PlantParamInputs>& page,
                                const core::InputSections& sections)
-    : WizardStep(ui, shell::form::Frm_PlantParam, state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_PlantParam, state, messages, services, kPlantHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -73,7 +69,7 @@ void Frm_PlantParam::Design() {
   SetClientSize(10200, 7800);
   SetBorderStyle(3);
   SetBackColor(kBackground);
-  SetHelpContextID(kHelpTopic);
+  SetHelpContextID(kPlantHelpTopic);
 
   Picture5.Move(0, 0, 10200, 700);
   Shape5.Move(60, 60, 10080, 7680);

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -15,17 +16,12 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kHelpTopic = 14;
+constexpr int kRegenHelpTopic = 14;
 constexpr int kRegenStep = core::nav::RegenParameters;
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 constexpr const char* kCausticMetric[] = {"Cold NaOH (min. 15°C)", "Warm NaOH (35°C)", "Hot NaOH (50°C)"};
 constexpr const char* kCausticUs[] = {"Cold NaOH (min. 60 °F)", "Warm NaOH (95 °F)", "Hot NaOH (120 °F)"};
 constexpr const char* kChemicals[] = {"HCl", "H2SO4", "NaOH", "NaCl"};
-
-bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::Worki
                                shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
                                shell::WindowServices& services, RegenParamHooks& hooks, core::InputBook& entries,
                                const core::InputSections& inputs)
-    : WizardStep(ui, shell::form::Frm_ReGenPaRam, state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ReGenPaRam, state, messages, services, kRegenHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -54,7 +50,7 @@ void Frm_ReGenPaRam::Design() {
   SetClientSize(9600, 7400);
   SetBorderStyle(3);
   SetBackColor(kBackground);
-  SetHelpContextID(kHelpTopic);
+  SetHelpContextID(kRegenHelpTopic);
   PicPlenzo.Move(120, 60, 1200, 600);
   LblF1.SetCaption("F1");
   LblF1.Move(9000, 200, 400, 255);

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "core/VesselLimits.h"
 #include "core/VesselListFile.h"
+#include "input/FormHelpers.h"
 #include "input/Frm_PlantParam.h"
 #include "shell/FormNames.h"
 
@@ -18,17 +19,6 @@ namespace plz::input {
 namespace {
 
 constexpr int kFineTuning = core::nav::CustomVesselTuning;
-
-bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
-  for (std::int16_t v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
-void Run(const std::function<void()>& step) {
-  if (step) step();
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "input/Frm_ReGenPaRam.h"
 #include "input/InputPageParts.h"
 #include "input/RegenParamLimits.h"
@@ -15,13 +16,7 @@
 
 namespace plz::input {
 
-namespace {
-
-void Run(const std::function<void()>& step) {
-  if (step) step();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Frm_ReGenPaRam::CmdContinue_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;

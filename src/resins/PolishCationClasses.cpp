@@ -14,67 +14,70 @@ namespace plz::resins {
 using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
-using polish::ClassData;
+using PolishClassData = polish::ClassData;
 using polish::kNoRecord;
 
 namespace {
 
-const ClassData kOrvK1pOLish{"OrvK1pOLish", "Orvane K1", "Orvane", "K1", 14,  19, 1,    1,    1.1786, -0.6403, 1,
-                             1.08,          1000,        1900,     100,  100, 50, 13.5, false};
-const ClassData kOrvK2Polish{"OrvK2Polish", "Orvane K2", "Orvane", "K2", 24,  29,  1,  1,  1.1786, -0.6403,
-                             0.9,           1.07,        1000,     2000, 100, 100, 50, 15, false};
-const ClassData kOrvKMpoLish{"OrvKMpoLish", "Orvane KM", "Orvane", "KM", 34,  39, 1,  1,    1.08, 0.0968, 1,
-                             0.965,         800,         1600,     100,  100, 50, 12, false};
-const ClassData kTKG1poLish{"TKG1poLish", nullptr, "",   "KG-1", 274, 279, 1,    1,    1.155, -0.4643, 1,
-                            1.08,         1000,    1900, 100,    100, 40,  13.5, false};
-const ClassData kTKG2polish{"TKG2polish", "Tarvon KG-2", "",   "KG-2", 254, 259, 1,  1,  1.155, -0.4643,
-                            0.85,         1.07,          1000, 2000,   100, 100, 40, 15, false};
-const ClassData kPel710KpoLish{"Pel710KpoLish",
-                               "Pellion 710K",
-                               "Pellion",
-                               "710K",
-                               89,
-                               89,
-                               0,
-                               0,
-                               1.2631,
-                               -1.076,
-                               1,
-                               1.08,
-                               1000,
-                               2000,
-                               120,
-                               150,
-                               50,
-                               15,
-                               false};
+const PolishClassData kOrvK1pOLish{"OrvK1pOLish", "Orvane K1", "Orvane", "K1", 14,  19, 1,    1,    1.1786, -0.6403, 1,
+                                   1.08,          1000,        1900,     100,  100, 50, 13.5, false};
+const PolishClassData kOrvK2Polish{"OrvK2Polish", "Orvane K2", "Orvane", "K2", 24,  29,  1,  1,  1.1786, -0.6403,
+                                   0.9,           1.07,        1000,     2000, 100, 100, 50, 15, false};
+const PolishClassData kOrvKMpoLish{"OrvKMpoLish", "Orvane KM", "Orvane", "KM", 34,  39, 1,  1,    1.08, 0.0968, 1,
+                                   0.965,         800,         1600,     100,  100, 50, 12, false};
+const PolishClassData kTKG1poLish{"TKG1poLish", nullptr, "",   "KG-1", 274, 279, 1,    1,    1.155, -0.4643, 1,
+                                  1.08,         1000,    1900, 100,    100, 40,  13.5, false};
+const PolishClassData kTKG2polish{"TKG2polish", "Tarvon KG-2", "",   "KG-2", 254, 259, 1,  1,  1.155, -0.4643,
+                                  0.85,         1.07,          1000, 2000,   100, 100, 40, 15, false};
+const PolishClassData kPel710KpoLish{"Pel710KpoLish",
+                                     "Pellion 710K",
+                                     "Pellion",
+                                     "710K",
+                                     89,
+                                     89,
+                                     0,
+                                     0,
+                                     1.2631,
+                                     -1.076,
+                                     1,
+                                     1.08,
+                                     1000,
+                                     2000,
+                                     120,
+                                     150,
+                                     50,
+                                     15,
+                                     false};
 // Sold in the hydrogen form only: its one price record serves both form choices.
-const ClassData kPel640Kpolish{"Pel640Kpolish",
-                               "Pellion 640K",
-                               "Pellion",
-                               "640K",
-                               94,
-                               94,
-                               0,
-                               0,
-                               1.08,
-                               0.0968,
-                               1,
-                               1.06,
-                               1000,
-                               2200,
-                               120,
-                               150,
-                               50,
-                               15,
-                               false};
-const ClassData kTWK4poLish{"TWK4poLish", nullptr, "",  "WK-4", 4,  4,  kNoRecord, kNoRecord, 1.2847, -0.6298, 1, 0,
-                            1200,         3200,    100, 100,    40, 11, true};
+const PolishClassData kPel640Kpolish{"Pel640Kpolish",
+                                     "Pellion 640K",
+                                     "Pellion",
+                                     "640K",
+                                     94,
+                                     94,
+                                     0,
+                                     0,
+                                     1.08,
+                                     0.0968,
+                                     1,
+                                     1.06,
+                                     1000,
+                                     2200,
+                                     120,
+                                     150,
+                                     50,
+                                     15,
+                                     false};
+const PolishClassData kTWK4poLish{"TWK4poLish", nullptr, "",      "WK-4", 4,   4,    kNoRecord,
+                                  kNoRecord,    1.2847,  -0.6298, 1,      0,   1200, 3200,
+                                  100,          100,     40,      11,     true};
 
-constexpr std::array<const ClassData*, 8> kClasses{&kOrvK1pOLish, &kOrvK2Polish,   &kOrvKMpoLish,   &kTKG1poLish,
-                                                   &kTKG2polish,  &kPel710KpoLish, &kPel640Kpolish, &kTWK4poLish};
-constexpr std::array<std::string_view, 8> kNames{"OrvK1pOLish", "OrvK2Polish",   "OrvKMpoLish",   "TKG1poLish",
-                                                 "TKG2polish",  "Pel710KpoLish", "Pel640Kpolish", "TWK4poLish"};
+constexpr std::array<const PolishClassData*, 8> kPolishCationClasses{&kOrvK1pOLish,   &kOrvK2Polish, &kOrvKMpoLish,
+                                                                     &kTKG1poLish,    &kTKG2polish,  &kPel710KpoLish,
+                                                                     &kPel640Kpolish, &kTWK4poLish};
+constexpr std::array<std::string_view, 8> kPolishCationNames{"OrvK1pOLish",   "OrvK2Polish", "OrvKMpoLish",
+                                                             "TKG1poLish",    "TKG2polish",  "Pel710KpoLish",
+                                                             "Pel640Kpolish", "TWK4poLish"};
 
 template <class T>
 std::unique_ptr<PolishCationResinModel> Make(ResinEnv env) {
@@ -156,10 +159,10 @@ Pel710KpoLish::Pel710KpoLish(ResinEnv env) : PolishCationModel(std::move(env), k
 Pel640Kpolish::Pel640Kpolish(ResinEnv env) : PolishCationModel(std::move(env), kPel640Kpolish) {}
 TWK4poLish::TWK4poLish(ResinEnv env) : PolishCationModel(std::move(env), kTWK4poLish) {}
 
-std::span<const std::string_view> PolishCationClassNames() { return kNames; }
+std::span<const std::string_view> PolishCationClassNames() { return kPolishCationNames; }
 
 std::string_view PolishCationClassForEntry(std::string_view listEntry) {
-  for (const ClassData* c : kClasses) {
+  for (const PolishClassData* c : kPolishCationClasses) {
     if (c->listEntry != nullptr && listEntry == c->listEntry) return c->className;
   }
   return {};
@@ -170,8 +173,8 @@ std::unique_ptr<PolishCationResinModel> CreatePolishCationModel(std::string_view
   static constexpr std::array<Factory, 8> kMake{Make<OrvK1pOLish>,   Make<OrvK2Polish>, Make<OrvKMpoLish>,
                                                 Make<TKG1poLish>,    Make<TKG2polish>,  Make<Pel710KpoLish>,
                                                 Make<Pel640Kpolish>, Make<TWK4poLish>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kPolishCationNames.size(); ++i) {
+    if (kPolishCationNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

@@ -10,16 +10,17 @@ namespace plz::resins {
 using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
-using readymb::ClassData;
+using ReadyMbClassData = readymb::ClassData;
 
 namespace {
 
-const ClassData kMBOrvMZ{"MBOrvMZ", "Orvane MZ", "Orvane", "MZ", 134,        1.1297,    0.4175,
-                         50,        40,          1250,     80,   "OrvK1CFR", "OrvN1CFR"};
-const ClassData kMBX5{"MBX5", "Tarvon MX-5", "", "MX-5", 129, 1.1587, 0.139, 40, 50, 1150, 60, "TKG1CFR", "TNG1CFR"};
+const ReadyMbClassData kMBOrvMZ{"MBOrvMZ", "Orvane MZ", "Orvane", "MZ", 134,        1.1297,    0.4175,
+                                50,        40,          1250,     80,   "OrvK1CFR", "OrvN1CFR"};
+const ReadyMbClassData kMBX5{"MBX5", "Tarvon MX-5", "", "MX-5",    129,      1.1587, 0.139, 40,
+                             50,     1150,          60, "TKG1CFR", "TNG1CFR"};
 
-constexpr std::array<const ClassData*, 2> kClasses{&kMBOrvMZ, &kMBX5};
-constexpr std::array<std::string_view, 2> kNames{"MBOrvMZ", "MBX5"};
+constexpr std::array<const ReadyMbClassData*, 2> kReadyMbClasses{&kMBOrvMZ, &kMBX5};
+constexpr std::array<std::string_view, 2> kReadyMbNames{"MBOrvMZ", "MBX5"};
 
 template <class T>
 std::unique_ptr<ReadyMixedBedResinModel> Make(ResinEnv env) {
@@ -28,7 +29,7 @@ std::unique_ptr<ReadyMixedBedResinModel> Make(ResinEnv env) {
 
 }  // namespace
 
-ReadyMixedBedModel::ReadyMixedBedModel(ResinEnv env, const ClassData& data)
+ReadyMixedBedModel::ReadyMixedBedModel(ResinEnv env, const ReadyMbClassData& data)
     : ReadyMixedBedResinModel(std::move(env)), data_(data) {
   GradeResin = data_.gradeResin;
   NameResin = data_.nameResin;
@@ -67,10 +68,10 @@ double ReadyMixedBedModel::f_OrgEffic(double TempMix) const {
 MBOrvMZ::MBOrvMZ(ResinEnv env) : ReadyMixedBedModel(std::move(env), kMBOrvMZ) {}
 MBX5::MBX5(ResinEnv env) : ReadyMixedBedModel(std::move(env), kMBX5) {}
 
-std::span<const std::string_view> ReadyMixedBedClassNames() { return kNames; }
+std::span<const std::string_view> ReadyMixedBedClassNames() { return kReadyMbNames; }
 
 std::string_view ReadyMixedBedClassForEntry(std::string_view listEntry) {
-  for (const ClassData* c : kClasses) {
+  for (const ReadyMbClassData* c : kReadyMbClasses) {
     if (listEntry == c->listEntry) return c->className;
   }
   return {};
@@ -79,8 +80,8 @@ std::string_view ReadyMixedBedClassForEntry(std::string_view listEntry) {
 std::unique_ptr<ReadyMixedBedResinModel> CreateReadyMixedBedModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<ReadyMixedBedResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 2> kMake{Make<MBOrvMZ>, Make<MBX5>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kReadyMbNames.size(); ++i) {
+    if (kReadyMbNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/Rounding.h"
+#include "resins/CationRules.h"
 
 namespace plz::resins {
 
@@ -17,12 +18,11 @@ using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
 using core::CheckedPow;
+using rules::F32;
 using sac::CapFits;
 using sac::Shortcut;
 
 namespace {
-
-float F32(double x) { return core::ToSingle(x); }
 
 // True when value, as a 32-bit float, is above limit as a 32-bit float; equal values stay.
 bool AboveAsSingle(double value, double limit) { return F32(value) > F32(limit); }

@@ -7,6 +7,7 @@
 #include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
+#include "resins/CationRules.h"
 
 namespace plz::resins {
 
@@ -14,11 +15,10 @@ using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
 using core::CheckedPow;
+using rules::F32;
 namespace sfits = sba::fits;
 
 namespace {
-
-float F32(double x) { return core::ToSingle(x); }
 
 // Writes limit into the caller's share when the share is above it; returns the share in use.
 double LimitShare(double& share, double limit) {

@@ -13,16 +13,16 @@ using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
 using core::CheckedPow;
-using scavenger::ClassData;
+using ScavengerClassData = scavenger::ClassData;
 
 namespace {
 
-const ClassData kOrvN7scav{"OrvN7scav", "Orvane N7", "Orvane", "N7", 74,   -2.40385e-5,
-                           0.042019,    1.05769,     11.5,     60,   1200, 8};
-const ClassData kOrvNMscav{"OrvNMscav", "Orvane NM", "Orvane", "NM", 79, -0.0004, 0.25, -24, 15, 75, 1000, 7};
+const ScavengerClassData kOrvN7scav{"OrvN7scav", "Orvane N7", "Orvane", "N7", 74,   -2.40385e-5,
+                                    0.042019,    1.05769,     11.5,     60,   1200, 8};
+const ScavengerClassData kOrvNMscav{"OrvNMscav", "Orvane NM", "Orvane", "NM", 79, -0.0004, 0.25, -24, 15, 75, 1000, 7};
 
-constexpr std::array<const ClassData*, 2> kClasses{&kOrvN7scav, &kOrvNMscav};
-constexpr std::array<std::string_view, 2> kNames{"OrvN7scav", "OrvNMscav"};
+constexpr std::array<const ScavengerClassData*, 2> kScavengerClasses{&kOrvN7scav, &kOrvNMscav};
+constexpr std::array<std::string_view, 2> kScavengerNames{"OrvN7scav", "OrvNMscav"};
 
 template <class T>
 std::unique_ptr<ScavengerResinModel> Make(ResinEnv env) {
@@ -31,7 +31,8 @@ std::unique_ptr<ScavengerResinModel> Make(ResinEnv env) {
 
 }  // namespace
 
-ScavengerModel::ScavengerModel(ResinEnv env, const ClassData& data) : ScavengerResinModel(std::move(env)), data_(data) {
+ScavengerModel::ScavengerModel(ResinEnv env, const ScavengerClassData& data)
+    : ScavengerResinModel(std::move(env)), data_(data) {
   GradeResin = data_.gradeResin;
   NameResin = data_.nameResin;
   TypeSBA = core::sba_type::Type1;
@@ -71,10 +72,10 @@ double ScavengerModel::f_OrgEffic() const { return data_.orgEffic; }
 OrvN7scav::OrvN7scav(ResinEnv env) : ScavengerModel(std::move(env), kOrvN7scav) {}
 OrvNMscav::OrvNMscav(ResinEnv env) : ScavengerModel(std::move(env), kOrvNMscav) {}
 
-std::span<const std::string_view> ScavengerClassNames() { return kNames; }
+std::span<const std::string_view> ScavengerClassNames() { return kScavengerNames; }
 
 std::string_view ScavengerClassForEntry(std::string_view listEntry) {
-  for (const ClassData* c : kClasses) {
+  for (const ScavengerClassData* c : kScavengerClasses) {
     if (listEntry == c->listEntry) return c->className;
   }
   return {};
@@ -83,8 +84,8 @@ std::string_view ScavengerClassForEntry(std::string_view listEntry) {
 std::unique_ptr<ScavengerResinModel> CreateScavengerModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<ScavengerResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 2> kMake{Make<OrvN7scav>, Make<OrvNMscav>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kScavengerNames.size(); ++i) {
+    if (kScavengerNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

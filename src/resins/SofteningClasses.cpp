@@ -73,7 +73,7 @@ constexpr std::array<const ClassData*, 6> kClasses{&kOrvK1soft, &kOrvK2soft, &kO
 constexpr std::array<std::string_view, 6> kNames{"OrvK1soft", "OrvK2soft", "OrvKMsoft",
                                                  "TKG1Soft",  "TKG2soft",  "PelK660soft"};
 
-double Polynomial(const std::array<double, 7>& c, double x) {
+double PolynomialFromLowest(const std::array<double, 7>& c, double x) {
   double sum = c[0];
   for (std::size_t i = 1; i < c.size(); ++i) sum += c[i] * CheckedPow(x, static_cast<double>(i));
   return sum;
@@ -155,9 +155,9 @@ double SofteningModel::f_BaseCapSAC(double regLevSAC) const {
   if (AboveAsSingle(regLevSAC, 300 * u)) l = 300;
   double q = 0;
   switch (data_.capacitySet) {
-    case CapacitySet::Set1: q = Polynomial(kSet1, l); break;
-    case CapacitySet::Set2: q = Polynomial(kSet2, l); break;
-    case CapacitySet::Set3: q = Polynomial(kSet3, l); break;
+    case CapacitySet::Set1: q = PolynomialFromLowest(kSet1, l); break;
+    case CapacitySet::Set2: q = PolynomialFromLowest(kSet2, l); break;
+    case CapacitySet::Set3: q = PolynomialFromLowest(kSet3, l); break;
   }
   double m = data_.capacityFactor;
   if (data_.lowLevelFactor != 0 && !AboveAsSingle(regLevSAC, 150 * u)) m = data_.lowLevelFactor;

@@ -11,16 +11,16 @@ namespace plz::resins {
 using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
-using upw::ClassData;
+using UpwClassData = upw::ClassData;
 
 namespace {
 
-const ClassData kPelMZ3UPW{"PelMZ3UPW", "Tarvon Pellion MZ-3 UPW", "MZ-3 UPW", 1.2031, 1.0028, 60};
-const ClassData kPelMZ600UPW{"PelMZ600UPW", "Tarvon Pellion MZ-600 UPW", "MZ-600 UPW", 1.2031, 1.0028, 60};
-const ClassData kPelMZ480UPW{"PelMZ480UPW", "Tarvon Pellion MZ-480 UPW", "MZ-480 UPW", 1.199, 0.1906, 70};
+const UpwClassData kPelMZ3UPW{"PelMZ3UPW", "Tarvon Pellion MZ-3 UPW", "MZ-3 UPW", 1.2031, 1.0028, 60};
+const UpwClassData kPelMZ600UPW{"PelMZ600UPW", "Tarvon Pellion MZ-600 UPW", "MZ-600 UPW", 1.2031, 1.0028, 60};
+const UpwClassData kPelMZ480UPW{"PelMZ480UPW", "Tarvon Pellion MZ-480 UPW", "MZ-480 UPW", 1.199, 0.1906, 70};
 
-constexpr std::array<const ClassData*, 3> kClasses{&kPelMZ3UPW, &kPelMZ600UPW, &kPelMZ480UPW};
-constexpr std::array<std::string_view, 3> kNames{"PelMZ3UPW", "PelMZ600UPW", "PelMZ480UPW"};
+constexpr std::array<const UpwClassData*, 3> kUpwClasses{&kPelMZ3UPW, &kPelMZ600UPW, &kPelMZ480UPW};
+constexpr std::array<std::string_view, 3> kUpwNames{"PelMZ3UPW", "PelMZ600UPW", "PelMZ480UPW"};
 
 template <class T>
 std::unique_ptr<UpwMixedBedResinModel> Make(ResinEnv env) {
@@ -29,7 +29,7 @@ std::unique_ptr<UpwMixedBedResinModel> Make(ResinEnv env) {
 
 }  // namespace
 
-UpwMixedBedModel::UpwMixedBedModel(ResinEnv env, const ClassData& data)
+UpwMixedBedModel::UpwMixedBedModel(ResinEnv env, const UpwClassData& data)
     : UpwMixedBedResinModel(std::move(env)), data_(data) {
   GradeResin = "Pellion";
   NameResin = data_.nameResin;
@@ -53,10 +53,10 @@ PelMZ3UPW::PelMZ3UPW(ResinEnv env) : UpwMixedBedModel(std::move(env), kPelMZ3UPW
 PelMZ600UPW::PelMZ600UPW(ResinEnv env) : UpwMixedBedModel(std::move(env), kPelMZ600UPW) {}
 PelMZ480UPW::PelMZ480UPW(ResinEnv env) : UpwMixedBedModel(std::move(env), kPelMZ480UPW) {}
 
-std::span<const std::string_view> UpwMixedBedClassNames() { return kNames; }
+std::span<const std::string_view> UpwMixedBedClassNames() { return kUpwNames; }
 
 std::string_view UpwMixedBedClassForEntry(std::string_view listEntry) {
-  for (const ClassData* c : kClasses) {
+  for (const UpwClassData* c : kUpwClasses) {
     if (listEntry == c->listEntry) return c->className;
   }
   return {};
@@ -65,8 +65,8 @@ std::string_view UpwMixedBedClassForEntry(std::string_view listEntry) {
 std::unique_ptr<UpwMixedBedResinModel> CreateUpwMixedBedModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<UpwMixedBedResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 3> kMake{Make<PelMZ3UPW>, Make<PelMZ600UPW>, Make<PelMZ480UPW>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kUpwNames.size(); ++i) {
+    if (kUpwNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

@@ -17,11 +17,11 @@ using core::CheckedLog;
 using core::CheckedPow;
 using rules::F32;
 using wba::CapacityModel;
-using wba::ClassData;
+using WbaClassData = wba::ClassData;
 
 namespace {
 
-const ClassData kTBW2{
+const WbaClassData kTBW2{
     .className = "TBW2",
     .listEntry = "Tarvon BW-2",
     .gradeResin = "",
@@ -42,7 +42,7 @@ const ClassData kTBW2{
     .bvhByLayout = true,
     .capacity = CapacityModel::FitA,
 };
-const ClassData kPelB560{
+const WbaClassData kPelB560{
     .className = "PelB560",
     .listEntry = "Strativ Pel B-560",
     .gradeResin = "Strativ Pellion",
@@ -63,7 +63,7 @@ const ClassData kPelB560{
     .bvhByLayout = true,
     .capacity = CapacityModel::FitB,
 };
-const ClassData kOrvB1{
+const WbaClassData kOrvB1{
     .className = "OrvB1",
     .listEntry = "Orvane B1",
     .gradeResin = "Orvane",
@@ -84,7 +84,7 @@ const ClassData kOrvB1{
     .bvhByLayout = true,
     .capacity = CapacityModel::FitB,
 };
-const ClassData kOrvB2{
+const WbaClassData kOrvB2{
     .className = "OrvB2",
     .listEntry = "Orvane B2",
     .gradeResin = "Orvane",
@@ -106,16 +106,16 @@ const ClassData kOrvB2{
     .capacity = CapacityModel::LogRatio,
 };
 
-constexpr std::array<const ClassData*, 4> kClasses{&kTBW2, &kPelB560, &kOrvB1, &kOrvB2};
-constexpr std::array<std::string_view, 4> kNames{"TBW2", "PelB560", "OrvB1", "OrvB2"};
+constexpr std::array<const WbaClassData*, 4> kWbaClasses{&kTBW2, &kPelB560, &kOrvB1, &kOrvB2};
+constexpr std::array<std::string_view, 4> kWbaNames{"TBW2", "PelB560", "OrvB1", "OrvB2"};
 
 // P_k = a x^2 + b x + c, k = 0 to 5, for the capacity polynomial in the specific flow.
 struct Quadratic {
   double a, b, c;
 };
-using CapacitySet = std::array<Quadratic, 6>;
+using WbaCapacitySet = std::array<Quadratic, 6>;
 
-constexpr CapacitySet kSetA{{
+constexpr WbaCapacitySet kSetA{{
     {0.00657066554235249, -0.57196860734498, 1050.0592123981},
     {-0.00186515289950529, 0.263526972301057, -18.7232787662897},
     {0.000154816638924138, -0.0213918992608276, 1.3801724133103},
@@ -123,7 +123,7 @@ constexpr CapacitySet kSetA{{
     {9.37917821340996e-8, -1.50527284618199e-5, 0.00134413096775575},
     {-5.73441033701149e-10, 9.67949888402299e-8, -9.4090328577586e-6},
 }};
-constexpr CapacitySet kSetB{{
+constexpr WbaCapacitySet kSetB{{
     {-0.00419810131389085, 0.904478013214855, 1052.27087415508},
     {0.000805883025356712, -0.0719799869720926, -15.8213943269207},
     {-4.36024355761194e-5, -0.00158653123192599, 1.24265366942998},
@@ -146,7 +146,7 @@ std::unique_ptr<WbaResinModel> Make(ResinEnv env) {
 
 // ---------------------------------------------------------------- creation
 
-WbaModel::WbaModel(ResinEnv env, const ClassData& data)
+WbaModel::WbaModel(ResinEnv env, const WbaClassData& data)
     : WbaResinModel(env), data_(data), capacityRecord_(std::move(env.wbaCapacity)) {
   GradeResin = data_.gradeResin;
   NameResin = data_.nameResin;
@@ -194,7 +194,7 @@ double WbaModel::f_BvHmax() const {
 // ---------------------------------------------------------------- operating capacity
 
 double WbaModel::FitCapacity(double CO2WBA, double BvhWBA) const {
-  const CapacitySet& set = data_.capacity == CapacityModel::FitA ? kSetA : kSetB;
+  const WbaCapacitySet& set = data_.capacity == CapacityModel::FitA ? kSetA : kSetB;
   const double sf = Units().SpecificFlow;
   const double x = F32(CO2WBA > 200 ? 200 : CO2WBA);
   const bool high = rules::AboveAsSingle(BvhWBA, 60 * sf);
@@ -341,10 +341,10 @@ PelB560::PelB560(ResinEnv env) : WbaModel(std::move(env), kPelB560) {}
 OrvB1::OrvB1(ResinEnv env) : WbaModel(std::move(env), kOrvB1) {}
 OrvB2::OrvB2(ResinEnv env) : WbaModel(std::move(env), kOrvB2) {}
 
-std::span<const std::string_view> WbaClassNames() { return kNames; }
+std::span<const std::string_view> WbaClassNames() { return kWbaNames; }
 
 std::string_view WbaClassForEntry(std::string_view listEntry) {
-  for (const ClassData* c : kClasses) {
+  for (const WbaClassData* c : kWbaClasses) {
     if (listEntry == c->listEntry) return c->className;
   }
   return {};
@@ -353,8 +353,8 @@ std::string_view WbaClassForEntry(std::string_view listEntry) {
 std::unique_ptr<WbaResinModel> CreateWbaModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<WbaResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 4> kMake{Make<TBW2>, Make<PelB560>, Make<OrvB1>, Make<OrvB2>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kWbaNames.size(); ++i) {
+    if (kWbaNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

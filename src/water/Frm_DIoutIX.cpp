@@ -11,11 +11,11 @@ namespace {
 const ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 // Plant-outlet rows from the top: the row (its cell index) and its unit label (-1 none).
-struct Row {
+struct OutletRowCell {
   int Cell;
   int Unit;
 };
-constexpr Row kRows[] = {
+constexpr OutletRowCell kOutletRowCells[] = {
     {outlet_row::Conductivity, 0}, {outlet_row::Silica, 1}, {outlet_row::HardnessOrSodium, 2},
     {outlet_row::Alkalinity, 3},   {outlet_row::Ph, -1},    {outlet_row::Organics, 4},
 };
@@ -57,7 +57,7 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, shell::form::Frm_DIoutIX) {
     l->SetFontBold(true);
   }
   int top = 450;
-  for (const Row& r : kRows) {
+  for (const OutletRowCell& r : kOutletRowCells) {
     Label1(r.Cell).SetCaption(fresh.Tank[r.Cell].Caption);
     Label1(r.Cell).Move(195, top + 30, 2850, 255);
     Label1(r.Cell).SetBackColor(kBackground);
@@ -161,7 +161,7 @@ void Frm_DIoutIX::Put(const OutletQualitySheet& sheet) {
   Load();
   sheet_ = sheet;
   SetCaption(sheet_.Caption);
-  for (const Row& r : kRows) {
+  for (const OutletRowCell& r : kOutletRowCells) {
     const OutletRow& row = sheet_.Tank[r.Cell];
     Label1(r.Cell).SetCaption(row.Caption);
     if (r.Unit >= 0) Label2(r.Unit).SetCaption(row.Unit);
@@ -179,7 +179,7 @@ void Frm_DIoutIX::Put(const OutletQualitySheet& sheet) {
 
 void Frm_DIoutIX::HideTankRow(int row) {
   for (ui::Label* l : {&Label1(row), &Label3(row), &Label4(row)}) l->SetVisible(false);
-  for (const Row& r : kRows) {
+  for (const OutletRowCell& r : kOutletRowCells) {
     if (r.Cell == row && r.Unit >= 0) Label2(r.Unit).SetVisible(false);
   }
 }

@@ -22,7 +22,7 @@ struct RequirementRow {
   const char* Caption;
   const char* AltCaption;  // the sodium caption of rows 0 and 1
 };
-constexpr RequirementRow kRows[4] = {
+constexpr RequirementRow kRequirementRows[4] = {
     {"Average conductivity", "Average cations leak as Na"},
     {"Max. conductivity at end-point", "Max. Na level at end-point"},
     {"Average silica leakage as SiO2", nullptr},
@@ -98,7 +98,7 @@ void Frm_ExWaterQuality::Design() {
     if (row == 3) container = &Frame9;
     if (row == 1 || row == 3) top = 60;
     const int shift = container == &Frame1 ? 0 : kInset;
-    Label2(row).SetCaption(kRows[row].Caption);
+    Label2(row).SetCaption(kRequirementRows[row].Caption);
     Label2(row).SetContainer(container);
     Label2(row).Move(120 - shift, top, 2600, 255);
     Text1(row).SetContainer(container);
@@ -111,7 +111,7 @@ void Frm_ExWaterQuality::Design() {
       Label4(row).SetCaption("or");
       Label4(row).SetContainer(container);
       Label4(row).Move(4000 - shift, top, 300, 255);
-      Label2(row + 4).SetCaption(kRows[row].AltCaption);
+      Label2(row + 4).SetCaption(kRequirementRows[row].AltCaption);
       Label2(row + 4).SetContainer(container);
       Label2(row + 4).Move(4400 - shift, top, 2500, 255);
       Text3(row).SetContainer(container);

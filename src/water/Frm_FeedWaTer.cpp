@@ -42,12 +42,12 @@ constexpr UnitDesign kUnits[Unit::Count] = {
 };
 
 // Second page: the row caption label, its box, the unit label (or -1).
-struct PageRow {
+struct FeedPageRow {
   int Caption;
   int Box;
   const char* Text;
 };
-constexpr PageRow kPageRows[] = {
+constexpr FeedPageRow kFeedPageRows[] = {
     {0, Box::Silica, "Silica as SiO2"},
     {1, Box::Ph, "pH"},
     {2, Box::FreeCo2, "Free CO2"},
@@ -58,7 +58,7 @@ constexpr PageRow kPageRows[] = {
     {7, Box::Suspended, "Suspended material (average)"},
     {8, Box::WaterCost, "Cost of filtered && pretreated water feed to IX plant"},
 };
-constexpr const char* kPageUnits[8] = {"mg/l", "mg/l", "°C", "°F", "mg/l", "mg/l", "mg/l", "USD per m3"};
+constexpr const char* kFeedPageUnits[8] = {"mg/l", "mg/l", "°C", "°F", "mg/l", "mg/l", "mg/l", "USD per m3"};
 
 constexpr int kRowHeight = 330;
 constexpr int kFirstRowTop = 360;
@@ -283,7 +283,7 @@ void Frm_FeedWaTer::DesignSecondPage() {
   // Tab reads the page row by row, the °F box right after the °C box beside it; the indexes
   // stay within those of the page's boxes, which follow the ion frame's.
   int line = 0, tab = Box::Silica + 1;
-  for (const PageRow& r : kPageRows) {
+  for (const FeedPageRow& r : kFeedPageRows) {
     const int top = 900 + line * 420;
     Label19(r.Caption).SetCaption(r.Text);
     Label19(r.Caption).SetContainer(&Frame2);
@@ -302,7 +302,7 @@ void Frm_FeedWaTer::DesignSecondPage() {
   TxtWater(Box::SuspendedSpare).SetVisible(false);
   const int unitTops[8] = {0, 2, 3, 3, 4, 5, 7, 8};
   for (int k = 0; k < 8; ++k) {
-    Label20(k).SetCaption(kPageUnits[k]);
+    Label20(k).SetCaption(kFeedPageUnits[k]);
     Label20(k).SetContainer(&Frame2);
     // The °C caption ends before the °F box beside it.
     Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, k == 2 || k == 3 ? 600 : 1000, 255);

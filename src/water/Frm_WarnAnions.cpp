@@ -8,14 +8,14 @@
 namespace plz::water {
 
 namespace {
-struct Row {
+struct AnionRow {
   int Cell;
   const char* Caption;
   const char* Unit;
   bool Organic;
 };
 // In the order of the frames, top to bottom.
-constexpr Row kRows[] = {
+constexpr AnionRow kAnionRows[] = {
     {0, "Actual organic load on WBA", "g/l KMnO4", true},
     {1, "Maximum accepted load on WBA", "g/l KMnO4", true},
     {2, "Actual organic load on SBA", "g/l KMnO4", true},
@@ -52,7 +52,7 @@ Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::Worki
   }
   int organicLine = 0;
   int silicaLine = 0;
-  for (const Row& r : kRows) {
+  for (const AnionRow& r : kAnionRows) {
     ui::Frame& frame = r.Organic ? Frame1 : Frame2;
     const int top = 700 + 300 * (r.Organic ? organicLine++ : silicaLine++);
     Label17(r.Cell).SetCaption(r.Caption);

@@ -21,7 +21,7 @@ namespace {
 namespace R = core::StoRegVa;
 namespace W = core::StoWarn;
 
-const ui::Colour kBlue = ui::Rgb(0, 0, 192);
+const ui::Colour kDarkBlue = ui::Rgb(0, 0, 192);
 
 }  // namespace
 
@@ -61,7 +61,7 @@ Frm_OptimDUArvp::Frm_OptimDUArvp(ui::Ui& ui, const shell::WindowContext& context
       {-1, "", 12, "liters", 3, -1, -1, -1, false},
       {14, "Dump step as % of total NaOH", -1, "", 4, -1, -1, -1, false},
   };
-  const int height = BuildRows(Frame5, rows, Label6, Label7, Label15, kBlue, 10000);
+  const int height = BuildRows(Frame5, rows, Label6, Label7, Label15, kDarkBlue, 10000);
   Label16.SetContainer(&Frame2);
   Label16.Move(60, 0, 1000, 240);
   Label16.SetCaption("Plenzo' Optimum");

@@ -15,7 +15,7 @@ namespace {
 
 namespace R = core::StoRegVa;
 
-const ui::Colour kRed = ui::Rgb(192, 0, 0);
+const ui::Colour kDarkRed = ui::Rgb(192, 0, 0);
 
 }  // namespace
 
@@ -41,7 +41,7 @@ Frm_OptimDUCrvp::Frm_OptimDUCrvp(ui::Ui& ui, const shell::WindowContext& context
       {10, "HCl amount", 7, "kg 100%", 2, -1, -1, -1, false},
       {-1, "", 8, "liters", 3, -1, -1, -1, false},
   };
-  const int height = BuildRows(Frame1, rows, Label2, Label3, Label6, kRed, 10000);
+  const int height = BuildRows(Frame1, rows, Label2, Label3, Label6, kDarkRed, 10000);
   Label7.SetContainer(&Frame2);
   Label7.Move(60, 0, 1000, 240);
   Label7.SetCaption("Plenzo' optimum");
