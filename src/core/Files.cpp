@@ -60,18 +60,24 @@ bool MatchOne(std::string_view name, std::string_view pat) {
   return p == pat.size();
 }
 
-}  // namespace
-
-std::string ReadFileStart(const fs::path& path, std::size_t limit) {
-  // Opened without waiting: a named pipe opened for reading would wait for a writer for good.
+// A regular file opened for reading, its status in `st`. Opened without waiting: a named pipe
+// opened for reading would wait for a writer for good.
+int OpenRegularFile(const fs::path& path, struct stat& st) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw FileError("File not found: " + path.string());
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw FileError("Cannot read " + path.string() + ": " +
                     (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
   }
+  return fd;
+}
+
+}  // namespace
+
+std::string ReadFileStart(const fs::path& path, std::size_t limit) {
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
   // Read into the string itself, sized by the file's length and one byte more to meet its end; a
   // file that grows while it is read is read on in larger steps.
   std::string bytes;
@@ -157,15 +163,8 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, Durability
 }
 
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
-  // Opened without waiting, as ReadWholeFile opens: a named pipe is refused, never waited on.
-  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) throw FileError("File not found: " + from.string());
   struct stat st {};
-  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(in);
-    throw FileError("Cannot read " + from.string() + ": " +
-                    (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
-  }
+  const int in = OpenRegularFile(from, st);
   // Piece by piece from the file into the temporary one: a copy never holds a whole picture in
   // memory, and a start that seeds a fresh folder copies some megabytes.
   constexpr std::size_t kPiece = std::size_t{1} << 16;
