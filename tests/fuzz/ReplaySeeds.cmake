@@ -12,10 +12,12 @@ get_filename_component(name "${CORPUS}" NAME)
 file(MAKE_DIRECTORY "${FINDINGS}")
 # Leaks are found at the end, by the leak checker of ASAN_OPTIONS: libFuzzer's own check after
 # each input would run again every seed that leaves memory held and scan the heap after it. The
-# limits are those of scripts/fuzz, the time one per seed and far above the slowest seed.
+# memory limit is that of scripts/fuzz; the time limit holds for each seed, a hundred times the
+# slowest seed's few seconds.
 execute_process(COMMAND "${PROGRAM}" -detect_leaks=0 -timeout=300 -rss_limit_mb=2048
                         "-artifact_prefix=${FINDINGS}/${name}-" ${seeds} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${name}: failed (${result}): a seed that crashes is the last shown running, leaks show after the last")
+  message(FATAL_ERROR "${name}: failed (${result}): a seed that crashes is the last shown running; "
+                      "leaks are shown after the last seed")
 endif()
 message("${count} passed, 0 failed")
