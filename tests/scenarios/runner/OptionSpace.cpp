@@ -26,6 +26,7 @@
 #include "PlenzoProgram.h"
 #include "Scenario.h"
 #include "UnitSystems.h"
+#include "WindowScans.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "ui/Controls.h"
@@ -387,9 +388,12 @@ void UnnamedWindowRows(const ui::Form& form, Play& play) {
   }
 }
 
-void ScanWindows(Runner& run, Play& play, const ui::Form* only = nullptr) {
+void ScanWindows(Runner& run, Play& play, WindowScans& scans, const ui::Form* only = nullptr) {
   for (ui::Form* form : run.TheUi().Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form) || (only != nullptr && only != form)) continue;
+    // The same window gives the same failures, and Fail takes none of them again: each was put
+    // on its list then or the list was full, and a list never shrinks below full.
+    if (scans.Unchanged(*form)) continue;
     for (const ui::Control* c : form->Controls()) {
       const auto text = ShownText(*c);
       if (!text) continue;
@@ -1006,10 +1010,11 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
                      return point.Current;
                    },
                    [&play](const std::string& note) { play.Answers.push_back(note); }});
-  runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
+  auto scans = std::make_shared<WindowScans>();
+  runner.BeforeEachLine([&chooser, &play, scans](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (play.Walking) GoOnAgainWithShownOptions(run, play, words);
-    if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
+    if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play, *scans);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
     if (words.size() < 2) return;
     const std::string& ref = words[1].Text;
@@ -1029,7 +1034,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     }
     // A result window as it stands when the engineer goes on from it.
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() && IsResultWindow(*form)) {
-      ScanWindows(run, play, form);
+      ScanWindows(run, play, *scans, form);
     }
     if (!play.Walking) return;
     ForgetUnloaded(run, play);
