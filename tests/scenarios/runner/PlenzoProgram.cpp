@@ -225,15 +225,28 @@ bool IsResultWindow(const ui::Form& form) {
 using WindowCells = std::map<std::string, std::map<std::string, std::string>>;
 WindowCells ResultCells(ui::Ui& ui) {
   WindowCells cells;
+  std::vector<std::pair<std::string, const std::string*>> row;  // cell, text
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
     auto& window = cells[form->Name()];
+    const bool fresh = window.empty();
+    row.clear();
     for (ui::Control* c : form->Controls()) {
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        window[form->Name() + "." + c->FullName()] = label->Caption();
+        row.emplace_back(form->Name() + "." + c->FullName(), &label->Caption());
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        window[form->Name() + "." + c->FullName()] = box->Text();
+        row.emplace_back(form->Name() + "." + c->FullName(), &box->Text());
       }
+    }
+    if (!fresh) {
+      for (auto& [cell, text] : row) window[cell] = *text;
+      continue;
+    }
+    // In the map's order each cell goes in at its end; of two of one name the later one counts.
+    std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (k + 1 < row.size() && row[k + 1].first == row[k].first) continue;
+      window.emplace_hint(window.end(), std::move(row[k].first), *row[k].second);
     }
   }
   return cells;
