@@ -1,5 +1,3 @@
-#include "WindowScans.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "WindowScans.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/HeadlessBackend.h"
