@@ -190,8 +190,7 @@ std::string UnitBesideAmong(const std::vector<ShownLabel>& labels, const ui::Con
   const int height = box.Height();
   for (const ShownLabel& l : labels) {
     if (l.Container != container) continue;
-    if (l.Left < left + width / 2 || std::abs((l.Top + l.Height / 2) - (top + height / 2)) > height / 2 + 30)
-      continue;
+    if (l.Left < left + width / 2 || std::abs((l.Top + l.Height / 2) - (top + height / 2)) > height / 2 + 30) continue;
     if (best == nullptr || l.Left < best->Left) best = &l;
   }
   // The nearest text right of the box is its unit only where it reads as one (not a figure or the
