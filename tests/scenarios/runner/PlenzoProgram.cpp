@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -225,28 +226,38 @@ bool IsResultWindow(const ui::Form& form) {
 using WindowCells = std::map<std::string, std::map<std::string, std::string>>;
 WindowCells ResultCells(ui::Ui& ui) {
   WindowCells cells;
-  std::vector<std::pair<std::string, const std::string*>> row;  // cell, text
+  std::vector<std::string> names;
+  std::vector<const std::string*> texts;
+  std::vector<std::uint32_t> order;
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
     auto& window = cells[form->Name()];
-    const bool fresh = window.empty();
-    row.clear();
+    names.clear();
+    texts.clear();
     for (ui::Control* c : form->Controls()) {
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        row.emplace_back(form->Name() + "." + c->FullName(), &label->Caption());
+        texts.push_back(&label->Caption());
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        row.emplace_back(form->Name() + "." + c->FullName(), &box->Text());
+        texts.push_back(&box->Text());
+      } else {
+        continue;
       }
+      names.push_back(form->Name() + "." + c->FullName());
     }
-    if (!fresh) {
-      for (auto& [cell, text] : row) window[cell] = *text;
+    if (!window.empty()) {
+      for (std::size_t k = 0; k < names.size(); ++k) window[names[k]] = *texts[k];
       continue;
     }
     // In the map's order each cell goes in at its end; of two of one name the later one counts.
-    std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      if (k + 1 < row.size() && row[k + 1].first == row[k].first) continue;
-      window.emplace_hint(window.end(), std::move(row[k].first), *row[k].second);
+    order.resize(names.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const int c = names[a].compare(names[b]);
+      return c < 0 || (c == 0 && a < b);
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (k + 1 < order.size() && names[order[k + 1]] == names[order[k]]) continue;
+      window.emplace_hint(window.end(), std::move(names[order[k]]), *texts[order[k]]);
     }
   }
   return cells;
@@ -643,17 +654,20 @@ void AddPlenzoCommands(Runner& runner) {
         for (const auto& [cell, text] : cells) differ(cell, text, "(not loaded)");
         continue;
       }
+      // Both in the order of their cells: those remembered, then those added.
+      std::vector<const std::pair<const std::string, std::string>*> added;
+      auto other = found->second.begin();
       for (const auto& [cell, text] : cells) {
-        const auto other = found->second.find(cell);
-        if (other == found->second.end()) {
+        for (; other != found->second.end() && other->first < cell; ++other) added.push_back(&*other);
+        if (other == found->second.end() || other->first != cell) {
           differ(cell, text, "(missing)");
-        } else if (other->second != text) {
-          differ(cell, text, other->second);
+        } else {
+          if (other->second != text) differ(cell, text, other->second);
+          ++other;
         }
       }
-      for (const auto& [cell, text] : found->second) {
-        if (cells.count(cell) == 0) differ(cell, "(missing)", text);
-      }
+      for (; other != found->second.end(); ++other) added.push_back(&*other);
+      for (const auto* cell : added) differ(cell->first, "(missing)", cell->second);
     }
     for (const auto& [window, cells] : now) {
       if (kept->Cells.count(window) != 0 || shownNow.count(window) == 0) continue;
