@@ -1450,22 +1450,29 @@ std::string ConfigurationId(const std::string& road, const std::string& units,
 class PairwiseChooser : public Chooser {
  public:
   int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) override {
-    for (const auto& v : point.Values) known_[point.Name].insert(v);
+    auto& known = known_[point.Name];
+    std::vector<int> ids;
+    ids.reserve(point.Values.size());
+    for (const auto& v : point.Values) ids.push_back(known.emplace(v, Id(point.Name, v)).first->second);
+    std::vector<std::pair<const std::string*, int>> before;
+    before.reserve(chosen.size());
+    for (const auto& [option, value] : chosen) before.emplace_back(&option, Id(option, value));
     double best = -1;
     int pick = 0;
     const std::uint32_t salt = random_();
     for (std::size_t k = 0; k < point.Values.size(); ++k) {
       const std::string& v = point.Values[k];
+      const int id = ids[k];
       double score = singles_.contains({point.Name, v}) ? 0 : 1e6;
-      for (const auto& [option, value] : chosen) {
-        if (!pairs_.contains(Pair(option, value, point.Name, v))) score += 1e3;
+      for (const auto& [option, other] : before) {
+        if (!pairs_.contains(Pair(*option, other, point.Name, id))) score += 1e3;
       }
       // Later options: the value with more pairs still open with the options met after it.
-      const auto reached = reach_.find({point.Name, v});
+      const auto reached = reach_.find(id);
       for (const auto& [option, values] : known_) {
         if (option == point.Name || reached == reach_.end() || !reached->second.contains(option)) continue;
-        for (const auto& w : values) {
-          if (!pairs_.contains(Pair(option, w, point.Name, v))) score += 1;
+        for (const auto& [w, other] : values) {
+          if (!pairs_.contains(Pair(option, other, point.Name, id))) score += 1;
         }
       }
       score += static_cast<double>((salt + k * 2654435761u) % 1000) / 1e4;
@@ -1485,20 +1492,22 @@ class PairwiseChooser : public Chooser {
   std::size_t OpenValues() const {
     std::size_t open = 0;
     for (const auto& [option, values] : known_) {
-      for (const auto& v : values) open += singles_.contains({option, v}) ? 0 : 1;
+      for (const auto& [v, id] : values) open += singles_.contains({option, v}) ? 0 : 1;
     }
     return open;
   }
   // Takes the choices of a play; the number of values and pairs it covered first.
   std::size_t Cover(const std::vector<std::pair<std::string, std::string>>& choices) {
     std::size_t fresh = 0;
+    std::vector<int> ids;
+    ids.reserve(choices.size());
+    for (const auto& [option, value] : choices) ids.push_back(Id(option, value));
     for (std::size_t a = 0; a < choices.size(); ++a) {
-      known_[choices[a].first].insert(choices[a].second);
+      known_[choices[a].first].emplace(choices[a].second, ids[a]);
       if (singles_.insert(choices[a]).second) ++fresh;
       for (std::size_t b = a + 1; b < choices.size(); ++b) {
-        reach_[choices[a]].insert(choices[b].first);
-        if (pairs_.insert(Pair(choices[a].first, choices[a].second, choices[b].first, choices[b].second)).second)
-          ++fresh;
+        reach_[ids[a]].insert(choices[b].first);
+        if (pairs_.insert(Pair(choices[a].first, ids[a], choices[b].first, ids[b])).second) ++fresh;
       }
     }
     return fresh;
@@ -1507,8 +1516,8 @@ class PairwiseChooser : public Chooser {
     std::size_t open = 0;
     for (auto a = known_.begin(); a != known_.end(); ++a) {
       for (auto b = std::next(a); b != known_.end(); ++b) {
-        for (const auto& v : a->second) {
-          for (const auto& w : b->second) open += pairs_.contains(Pair(a->first, v, b->first, w)) ? 0 : 1;
+        for (const auto& [v, x] : a->second) {
+          for (const auto& [w, y] : b->second) open += pairs_.contains(Pair(a->first, x, b->first, y)) ? 0 : 1;
         }
       }
     }
@@ -1516,14 +1525,21 @@ class PairwiseChooser : public Chooser {
   }
 
  private:
-  static std::string Pair(const std::string& a, const std::string& v, const std::string& b, const std::string& w) {
-    return a < b ? a + "=" + v + "\n" + b + "=" + w : b + "=" + w + "\n" + a + "=" + v;
+  // Each option's value by a number, given at its first meeting.
+  int Id(const std::string& option, const std::string& value) {
+    return ids_.emplace(std::pair{option, value}, static_cast<int>(ids_.size())).first->second;
   }
-  std::map<std::string, std::set<std::string>> known_;
+  // Two values of two options, the option first in the order of their names first (of one
+  // option twice, the second value first).
+  static std::pair<int, int> Pair(const std::string& a, int v, const std::string& b, int w) {
+    return a < b ? std::pair{v, w} : std::pair{w, v};
+  }
+  std::map<std::pair<std::string, std::string>, int> ids_;
+  std::map<std::string, std::map<std::string, int>> known_;  // by option, its values met
   std::set<std::pair<std::string, std::string>> singles_;
-  std::set<std::string> pairs_;
+  std::set<std::pair<int, int>> pairs_;
   // The options met after a value in some play.
-  std::map<std::pair<std::string, std::string>, std::set<std::string>> reach_;
+  std::map<int, std::set<std::string>> reach_;
   std::mt19937 random_{20261229u};
 };
 
