@@ -1412,15 +1412,27 @@ void CompareOrderDesigns(Play& play, const Play& direct) {
 
 // Every requirement typed into the treated-water window, a quarter of it.
 std::string QuarterQuality(const std::string& text) {
-  static const std::regex typed(R"((type Frm_ExWaterQuality\.Text1\(\d+\) ")([0-9.]+)("))");
+  // type Frm_ExWaterQuality.Text1(N) "F", F of digits and points: read by hand, as the walk's
+  // text is read so for every configuration played.
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::string out;
-  auto from = text.cbegin();
-  for (std::sregex_iterator it(text.begin(), text.end(), typed), end; it != end; ++it) {
-    out.append(from, (*it)[0].first);
-    out += (*it)[1].str() + Scaled((*it)[2].str(), 0.25) + (*it)[3].str();
-    from = (*it)[0].second;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kQualityBox); at != std::string::npos; at = text.find(kQualityBox, at + 1)) {
+    std::size_t k = at + kQualityBox.size();
+    const std::size_t index = k;
+    while (k < text.size() && isDigit(text[k])) ++k;
+    if (k == index || text.compare(k, 3, ") \"") != 0) continue;
+    k += 3;
+    const std::size_t figure = k;
+    while (k < text.size() && (isDigit(text[k]) || text[k] == '.')) ++k;
+    if (k == figure || k == text.size() || text[k] != '"') continue;
+    out.append(text, from, figure - from);
+    out += Scaled(text.substr(figure, k - figure), 0.25);
+    out += '"';
+    from = k + 1;
+    at = k;
   }
-  out.append(from, text.cend());
+  out.append(text, from, std::string::npos);
   return out;
 }
 
