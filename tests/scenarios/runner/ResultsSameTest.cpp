@@ -27,22 +27,23 @@ TEST(ResultsSame, NamesTheCellsThatDifferInTheirOrder) {
     const char* Found;
   };
   const std::vector<Case> cases = {
-      {"", "3 result cells differ:\n"
-           "  Frm_ReSultSize.Label16(10): \"2.50\" then \"b\"\n"
-           "  Frm_ReSultSize.Label16(4): \"1,800\" then \"a\"\n"
-           "  Frm_ResultDesiGn.Label16(0): \"2,650\" then \"c\""},
-      {"results exempt Frm_ReSultSize.Label16(*)\n", "1 result cells differ:\n"
-                                                     "  Frm_ResultDesiGn.Label16(0): \"2,650\" then \"c\""},
+      {"",
+       "3 result cells differ:\n"
+       "  Frm_ReSultSize.Label16(10): \"2.50\" then \"b\"\n"
+       "  Frm_ReSultSize.Label16(4): \"1,800\" then \"a\"\n"
+       "  Frm_ResultDesiGn.Label16(0): \"2,650\" then \"c\""},
+      {"results exempt Frm_ReSultSize.Label16(*)\n",
+       "1 result cells differ:\n"
+       "  Frm_ResultDesiGn.Label16(0): \"2,650\" then \"c\""},
   };
   for (const Case& c : cases) {
     PlenzoProgram program;
-    Runner runner(program, "same.scn",
-                  text.str() + "\nresults remember\n" + c.Exempt + "write cells\nresults same\n");
+    Runner runner(program, "same.scn", text.str() + "\nresults remember\n" + c.Exempt + "write cells\nresults same\n");
     AddPlenzoCommands(runner);
     runner.AddCommand("write", [](Runner& run, const std::vector<Token>&) {
-      for (const auto& [form, index, caption] : {std::tuple{"Frm_ReSultSize", 4, "a"},
-                                                 std::tuple{"Frm_ReSultSize", 10, "b"},
-                                                 std::tuple{"Frm_ResultDesiGn", 0, "c"}}) {
+      for (const auto& [form, index, caption] :
+           {std::tuple{"Frm_ReSultSize", 4, "a"}, std::tuple{"Frm_ReSultSize", 10, "b"},
+            std::tuple{"Frm_ResultDesiGn", 0, "c"}}) {
         auto* label = dynamic_cast<ui::Label*>(run.TheUi().FindForm(form)->Find("Label16", index));
         ASSERT_NE(label, nullptr) << form << index;
         label->SetCaption(caption);
