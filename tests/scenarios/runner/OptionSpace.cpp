@@ -26,6 +26,7 @@
 #include "PlenzoProgram.h"
 #include "Scenario.h"
 #include "UnitSystems.h"
+#include "WindowScans.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "ui/Controls.h"
@@ -387,9 +388,12 @@ void UnnamedWindowRows(const ui::Form& form, Play& play) {
   }
 }
 
-void ScanWindows(Runner& run, Play& play, const ui::Form* only = nullptr) {
+void ScanWindows(Runner& run, Play& play, WindowScans& scans, const ui::Form* only = nullptr) {
   for (ui::Form* form : run.TheUi().Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form) || (only != nullptr && only != form)) continue;
+    // The same window gives the same failures, and Fail takes none of them again: each was put
+    // on its list then or the list was full, and a list never shrinks below full.
+    if (scans.Unchanged(*form)) continue;
     for (const ui::Control* c : form->Controls()) {
       const auto text = ShownText(*c);
       if (!text) continue;
@@ -1006,10 +1010,11 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
                      return point.Current;
                    },
                    [&play](const std::string& note) { play.Answers.push_back(note); }});
-  runner.BeforeEachLine([&chooser, &play](Runner& run, const std::vector<Token>& words) {
+  auto scans = std::make_shared<WindowScans>();
+  runner.BeforeEachLine([&chooser, &play, scans](Runner& run, const std::vector<Token>& words) {
     if (play.Walking) GoOnAgainFilled(run, play);
     if (play.Walking) GoOnAgainWithShownOptions(run, play, words);
-    if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play);
+    if (words.size() >= 2 && EqualNoCase(words[0].Text, "results")) ScanWindows(run, play, *scans);
     if (words.size() >= 2 && EqualNoCase(words[0].Text, "printed")) ScanLastPrint(run, play);
     if (words.size() < 2) return;
     const std::string& ref = words[1].Text;
@@ -1029,7 +1034,7 @@ void AddOptionHooks(Runner& runner, Chooser& chooser, Play& play) {
     }
     // A result window as it stands when the engineer goes on from it.
     if (EqualNoCase(words[0].Text, "click") && form != nullptr && form->IsShown() && IsResultWindow(*form)) {
-      ScanWindows(run, play, form);
+      ScanWindows(run, play, *scans, form);
     }
     if (!play.Walking) return;
     ForgetUnloaded(run, play);
@@ -1407,15 +1412,27 @@ void CompareOrderDesigns(Play& play, const Play& direct) {
 
 // Every requirement typed into the treated-water window, a quarter of it.
 std::string QuarterQuality(const std::string& text) {
-  static const std::regex typed(R"((type Frm_ExWaterQuality\.Text1\(\d+\) ")([0-9.]+)("))");
+  // type Frm_ExWaterQuality.Text1(N) "F", F of digits and points: read by hand, as the walk's
+  // text is read so for every configuration played.
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::string out;
-  auto from = text.cbegin();
-  for (std::sregex_iterator it(text.begin(), text.end(), typed), end; it != end; ++it) {
-    out.append(from, (*it)[0].first);
-    out += (*it)[1].str() + Scaled((*it)[2].str(), 0.25) + (*it)[3].str();
-    from = (*it)[0].second;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kQualityBox); at != std::string::npos; at = text.find(kQualityBox, at + 1)) {
+    std::size_t k = at + kQualityBox.size();
+    const std::size_t index = k;
+    while (k < text.size() && isDigit(text[k])) ++k;
+    if (k == index || text.compare(k, 3, ") \"") != 0) continue;
+    k += 3;
+    const std::size_t figure = k;
+    while (k < text.size() && (isDigit(text[k]) || text[k] == '.')) ++k;
+    if (k == figure || k == text.size() || text[k] != '"') continue;
+    out.append(text, from, figure - from);
+    out += Scaled(text.substr(figure, k - figure), 0.25);
+    out += '"';
+    from = k + 1;
+    at = k;
   }
-  out.append(from, text.cend());
+  out.append(text, from, std::string::npos);
   return out;
 }
 
@@ -1445,22 +1462,29 @@ std::string ConfigurationId(const std::string& road, const std::string& units,
 class PairwiseChooser : public Chooser {
  public:
   int Choose(const Point& point, const std::vector<std::pair<std::string, std::string>>& chosen) override {
-    for (const auto& v : point.Values) known_[point.Name].insert(v);
+    auto& known = known_[point.Name];
+    std::vector<int> ids;
+    ids.reserve(point.Values.size());
+    for (const auto& v : point.Values) ids.push_back(known.emplace(v, Id(point.Name, v)).first->second);
+    std::vector<std::pair<const std::string*, int>> before;
+    before.reserve(chosen.size());
+    for (const auto& [option, value] : chosen) before.emplace_back(&option, Id(option, value));
     double best = -1;
     int pick = 0;
     const std::uint32_t salt = random_();
     for (std::size_t k = 0; k < point.Values.size(); ++k) {
       const std::string& v = point.Values[k];
+      const int id = ids[k];
       double score = singles_.contains({point.Name, v}) ? 0 : 1e6;
-      for (const auto& [option, value] : chosen) {
-        if (!pairs_.contains(Pair(option, value, point.Name, v))) score += 1e3;
+      for (const auto& [option, other] : before) {
+        if (!pairs_.contains(Pair(*option, other, point.Name, id))) score += 1e3;
       }
       // Later options: the value with more pairs still open with the options met after it.
-      const auto reached = reach_.find({point.Name, v});
+      const auto reached = reach_.find(id);
       for (const auto& [option, values] : known_) {
         if (option == point.Name || reached == reach_.end() || !reached->second.contains(option)) continue;
-        for (const auto& w : values) {
-          if (!pairs_.contains(Pair(option, w, point.Name, v))) score += 1;
+        for (const auto& [w, other] : values) {
+          if (!pairs_.contains(Pair(option, other, point.Name, id))) score += 1;
         }
       }
       score += static_cast<double>((salt + k * 2654435761u) % 1000) / 1e4;
@@ -1480,20 +1504,22 @@ class PairwiseChooser : public Chooser {
   std::size_t OpenValues() const {
     std::size_t open = 0;
     for (const auto& [option, values] : known_) {
-      for (const auto& v : values) open += singles_.contains({option, v}) ? 0 : 1;
+      for (const auto& [v, id] : values) open += singles_.contains({option, v}) ? 0 : 1;
     }
     return open;
   }
   // Takes the choices of a play; the number of values and pairs it covered first.
   std::size_t Cover(const std::vector<std::pair<std::string, std::string>>& choices) {
     std::size_t fresh = 0;
+    std::vector<int> ids;
+    ids.reserve(choices.size());
+    for (const auto& [option, value] : choices) ids.push_back(Id(option, value));
     for (std::size_t a = 0; a < choices.size(); ++a) {
-      known_[choices[a].first].insert(choices[a].second);
+      known_[choices[a].first].emplace(choices[a].second, ids[a]);
       if (singles_.insert(choices[a]).second) ++fresh;
       for (std::size_t b = a + 1; b < choices.size(); ++b) {
-        reach_[choices[a]].insert(choices[b].first);
-        if (pairs_.insert(Pair(choices[a].first, choices[a].second, choices[b].first, choices[b].second)).second)
-          ++fresh;
+        reach_[ids[a]].insert(choices[b].first);
+        if (pairs_.insert(Pair(choices[a].first, ids[a], choices[b].first, ids[b])).second) ++fresh;
       }
     }
     return fresh;
@@ -1502,8 +1528,8 @@ class PairwiseChooser : public Chooser {
     std::size_t open = 0;
     for (auto a = known_.begin(); a != known_.end(); ++a) {
       for (auto b = std::next(a); b != known_.end(); ++b) {
-        for (const auto& v : a->second) {
-          for (const auto& w : b->second) open += pairs_.contains(Pair(a->first, v, b->first, w)) ? 0 : 1;
+        for (const auto& [v, x] : a->second) {
+          for (const auto& [w, y] : b->second) open += pairs_.contains(Pair(a->first, x, b->first, y)) ? 0 : 1;
         }
       }
     }
@@ -1511,14 +1537,21 @@ class PairwiseChooser : public Chooser {
   }
 
  private:
-  static std::string Pair(const std::string& a, const std::string& v, const std::string& b, const std::string& w) {
-    return a < b ? a + "=" + v + "\n" + b + "=" + w : b + "=" + w + "\n" + a + "=" + v;
+  // Each option's value by a number, given at its first meeting.
+  int Id(const std::string& option, const std::string& value) {
+    return ids_.emplace(std::pair{option, value}, static_cast<int>(ids_.size())).first->second;
   }
-  std::map<std::string, std::set<std::string>> known_;
+  // Two values of two options, the option first in the order of their names first (of one
+  // option twice, the second value first).
+  static std::pair<int, int> Pair(const std::string& a, int v, const std::string& b, int w) {
+    return a < b ? std::pair{v, w} : std::pair{w, v};
+  }
+  std::map<std::pair<std::string, std::string>, int> ids_;
+  std::map<std::string, std::map<std::string, int>> known_;  // by option, its values met
   std::set<std::pair<std::string, std::string>> singles_;
-  std::set<std::string> pairs_;
+  std::set<std::pair<int, int>> pairs_;
   // The options met after a value in some play.
-  std::map<std::pair<std::string, std::string>, std::set<std::string>> reach_;
+  std::map<int, std::set<std::string>> reach_;
   std::mt19937 random_{20261229u};
 };
 

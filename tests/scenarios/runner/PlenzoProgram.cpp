@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -220,20 +221,46 @@ bool IsResultWindow(const ui::Form& form) {
          name == "frm_condleak";
 }
 
-// The text of every label and text box of each loaded result window, by window and
-// "Form.Control(i)".
-using WindowCells = std::map<std::string, std::map<std::string, std::string>>;
+// The text of every label and text box of each loaded result window, by window, and in the
+// window by "Control(i)" in the order of the names ("Form.Control(i)" names the cell).
+using WindowCells = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
 WindowCells ResultCells(ui::Ui& ui) {
   WindowCells cells;
+  std::vector<std::string> names;
+  std::vector<const std::string*> texts;
+  std::vector<std::uint32_t> order;
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
     auto& window = cells[form->Name()];
+    names.clear();
+    texts.clear();
     for (ui::Control* c : form->Controls()) {
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        window[form->Name() + "." + c->FullName()] = label->Caption();
+        texts.push_back(&label->Caption());
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        window[form->Name() + "." + c->FullName()] = box->Text();
+        texts.push_back(&box->Text());
+      } else {
+        continue;
       }
+      names.push_back(c->FullName());
+    }
+    // Of two cells of one name the later one counts (of two windows of one name too).
+    if (!window.empty()) {
+      std::map<std::string, std::string> both(window.begin(), window.end());
+      for (std::size_t k = 0; k < names.size(); ++k) both[names[k]] = *texts[k];
+      window.assign(both.begin(), both.end());
+      continue;
+    }
+    order.resize(names.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const int c = names[a].compare(names[b]);
+      return c < 0 || (c == 0 && a < b);
+    });
+    window.reserve(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (k + 1 < order.size() && names[order[k + 1]] == names[order[k]]) continue;
+      window.emplace_back(std::move(names[order[k]]), *texts[order[k]]);
     }
   }
   return cells;
@@ -619,7 +646,9 @@ void AddPlenzoCommands(Runner& runner) {
     const std::set<std::string> shownNow = ShownSince(backend, kept->ShownFrom);
     std::string differences;
     int count = 0;
-    auto differ = [&](const std::string& cell, const std::string& before, const std::string& after) {
+    auto differ = [&](const std::string& window, const std::string& control, const std::string& before,
+                      const std::string& after) {
+      const std::string cell = window + "." + control;
       if (Exempt(kept->Exempt, cell)) return;
       if (++count <= 12) differences += "\n  " + cell + ": \"" + before + "\" then \"" + after + "\"";
     };
@@ -627,24 +656,27 @@ void AddPlenzoCommands(Runner& runner) {
       const auto found = now.find(window);
       if (found == now.end()) {
         if (kept->Shown.count(window) == 0) continue;
-        for (const auto& [cell, text] : cells) differ(cell, text, "(not loaded)");
+        for (const auto& [cell, text] : cells) differ(window, cell, text, "(not loaded)");
         continue;
       }
+      // Both in the order of their cells: those remembered, then those added.
+      std::vector<const std::pair<std::string, std::string>*> added;
+      auto other = found->second.begin();
       for (const auto& [cell, text] : cells) {
-        const auto other = found->second.find(cell);
-        if (other == found->second.end()) {
-          differ(cell, text, "(missing)");
-        } else if (other->second != text) {
-          differ(cell, text, other->second);
+        for (; other != found->second.end() && other->first < cell; ++other) added.push_back(&*other);
+        if (other == found->second.end() || other->first != cell) {
+          differ(window, cell, text, "(missing)");
+        } else {
+          if (other->second != text) differ(window, cell, text, other->second);
+          ++other;
         }
       }
-      for (const auto& [cell, text] : found->second) {
-        if (cells.count(cell) == 0) differ(cell, "(missing)", text);
-      }
+      for (; other != found->second.end(); ++other) added.push_back(&*other);
+      for (const auto* cell : added) differ(window, cell->first, "(missing)", cell->second);
     }
     for (const auto& [window, cells] : now) {
       if (kept->Cells.count(window) != 0 || shownNow.count(window) == 0) continue;
-      for (const auto& [cell, text] : cells) differ(cell, "(not loaded)", text);
+      for (const auto& [cell, text] : cells) differ(window, cell, "(not loaded)", text);
     }
     if (count > 0) r.Fail(std::to_string(count) + " result cells differ:" + differences);
   });

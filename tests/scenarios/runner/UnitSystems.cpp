@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "BoxRanges.h"
 #include "core/NumberText.h"
@@ -146,20 +149,59 @@ std::optional<std::pair<double, double>> Between(const std::string& metric, cons
 
 }  // namespace
 
-std::string UnitBeside(const ui::Form& form, const ui::Control& box) {
-  const ui::Label* best = nullptr;
+namespace {
+
+// A label of a window that shows a text, read once for the units of all the window's cells.
+struct ShownLabel {
+  const ui::Label* Label;
+  const ui::Control* Container;
+  int Left, Top, Width, Height;
+  std::string Trimmed;  // never empty
+  // For the headers (ShownLabels with `headers`): the place on the form, and whether it reads as a figure.
+  int FormLeft = 0, FormTop = 0;
+  bool Figure = false;
+};
+
+std::pair<int, int> OnForm(const ui::Control& c);
+
+std::vector<ShownLabel> ShownLabels(const ui::Form& form, bool headers) {
+  std::vector<ShownLabel> labels;
   for (const ui::Control* c : form.Controls()) {
     const auto* label = dynamic_cast<const ui::Label*>(c);
-    if (label == nullptr || !c->Showing() || c->Container() != box.Container()) continue;
-    if (c->Left() < box.Left() + box.Width() / 2 ||
-        std::abs((c->Top() + c->Height() / 2) - (box.Top() + box.Height() / 2)) > box.Height() / 2 + 30)
-      continue;
-    if (core::TrimText(label->Caption()).empty()) continue;
-    if (best == nullptr || c->Left() < best->Left()) best = label;
+    if (label == nullptr || !c->Showing()) continue;
+    std::string trimmed = core::TrimText(label->Caption());
+    if (trimmed.empty()) continue;
+    ShownLabel& l = labels.emplace_back(
+        ShownLabel{label, c->Container(), c->Left(), c->Top(), c->Width(), c->Height(), std::move(trimmed)});
+    if (headers) {
+      std::tie(l.FormLeft, l.FormTop) = OnForm(*c);
+      l.Figure = ReadFigure(l.Trimmed).has_value();
+    }
+  }
+  return labels;
+}
+
+std::string UnitBesideAmong(const std::vector<ShownLabel>& labels, const ui::Control& box) {
+  const ShownLabel* best = nullptr;
+  const ui::Control* container = box.Container();
+  const int left = box.Left();
+  const int width = box.Width();
+  const int top = box.Top();
+  const int height = box.Height();
+  for (const ShownLabel& l : labels) {
+    if (l.Container != container) continue;
+    if (l.Left < left + width / 2 || std::abs((l.Top + l.Height / 2) - (top + height / 2)) > height / 2 + 30) continue;
+    if (best == nullptr || l.Left < best->Left) best = &l;
   }
   // The nearest text right of the box is its unit only where it reads as one (not a figure or the
   // word of the next column).
-  return best == nullptr || !IsUnit(best->Caption()) ? std::string() : core::TrimText(best->Caption());
+  return best == nullptr || !IsUnit(best->Label->Caption()) ? std::string() : best->Trimmed;
+}
+
+}  // namespace
+
+std::string UnitBeside(const ui::Form& form, const ui::Control& box) {
+  return UnitBesideAmong(ShownLabels(form, false), box);
 }
 
 std::optional<std::string> ConvertedFigure(const std::string& figure, const std::string& unitFrom,
@@ -217,10 +259,11 @@ std::string ConvertedWalk(const std::string& from, const std::map<std::string, s
 
 std::map<std::string, ResultCell> BoxFigures(const ui::Form& form) {
   std::map<std::string, ResultCell> boxes;
+  const std::vector<ShownLabel> labels = ShownLabels(form, false);
   for (const ui::Control* c : form.Controls()) {
     const auto* box = dynamic_cast<const ui::TextBox*>(c);
     if (box == nullptr || !c->Usable() || !ReadFigure(box->Text())) continue;
-    boxes[form.Name() + "." + c->FullName()] = {core::TrimText(box->Text()), UnitBeside(form, *c)};
+    boxes[form.Name() + "." + c->FullName()] = {core::TrimText(box->Text()), UnitBesideAmong(labels, *c)};
   }
   return boxes;
 }
@@ -301,31 +344,32 @@ bool Encloses(const ui::Control* outer, const ui::Control& c) {
 
 }  // namespace
 
-std::string UnitAbove(const ui::Form& form, const ui::Control& cell) {
-  const ui::Label* best = nullptr;
-  int bestTop = 0;
+namespace {
+
+std::string UnitAboveAmong(const std::vector<ShownLabel>& labels, const ui::Control& cell) {
+  const ShownLabel* best = nullptr;
   const auto [cellLeft, cellTop] = OnForm(cell);
   const int middle = cellLeft + cell.Width() / 2;
-  for (const ui::Control* c : form.Controls()) {
-    const auto* label = dynamic_cast<const ui::Label*>(c);
-    if (label == nullptr || c == &cell || !c->Showing() || !Encloses(c->Container(), cell)) continue;
-    const auto [left, top] = OnForm(*c);
-    if (top + c->Height() / 2 >= cellTop || left > middle || left + c->Width() < middle) continue;
-    const std::string text = core::TrimText(label->Caption());
-    // The figures of the rows above it in its column, and the empty cells, are no header.
-    if (text.empty() || ReadFigure(text)) continue;
-    if (best == nullptr || top > bestTop) {
-      best = label;
-      bestTop = top;
-    }
+  for (const ShownLabel& l : labels) {
+    // The figures of the rows above it in its column are no header.
+    if (l.Label == &cell || l.Figure || !Encloses(l.Container, cell)) continue;
+    if (l.FormTop + l.Height / 2 >= cellTop || l.FormLeft > middle || l.FormLeft + l.Width < middle) continue;
+    if (best == nullptr || l.FormTop > best->FormTop) best = &l;
   }
-  return best == nullptr ? std::string() : HeaderUnit(best->Caption());
+  return best == nullptr ? std::string() : HeaderUnit(best->Label->Caption());
+}
+
+}  // namespace
+
+std::string UnitAbove(const ui::Form& form, const ui::Control& cell) {
+  return UnitAboveAmong(ShownLabels(form, true), cell);
 }
 
 std::map<std::string, ResultCell> ResultFigures(ui::Ui& ui) {
   std::map<std::string, ResultCell> cells;
   for (ui::Form* form : ui.Forms()) {
     if (!form->Loaded() || !IsResultWindow(*form)) continue;
+    const std::vector<ShownLabel> labels = ShownLabels(*form, true);
     for (const ui::Control* c : form->Controls()) {
       if (!c->Showing()) continue;
       std::string text;
@@ -336,9 +380,9 @@ std::map<std::string, ResultCell> ResultFigures(ui::Ui& ui) {
       } else {
         continue;
       }
-      std::string unit = UnitBeside(*form, *c);
+      std::string unit = UnitBesideAmong(labels, *c);
       // A column of a table under one header: the unit the header names.
-      if (unit.empty() && ReadFigure(text)) unit = UnitAbove(*form, *c);
+      if (unit.empty() && ReadFigure(text)) unit = UnitAboveAmong(labels, *c);
       cells[form->Name() + "." + c->FullName()] = {std::move(text), std::move(unit)};
     }
   }
