@@ -189,6 +189,7 @@ class Control {
   bool KeepsStoredText();
   Ui& TheUi() const;
   bool Designing() const;
+  bool DesignEnded() const { return designEnded_; }
   // Before a common property is written: keeps the design state the first time after the design.
   void KeepDesign() {
     if (designEnded_ && !design_) design_ = std::make_unique<CommonProps>(c_);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,10 +87,10 @@ Seen SeenOf(ui::Control& c) {
   return Seen{c.Geometry(), c.Visible(), c.Enabled(), c.Font(), c.Tag(), c.TabIndex(), c.Container(), c.ContainerTab()};
 }
 
-// The properties every control has go back to what the constructor set at each unload: whichever
-// of them is the first and only one changed, a second time round as the first, and after a load
-// that changed nothing.
-TEST_F(FormsTest, UnloadPutsCommonPropertiesBackToDesignEveryTime) {
+// A control's properties, common and its own, go back to what the constructor set at each unload:
+// whichever of them is the first and only one changed, a second time round as the first, and after
+// a load that changed nothing.
+TEST_F(FormsTest, UnloadPutsEachChangedPropertyBackToDesignEveryTime) {
   ui::TextBox& txt = probe.TxtOnTab1;
   ui::Label& lbl = probe.LblInfo;
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
@@ -105,19 +106,32 @@ TEST_F(FormsTest, UnloadPutsCommonPropertiesBackToDesignEveryTime) {
        [&] {
          txt.SetFont(ui::Font{"Arial", 12});
        }},
+      {"label SetCaption", [&] { lbl.SetCaption("changed"); }},
+      {"label SetAlignment", [&] { lbl.SetAlignment(2); }},
+      {"label SetAutoSize", [&] { lbl.SetAutoSize(true); }},
+      {"label SetWordWrap", [&] { lbl.SetWordWrap(true); }},
+      {"label SetBorderStyle", [&] { lbl.SetBorderStyle(1); }},
+      {"label SetBackStyle", [&] { lbl.SetBackStyle(0); }},
       {"nothing", [] {}},
   };
+  auto own = [&] {
+    const ui::Label::Props& p = lbl.Data();
+    return std::tuple(lbl.Caption(), p.Alignment, p.AutoSize, p.WordWrap, p.BorderStyle, p.BackStyle);
+  };
   const Seen design = SeenOf(txt), lblDesign = SeenOf(lbl);
+  const auto lblOwn = own();
+  EXPECT_EQ(std::get<0>(lblOwn), "design");
   EXPECT_EQ(design.container, &probe.SSTab1);
   for (int round = 0; round < 2; ++round) {
     for (const auto& [what, change] : changes) {
       probe.Show();
       change();
-      if (std::string(what) != "nothing") EXPECT_NE(SeenOf(txt), design) << what;
+      if (std::string(what) != "nothing") EXPECT_TRUE(SeenOf(txt) != design || own() != lblOwn) << what;
       lbl.SetVisible(false);
       ASSERT_TRUE(probe.Unload());
       EXPECT_EQ(SeenOf(txt), design) << what << ", round " << round;
       EXPECT_EQ(SeenOf(lbl), lblDesign) << what << ", round " << round;
+      EXPECT_EQ(own(), lblOwn) << what << ", round " << round;
     }
   }
 }
