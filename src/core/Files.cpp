@@ -165,16 +165,26 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, Durability
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
   struct stat st {};
   const int in = OpenRegularFile(from, st);
-  // Piece by piece from the file into the temporary one: a copy never holds a whole picture in
-  // memory, and a start that seeds a fresh folder copies some megabytes.
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
-  std::vector<char> piece(
-      std::clamp<std::size_t>(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, 1, kPiece));
+  const auto length = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
   std::string readFailure;
   try {
     WriteAtomically(
         to,
         [&](int out) {
+          // The kernel copies the length the status gives without the bytes passing through here;
+          // where it cannot (another file system, an older kernel) or fails, the reads below go on
+          // from where it stopped and meet any error themselves.
+          std::size_t copied = 0;
+          while (copied < length) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, length - copied, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            copied += static_cast<std::size_t>(n);
+          }
+          // Piece by piece for the rest, and up to the end a file longer than its status (growing,
+          // or one that gives no length) has: a copy never holds a whole picture in memory.
+          constexpr std::size_t kPiece = std::size_t{1} << 16;
+          std::vector<char> piece(std::clamp<std::size_t>(length - copied + 1, 1, kPiece));
           while (true) {
             const ssize_t n = ::read(in, piece.data(), piece.size());
             if (n < 0 && errno == EINTR) continue;
@@ -184,6 +194,7 @@ void CopyFileAtomically(const fs::path& from, const fs::path& to) {
             }
             if (n == 0) return true;
             if (!WriteAll(out, piece.data(), static_cast<std::size_t>(n))) return false;
+            if (piece.size() < kPiece) piece.resize(kPiece);
           }
         },
         {}, false);

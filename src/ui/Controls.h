@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ class Label : public Control {
   const Props& Data() const { return p_; }
 
  private:
-  Props p_, design_;
+  // As for the common properties: the design state is kept from the first change after it.
+  void KeepOwnDesign();
+  Props p_;
+  std::unique_ptr<Props> design_;
 };
 
 // Text box; also the plain-text rich-text box (ControlType::RichTextBox).

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ProbeForm.h"
@@ -60,6 +63,77 @@ TEST_F(FormsTest, UnloadPutsControlsBackToDesignAndKeepsFields) {
   EXPECT_EQ(probe.CboUnit.ListIndex(), -1);
   EXPECT_EQ(probe.LstItems.ListCount(), 0);
   EXPECT_EQ(probe.loads, 2);
+}
+
+// What every control has, as shown.
+struct Seen {
+  ui::Rect geometry;
+  bool visible, enabled;
+  ui::Font font;
+  std::string tag;
+  int tabIndex;
+  ui::Control* container;
+  int containerTab;
+  bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << s.geometry.Left << "," << s.geometry.Top << "," << s.geometry.Width << "," << s.geometry.Height << " visible "
+      << s.visible << " enabled " << s.enabled << " bold " << s.font.Bold << " tag '" << s.tag << "' tab index "
+      << s.tabIndex << " container " << s.container << " tab " << s.containerTab;
+}
+
+Seen SeenOf(ui::Control& c) {
+  return Seen{c.Geometry(), c.Visible(), c.Enabled(), c.Font(), c.Tag(), c.TabIndex(), c.Container(), c.ContainerTab()};
+}
+
+// A control's properties, common and its own, go back to what the constructor set at each unload:
+// whichever of them is the first and only one changed, a second time round as the first, and after
+// a load that changed nothing.
+TEST_F(FormsTest, UnloadPutsEachChangedPropertyBackToDesignEveryTime) {
+  ui::TextBox& txt = probe.TxtOnTab1;
+  ui::Label& lbl = probe.LblInfo;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"Move", [&] { txt.Move(10, 20, 300, 400); }},
+      {"SetLeft", [&] { txt.SetLeft(11); }},
+      {"SetTag", [&] { txt.SetTag("changed"); }},
+      {"SetTabIndex", [&] { txt.SetTabIndex(4); }},
+      {"SetContainer", [&] { txt.SetContainer(&probe.Frame2); }},
+      {"SetVisible", [&] { txt.SetVisible(false); }},
+      {"SetEnabled", [&] { txt.SetEnabled(false); }},
+      {"SetFontBold", [&] { txt.SetFontBold(true); }},
+      {"SetFont",
+       [&] {
+         txt.SetFont(ui::Font{"Arial", 12});
+       }},
+      {"label SetCaption", [&] { lbl.SetCaption("changed"); }},
+      {"label SetAlignment", [&] { lbl.SetAlignment(2); }},
+      {"label SetAutoSize", [&] { lbl.SetAutoSize(true); }},
+      {"label SetWordWrap", [&] { lbl.SetWordWrap(true); }},
+      {"label SetBorderStyle", [&] { lbl.SetBorderStyle(1); }},
+      {"label SetBackStyle", [&] { lbl.SetBackStyle(0); }},
+      {"nothing", [] {}},
+  };
+  auto own = [&] {
+    const ui::Label::Props& p = lbl.Data();
+    return std::tuple(lbl.Caption(), p.Alignment, p.AutoSize, p.WordWrap, p.BorderStyle, p.BackStyle);
+  };
+  const Seen design = SeenOf(txt), lblDesign = SeenOf(lbl);
+  const auto lblOwn = own();
+  EXPECT_EQ(std::get<0>(lblOwn), "design");
+  EXPECT_EQ(design.container, &probe.SSTab1);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [what, change] : changes) {
+      probe.Show();
+      change();
+      if (std::string(what) != "nothing") EXPECT_TRUE(SeenOf(txt) != design || own() != lblOwn) << what;
+      lbl.SetVisible(false);
+      ASSERT_TRUE(probe.Unload());
+      EXPECT_EQ(SeenOf(txt), design) << what << ", round " << round;
+      EXPECT_EQ(SeenOf(lbl), lblDesign) << what << ", round " << round;
+      EXPECT_EQ(own(), lblOwn) << what << ", round " << round;
+    }
+  }
 }
 
 // Released after its unload, a form's own variables start afresh; a loaded form keeps them, and
