@@ -259,8 +259,8 @@ struct CheckedProgram {
       faults.emplace(m, units + ", " + arrangement);
     }
     for (const std::string& m : plz::ui::TabOrderFaults(f)) faults.emplace(m, units + ", " + arrangement);
-    for (const std::string& m :
-         plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+    for (const std::string& m : plz::qtui::CaptionMisfits(
+             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, &captions)) {
       faults.emplace(m, units + ", " + arrangement);
     }
     CheckPictures(f, arrangement);
@@ -351,6 +351,7 @@ struct CheckedProgram {
   std::string units;
   std::map<std::string, std::string> faults;          // fault, where first seen
   std::map<std::string, std::optional<QSize>> drawn;  // of each picture file, by DrawnOf
+  plz::qtui::CaptionCheckMemory captions;             // the captions' fitting, found once
 };
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
