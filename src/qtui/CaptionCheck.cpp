@@ -29,10 +29,10 @@ std::string Misfit(const ui::Form& form, const ui::Control& c, const QString& ca
 }  // namespace
 
 bool CaptionCheckMemory::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  auto key = std::make_tuple(font, room.x(), room.y(), room.width(), room.height(), caption, centred);
-  if (auto at = answers_.find(key); at != answers_.end()) return at->second;
+  Asked key{font, room, caption, centred};
+  if (auto at = answers_.constFind(key); at != answers_.constEnd()) return *at;
   const bool fits = FitsInFittingFont(font, room, caption, centred, facts_);
-  answers_.emplace(std::move(key), fits);
+  answers_.insert(std::move(key), fits);
   return fits;
 }
 

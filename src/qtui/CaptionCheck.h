@@ -1,13 +1,12 @@
 #pragma once
 #include <QFont>
 #include <QHash>
+#include <QHashFunctions>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "qtui/CaptionWidgets.h"
@@ -29,8 +28,19 @@ class CaptionCheckMemory {
   bool Fits(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
  private:
+  struct Asked {
+    QFont Font;
+    QRect Room;
+    QString Caption;
+    bool Centred;
+    bool operator==(const Asked&) const = default;
+    // Hashed, not ordered: ordering fonts costs more than fitting a caption anew.
+    friend size_t qHash(const Asked& a, size_t seed = 0) {
+      return qHashMulti(seed, a.Font, a.Room.x(), a.Room.y(), a.Room.width(), a.Room.height(), a.Caption, a.Centred);
+    }
+  };
   QHash<QFont, FontFacts> facts_;
-  std::map<std::tuple<QFont, int, int, int, int, QString, bool>, bool> answers_;
+  QHash<Asked, bool> answers_;
 };
 
 // `memory`, when given, keeps what is found for the checks that follow.
