@@ -181,6 +181,7 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
 
   // A frame's caption stays clear of its controls, transparent ones included: the caption is
   // drawn first, so any control over it hides or garbles its letters.
+  std::map<const ui::Control*, QRect> titles;  // of each frame, measured once
   for (const ui::Control* c : shown) {
     const ui::Control* box = c->Container();
     if (!box || box->Type() != ControlType::Frame || c->Type() == ControlType::Shape) continue;
@@ -188,9 +189,13 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
     QWidget* w = widgetOfShown(*c);
     QWidget* frame = widgetOfShown(*box);
     if (caption.empty() || !w || !frame) continue;
-    const QFontMetrics fm(frame->font());
-    const QRect title(6, 0, fm.horizontalAdvance(QString::fromStdString(caption)) + 4, fm.height());
-    if (title.intersects(w->geometry())) {
+    auto title = titles.find(box);
+    if (title == titles.end()) {
+      const QFontMetrics fm(frame->font());
+      title = titles.emplace(box, QRect(6, 0, fm.horizontalAdvance(QString::fromStdString(caption)) + 4, fm.height()))
+                  .first;
+    }
+    if (title->second.intersects(w->geometry())) {
       out.push_back(prefix + c->FullName() + ": " + Where(c->Common().Geometry) + " covers the caption of " +
                     box->FullName());
     }
