@@ -28,17 +28,27 @@ std::string Misfit(const ui::Form& form, const ui::Control& c, const QString& ca
 
 }  // namespace
 
+bool CaptionCheckMemory::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  Asked key{font, room, caption, centred};
+  if (auto at = answers_.constFind(key); at != answers_.constEnd()) return *at;
+  const bool fits = FitsInFittingFont(font, room, caption, centred, facts_);
+  answers_.insert(std::move(key), fits);
+  return fits;
+}
+
 std::vector<std::string> CaptionMisfits(const ui::Form& form,
-                                        const std::function<QWidget*(const ui::Control&)>& widgetOf) {
+                                        const std::function<QWidget*(const ui::Control&)>& widgetOf,
+                                        CaptionCheckMemory* memory) {
   std::vector<std::string> out;
-  QHash<QFont, FontFacts> facts;
+  CaptionCheckMemory once;
+  CaptionCheckMemory& kept = memory != nullptr ? *memory : once;
   for (const ui::Control* c : form.Controls()) {
     if (!Shown(*c)) continue;
     QWidget* w = widgetOf(*c);
     if (!w) continue;
     auto check = [&](CaptionKind kind, const QString& caption, bool centred) {
       const QRect room = CaptionRoom(kind, w->size(), w);
-      if (!FitsInFittingFont(w->font(), room, caption, centred, facts)) {
+      if (!kept.Fits(w->font(), room, caption, centred)) {
         out.push_back(Misfit(form, *c, caption, w->size()));
       }
     };
@@ -81,7 +91,7 @@ std::vector<std::string> CaptionMisfits(const ui::Form& form,
             if (r.isEmpty()) continue;
             const QString caption = tabs->TabText(i);
             const QRect room = CaptionRoom(CaptionKind::Tab, r.size());
-            if (!FitsInFittingFont(w->font(), room, caption, true, facts)) {
+            if (!kept.Fits(w->font(), room, caption, true)) {
               out.push_back(Misfit(form, *c, caption, r.size()) + " tab " + std::to_string(i));
             }
           }

@@ -125,11 +125,19 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
   };
   std::vector<const ui::Control*> shown;
   std::map<const QWidget*, const ui::Control*> controlOf;
+  // Each control's widget, looked up once: the checks below ask for it again and again.
+  std::map<const ui::Control*, QWidget*> widgets;
   for (const ui::Control* c : form.Controls()) {
     if (!Placed(c->Type()) || !Shown(*c) || foldedAway(*c)) continue;
     shown.push_back(c);
-    if (QWidget* w = widgetOf(*c)) controlOf[w] = c;
+    QWidget* w = widgetOf(*c);
+    widgets.emplace(c, w);
+    if (w) controlOf[w] = c;
   }
+  auto widgetOfShown = [&](const ui::Control& c) -> QWidget* {
+    if (auto it = widgets.find(&c); it != widgets.end()) return it->second;
+    return widgetOf(c);
+  };
   // The control a widget shows: the widget itself or the nearest of its parents.
   auto owner = [&](const QWidget* w) -> const ui::Control* {
     for (; w; w = w->parentWidget()) {
@@ -158,8 +166,8 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
     const ui::Control* box = c->Container();
     if (!box || box->Type() != ControlType::Frame || c->Type() == ControlType::Shape) continue;
     const ui::Frame::Props& d = static_cast<const ui::Frame*>(box)->Data();
-    QWidget* w = widgetOf(*c);
-    QWidget* frame = widgetOf(*box);
+    QWidget* w = widgetOfShown(*c);
+    QWidget* frame = widgetOfShown(*box);
     if (d.BorderStyle == 0 || !w || !frame || !Opaque(*w)) continue;
     const ui::Rect& r = c->Common().Geometry;
     if (r.Left < 0 || r.Top < 0 || r.Left + r.Width > box->Width() || r.Top + r.Height > box->Height()) continue;
@@ -173,16 +181,21 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
 
   // A frame's caption stays clear of its controls, transparent ones included: the caption is
   // drawn first, so any control over it hides or garbles its letters.
+  std::map<const ui::Control*, QRect> titles;  // of each frame, measured once
   for (const ui::Control* c : shown) {
     const ui::Control* box = c->Container();
     if (!box || box->Type() != ControlType::Frame || c->Type() == ControlType::Shape) continue;
     const std::string& caption = static_cast<const ui::Frame*>(box)->Data().Caption;
-    QWidget* w = widgetOf(*c);
-    QWidget* frame = widgetOf(*box);
+    QWidget* w = widgetOfShown(*c);
+    QWidget* frame = widgetOfShown(*box);
     if (caption.empty() || !w || !frame) continue;
-    const QFontMetrics fm(frame->font());
-    const QRect title(6, 0, fm.horizontalAdvance(QString::fromStdString(caption)) + 4, fm.height());
-    if (title.intersects(w->geometry())) {
+    auto title = titles.find(box);
+    if (title == titles.end()) {
+      const QFontMetrics fm(frame->font());
+      title = titles.emplace(box, QRect(6, 0, fm.horizontalAdvance(QString::fromStdString(caption)) + 4, fm.height()))
+                  .first;
+    }
+    if (title->second.intersects(w->geometry())) {
       out.push_back(prefix + c->FullName() + ": " + Where(c->Common().Geometry) + " covers the caption of " +
                     box->FullName());
     }
@@ -204,7 +217,7 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
 
   for (const ui::Control* c : shown) {
     if (!Clickable(c->Type()) || !Enabled(*c)) continue;
-    QWidget* w = widgetOf(*c);
+    QWidget* w = widgetOfShown(*c);
     if (!w || !w->isVisible()) {
       out.push_back(prefix + c->FullName() + ": not drawn");
       continue;
@@ -228,7 +241,7 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
 
   for (const ui::Control* c : shown) {
     if (!Graphical(*c) && c->Type() != ControlType::CommandButton) continue;
-    if (auto* b = qobject_cast<QAbstractButton*>(widgetOf(*c)); b && b->icon().isNull() && b->text().isEmpty()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(widgetOfShown(*c)); b && b->icon().isNull() && b->text().isEmpty()) {
       out.push_back(prefix + c->FullName() + ": a button without picture or caption");
     }
   }

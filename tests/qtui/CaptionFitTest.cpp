@@ -122,6 +122,7 @@ TEST_F(CaptionFitTest, EveryWindowsCaptionsFitTheirControls) {
     plz::ui::Form& main = app.Shell().Main();
     main.Show();
     const fs::path shots = ArtifactFolder(std::string("windows-") + (metric ? "metric" : "us"));
+    plz::qtui::CaptionCheckMemory captions;
     for (plz::ui::Form* f : app.Ui().Forms()) {
       if (f != &main) {
         try {
@@ -135,10 +136,11 @@ TEST_F(CaptionFitTest, EveryWindowsCaptionsFitTheirControls) {
       QApplication::processEvents();
       if (!f->Loaded()) continue;  // closed again by its own start
       if (QWidget* w = backend.WindowOf(*f)) {
-        w->grab().save(QString::fromStdString((shots / (f->Name() + ".png")).string()));
+        // The fastest deflate: these shots are many, and the default level costs twice the time.
+        w->grab().save(QString::fromStdString((shots / (f->Name() + ".png")).string()), "PNG", 80);
       }
-      for (std::string& m :
-           plz::qtui::CaptionMisfits(*f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); })) {
+      for (std::string& m : plz::qtui::CaptionMisfits(
+               *f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); }, &captions)) {
         misfits.push_back((metric ? "metric " : "US ") + m);
       }
       if (f != &main) {

@@ -206,6 +206,9 @@ class Frm_Bordered : public plz::ui::Form {
     LblOnEdge.SetContainer(&FraBox);
     LblOnEdge.Move(0, 900, 1200, 255);  // lets the border show through
     LblOnEdge.SetBackStyle(0);
+    LblOnCaption.SetContainer(&FraBox);
+    LblOnCaption.Move(150, 0, 600, 200);  // over the caption's letters, though transparent
+    LblOnCaption.SetBackStyle(0);
     FraPlain.Move(3240, 120, 2600, 1500);
     FraPlain.SetBorderStyle(0);
     TxtPlain.SetContainer(&FraPlain);
@@ -215,12 +218,13 @@ class Frm_Bordered : public plz::ui::Form {
   plz::ui::TextBox& TxtInside = Add<plz::ui::TextBox>("TxtInside");
   plz::ui::TextBox& TxtOnEdge = Add<plz::ui::TextBox>("TxtOnEdge");
   plz::ui::Label& LblOnEdge = Add<plz::ui::Label>("LblOnEdge");
+  plz::ui::Label& LblOnCaption = Add<plz::ui::Label>("LblOnCaption");
   plz::ui::Frame& FraPlain = Add<plz::ui::Frame>("FraPlain");
   plz::ui::TextBox& TxtPlain = Add<plz::ui::TextBox>("TxtPlain");
 };
 
 // A box over a frame's border line cuts it off; a transparent label or a frame without a border
-// does not.
+// does not. Any control over a frame's caption hides its letters.
 TEST_F(GeometryTest, AControlOverAFramesBorderIsNamedUnlessTheBorderShowsThrough) {
   plz::test::TempFolder tmp;
   plz::qtui::QtBackend backend(tmp / "help");
@@ -231,8 +235,9 @@ TEST_F(GeometryTest, AControlOverAFramesBorderIsNamedUnlessTheBorderShowsThrough
   QApplication::processEvents();
   auto widgetOf = [&](const plz::ui::Control& c) { return backend.WidgetOf(c); };
   EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}),
-            std::vector<std::string>{
-                "Frm_Bordered.TxtOnEdge: (1800, 300, 1200 x 315) crosses the border of FraBox (3000 x 1500)"});
+            (std::vector<std::string>{
+                "Frm_Bordered.TxtOnEdge: (1800, 300, 1200 x 315) crosses the border of FraBox (3000 x 1500)",
+                "Frm_Bordered.LblOnCaption: (150, 0, 600 x 200) covers the caption of FraBox"}));
 }
 
 // One program on the Qt backend, its windows checked as they are shown.
@@ -259,8 +264,8 @@ struct CheckedProgram {
       faults.emplace(m, units + ", " + arrangement);
     }
     for (const std::string& m : plz::ui::TabOrderFaults(f)) faults.emplace(m, units + ", " + arrangement);
-    for (const std::string& m :
-         plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+    for (const std::string& m : plz::qtui::CaptionMisfits(
+             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, &captions)) {
       faults.emplace(m, units + ", " + arrangement);
     }
     CheckPictures(f, arrangement);
@@ -351,6 +356,7 @@ struct CheckedProgram {
   std::string units;
   std::map<std::string, std::string> faults;          // fault, where first seen
   std::map<std::string, std::optional<QSize>> drawn;  // of each picture file, by DrawnOf
+  plz::qtui::CaptionCheckMemory captions;             // the captions' fitting, found once
 };
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.

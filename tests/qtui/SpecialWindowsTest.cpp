@@ -40,7 +40,8 @@ class SpecialWindowsTest : public plz::test::QtFixture {
     QApplication::processEvents();
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((SpecialShotFolder() / (name + ".png")).string())));
+    // The fastest deflate: a shot of every window, and the default level costs twice the time.
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((SpecialShotFolder() / (name + ".png")).string()), "PNG", 80));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
