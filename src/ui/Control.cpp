@@ -81,7 +81,6 @@ void Control::RaiseGuarded(const std::function<void()>& call) { TheUi().RunEvent
   void Control::name(type v) {        \
     Touch();                          \
     if (c_.field == v) return;        \
-    KeepDesign();                     \
     c_.field = v;                     \
     Changed();                        \
   }
@@ -113,7 +112,6 @@ PLZ_GETTER(int, TabIndex, TabIndex)
 void Control::SetTabIndex(int v) {
   Touch();
   if (c_.TabIndexSet && c_.TabIndex == v) return;
-  KeepDesign();
   c_.TabIndex = v;
   c_.TabIndexSet = true;
   Changed();
@@ -141,7 +139,6 @@ void Control::Move(int left, int top, int width, int height) {
   Touch();
   Rect r{left, top, width, height};
   if (c_.Geometry == r) return;
-  KeepDesign();
   c_.Geometry = r;
   Changed();
 }
@@ -154,7 +151,6 @@ void Control::Move(int left, int top) {
 void Control::SetVisible(bool v) {
   Touch();
   if (c_.Visible == v) return;
-  KeepDesign();
   c_.Visible = v;
   if (!v) form_->ControlLeaving(*this);
   Changed();
@@ -163,7 +159,6 @@ void Control::SetVisible(bool v) {
 void Control::SetEnabled(bool v) {
   Touch();
   if (c_.Enabled == v) return;
-  KeepDesign();
   c_.Enabled = v;
   if (!v) form_->ControlLeaving(*this);
   EnabledChanged();
@@ -180,7 +175,6 @@ void Control::SetContainer(Control* container, int tab) {
   for (Control* c = container; c; c = c->c_.Container) {
     if (c == this) throw UiError(5, "Invalid procedure call or argument: " + FullName() + " cannot contain itself");
   }
-  KeepDesign();
   c_.Container = container;
   c_.ContainerTab = tab;
   Changed();
@@ -317,18 +311,7 @@ int Control::FireKeyPress(int keyAscii) {
 
 void Control::UserKeyPress(int keyAscii) { FireKeyPress(keyAscii); }
 
-void Control::SaveDesign() {
-  designEnded_ = true;
-  design_.reset();  // the state now is the design
-}
-
-void Control::ResetToDesign() {
-  if (!designEnded_) {
-    c_ = CommonProps{};  // a control added after the design has the defaults as its design
-  } else if (design_) {
-    c_ = *design_;
-    design_.reset();
-  }
-}
+void Control::SaveDesign() { design_ = c_; }
+void Control::ResetToDesign() { c_ = design_; }
 
 }  // namespace plz::ui

@@ -189,11 +189,6 @@ class Control {
   bool KeepsStoredText();
   Ui& TheUi() const;
   bool Designing() const;
-  bool DesignEnded() const { return designEnded_; }
-  // Before a common property is written: keeps the design state the first time after the design.
-  void KeepDesign() {
-    if (designEnded_ && !design_) design_ = std::make_unique<CommonProps>(c_);
-  }
   // Runs a handler through the recursion guard; nothing runs while the form is being designed.
   template <class Fn, class... Args>
   void Raise(const Fn& handler, Args&&... args) {
@@ -210,10 +205,7 @@ class Control {
   std::string name_;
   int index_;
   CommonProps c_;
-  // The design state, kept only once a property changes after the design ended: most controls
-  // never change, and a copy of each would double what every start builds.
-  std::unique_ptr<CommonProps> design_;
-  bool designEnded_ = false;
+  CommonProps design_;
   mutable std::shared_ptr<Handlers> on_;
 
   Handlers& Made() const {

@@ -29,48 +29,28 @@ PLZ_GET(Label, const std::string&, Caption, p_.Caption)
 void Label::SetCaption(const std::string& v) {
   Touch();
   if (p_.Caption == v) return;
-  KeepOwnDesign();
   p_.Caption = v;
   Changed();
   Raise(On().Change);
 }
-// The plain accessors, each keeping the design state before its first change.
-#define PLZ_LABEL_PROP(type, get, set, field) \
-  PLZ_GET(Label, type, get, p_.field)         \
-  void Label::set(type v) {                   \
-    Touch();                                  \
-    if (p_.field == v) return;                \
-    KeepOwnDesign();                          \
-    p_.field = v;                             \
-    Changed();                                \
-  }
-PLZ_LABEL_PROP(int, Alignment, SetAlignment, Alignment)
-PLZ_LABEL_PROP(bool, AutoSize, SetAutoSize, AutoSize)
-PLZ_LABEL_PROP(bool, WordWrap, SetWordWrap, WordWrap)
-PLZ_LABEL_PROP(int, BorderStyle, SetBorderStyle, BorderStyle)
-PLZ_LABEL_PROP(int, BackStyle, SetBackStyle, BackStyle)
-#undef PLZ_LABEL_PROP
+PLZ_PROP(Label, int, Alignment, SetAlignment, p_.Alignment)
+PLZ_PROP(Label, bool, AutoSize, SetAutoSize, p_.AutoSize)
+PLZ_PROP(Label, bool, WordWrap, SetWordWrap, p_.WordWrap)
+PLZ_PROP(Label, int, BorderStyle, SetBorderStyle, p_.BorderStyle)
+PLZ_PROP(Label, int, BackStyle, SetBackStyle, p_.BackStyle)
 std::string Label::Property(std::string_view name) const {
   Touch();
   if (EqualNoCase(name, "Caption")) return p_.Caption;
   if (EqualNoCase(name, "Alignment")) return PropText(p_.Alignment);
   return Control::Property(name);
 }
-void Label::KeepOwnDesign() {
-  if (DesignEnded() && !design_) design_ = std::make_unique<Props>(p_);
-}
 void Label::SaveDesign() {
   Control::SaveDesign();
-  design_.reset();
+  design_ = p_;
 }
 void Label::ResetToDesign() {
   Control::ResetToDesign();
-  if (!DesignEnded()) {
-    p_ = Props{};
-  } else if (design_) {
-    p_ = *design_;
-    design_.reset();
-  }
+  p_ = design_;
 }
 
 // ---- TextBox

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,10 +41,7 @@ class Label : public Control {
   const Props& Data() const { return p_; }
 
  private:
-  // As for the common properties: the design state is kept from the first change after it.
-  void KeepOwnDesign();
-  Props p_;
-  std::unique_ptr<Props> design_;
+  Props p_, design_;
 };
 
 // Text box; also the plain-text rich-text box (ControlType::RichTextBox).
