@@ -1,7 +1,10 @@
 #include "core/RecordAccess.h"
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FileError.h"
 #include "core/Files.h"
@@ -13,19 +16,21 @@ namespace plz::core {
 
 namespace {
 
-// One record at a time through RecordFile: every record opens and closes the file.
+// Every call goes to its file through RecordFile: a write opens, writes and closes it; a read
+// looks at the file and reads it again when it was written through this object since its bytes
+// were read, or changed otherwise (its size, times or inode).
 class FileRecordAccess final : public RecordAccess {
  public:
   bool Read(const fs::path& file, std::int32_t first, std::size_t recordLength, std::span<std::byte> out) override {
     std::fill(out.begin(), out.end(), std::byte{0});
     if (first < 1) return false;
+    if (out.empty()) return true;
     try {
-      const RecordFile records(file, static_cast<int>(recordLength));
-      for (std::size_t done = 0, r = static_cast<std::size_t>(first); done < out.size(); done += recordLength, ++r) {
-        const std::string bytes = records.ReadRecord(static_cast<int>(r));
-        const std::size_t n = std::min(recordLength, out.size() - done);
-        for (std::size_t i = 0; i < n; ++i) out[done + i] = static_cast<std::byte>(bytes[i]);
-      }
+      const RecordFile& records = Records(file, recordLength);
+      const std::size_t count = (out.size() + recordLength - 1) / recordLength;
+      if (count > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+      const std::string bytes = records.ReadRecords(static_cast<int>(first), static_cast<int>(count));
+      std::memcpy(out.data(), bytes.data(), out.size());
       return true;
     } catch (const FileError&) {
       return false;
@@ -36,12 +41,11 @@ class FileRecordAccess final : public RecordAccess {
              std::span<const std::byte> bytes) override {
     if (first < 1) return false;
     try {
+      // Whatever was read of the file is read again after this write.
+      Forget(file);
       RecordFile records(file, static_cast<int>(recordLength));
-      const auto* data = reinterpret_cast<const char*>(bytes.data());
-      for (std::size_t done = 0, r = static_cast<std::size_t>(first); done < bytes.size(); done += recordLength, ++r) {
-        const std::size_t n = std::min(recordLength, bytes.size() - done);
-        records.WriteRecord(static_cast<int>(r), std::string_view(data + done, n));
-      }
+      records.WriteRecords(static_cast<int>(first),
+                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
       return true;
     } catch (const FileError&) {
       return false;
@@ -57,12 +61,31 @@ class FileRecordAccess final : public RecordAccess {
       if (data.size() < bytes.size()) data.resize(bytes.size(), '\0');
       data.replace(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
       SaveFileAtomically(file, data);
+      Forget(file);
       return true;
     } catch (const FileError& e) {
       failure = e.what();
       return false;
     }
   }
+
+ private:
+  // The file's records as last read; a handful of stores are open at once, and a longer list of
+  // names (a folder's files looked up in turn) starts again.
+  RecordFile& Records(const fs::path& file, std::size_t recordLength) {
+    for (RecordFile& records : files_) {
+      if (records.RecordLength() == static_cast<int>(recordLength) && records.Path().native() == file.native())
+        return records;
+    }
+    if (files_.size() >= kKept) files_.clear();
+    return files_.emplace_back(file, static_cast<int>(recordLength));
+  }
+  void Forget(const fs::path& file) {
+    std::erase_if(files_, [&](const RecordFile& records) { return records.Path().native() == file.native(); });
+  }
+
+  static constexpr std::size_t kKept = 16;
+  std::vector<RecordFile> files_;
 };
 
 }  // namespace

@@ -9,8 +9,10 @@
 namespace plz::core {
 
 // Random access to files of fixed-length records, record n (from 1) at byte (n - 1) x length.
-// The plain implementation opens, reads or writes and closes the file on every call; a caching
-// implementation may take its place behind this interface as long as the bytes on disk stay the same.
+// The plain implementation writes the file on every call and reads what it holds at every call
+// (looking at its size, times and inode, it reads the bytes again only when they changed); a
+// caching implementation may take its place behind this interface as long as the bytes on disk
+// stay the same.
 class RecordAccess {
  public:
   virtual ~RecordAccess() = default;

@@ -76,13 +76,16 @@ const std::string& RecordFile::Current() const {
                  Ns(st.st_ctim), static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_dev)};
   };
   struct stat st {};
-  if (::stat(path_.c_str(), &st) != 0) {
-    if (errno != ENOENT) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
-    image_ = Image{};  // a missing file reads zero bytes
-    return image_->Bytes;
+  // Without bytes yet there is nothing to compare: the file is opened at once.
+  if (image_) {
+    if (::stat(path_.c_str(), &st) != 0) {
+      if (errno != ENOENT) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
+      image_ = Image{};  // a missing file reads zero bytes
+      return image_->Bytes;
+    }
+    if (image_->At == stampOf(st)) return image_->Bytes;
+    image_.reset();
   }
-  if (image_ && image_->At == stampOf(st)) return image_->Bytes;
-  image_.reset();
   Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ENOENT) {
@@ -140,6 +143,16 @@ void RecordFile::WriteBytes(int record, int offset, std::string_view bytes) {
   if (record < 1) throw FileError("Bad record number");
   if (offset < 0 || offset > length_ || bytes.size() > static_cast<std::size_t>(length_ - offset))
     throw FileError("Bad record length");
+  WriteAt(record, offset, bytes);
+}
+
+void RecordFile::WriteRecords(int record, std::string_view bytes) {
+  if (record < 1) throw FileError("Bad record number");
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw FileError("Bad record length");
+  if (!bytes.empty()) WriteAt(record, 0, bytes);
+}
+
+void RecordFile::WriteAt(int record, int offset, std::string_view bytes) {
   image_.reset();
   Fd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   if (fd.get() < 0) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));

@@ -30,6 +30,9 @@ class RecordFile {
   std::string ReadRecords(int record, int count) const;
   // Writes the bytes at the start of the record; the rest of the record is left alone.
   void WriteRecord(int record, std::string_view bytes);
+  // Writes consecutive records from the start of `record` in one write, the last one in part
+  // when the bytes end within it (the rest of it is left alone): the bytes of a write of each.
+  void WriteRecords(int record, std::string_view bytes);
 
   std::int16_t ReadInt16(int record, int offset = 0) const;
   void WriteInt16(int record, std::int16_t value, int offset = 0);
@@ -68,6 +71,7 @@ class RecordFile {
   };
   std::string ReadBytes(int record, int offset, int count) const;
   void WriteBytes(int record, int offset, std::string_view bytes);
+  void WriteAt(int record, int offset, std::string_view bytes);
   // The file's bytes, read again when the file changed since they were read.
   const std::string& Current() const;
 

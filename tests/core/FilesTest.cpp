@@ -163,6 +163,47 @@ TEST(RecordFile, RefusesBadRecordsAndNonFiniteNumbers) {
   EXPECT_DOUBLE_EQ(f.ReadDouble(1), 0.0);
 }
 
+// One write of consecutive records leaves the bytes that a write of each record in turn leaves:
+// the gap before them zero, a last record in part with the rest of it kept.
+TEST(RecordFile, WritingRecordsAtOnceLeavesWhatWritingEachLeaves) {
+  struct Case {
+    const char* what;
+    std::string before;  // the file's bytes, or none
+    int first;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"a new file from record 1", "", 1, 24},
+      {"a gap before the records", "", 3, 16},
+      {"a last record in part", std::string(40, 'x'), 2, 13},
+      {"within the file", std::string(40, 'x'), 2, 16},
+      {"beyond the end of a file", std::string(12, 'x'), 4, 8},
+      {"nothing written", std::string(12, 'x'), 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder tmp;
+    std::string bytes;
+    for (std::size_t i = 0; i < c.length; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+    if (!c.before.empty()) {
+      WriteFileBytes(tmp / "each", c.before);
+      WriteFileBytes(tmp / "once", c.before);
+    }
+    c::RecordFile each(tmp / "each", 8);
+    for (std::size_t done = 0; done < bytes.size(); done += 8)
+      each.WriteRecord(c.first + static_cast<int>(done / 8), std::string_view(bytes).substr(done, 8));
+    c::RecordFile once(tmp / "once", 8);
+    once.WriteRecords(c.first, bytes);
+    EXPECT_EQ(fs::exists(tmp / "once"), fs::exists(tmp / "each"));
+    if (fs::exists(tmp / "each")) EXPECT_EQ(ReadFileBytes(tmp / "once"), ReadFileBytes(tmp / "each"));
+    EXPECT_EQ(once.ReadRecords(c.first, 2).substr(0, std::min<std::size_t>(bytes.size(), 16)),
+              bytes.substr(0, std::min<std::size_t>(bytes.size(), 16)));
+  }
+  TempFolder tmp;
+  c::RecordFile f(tmp / "r", 8);
+  EXPECT_THROW(f.WriteRecords(0, "x"), c::FileError);
+}
+
 // A reader keeps the file's bytes; every change another writer makes that shows in the file's
 // size, times or inode is read at the next call.
 TEST(RecordFile, ReadsWhatAnotherWriterChangedSinceTheLastRead) {

@@ -171,6 +171,29 @@ TEST_F(WorkingStoresTest, StoreFileIsFoundWithoutRegardToCase) {
   EXPECT_EQ(stores.ReadRegenValue(1), 2.0);
 }
 
+// The file-backed stores read each record as the file holds it at that moment: after their own
+// writes, after a file saved over the store, and after a file of another name takes its place.
+TEST_F(WorkingStoresTest, EveryReadGivesWhatTheFileHoldsNow) {
+  const auto path = folder / "StoRegVa";
+  stores.WriteRegenValue(2, 1.0);
+  EXPECT_EQ(stores.ReadRegenValue(2), 1.0);
+  stores.WriteRegenValues(1, std::vector<double>{3.0, 4.0});
+  EXPECT_EQ(stores.ReadRegenValues(1, 3), (std::vector<double>{3.0, 4.0, 0.0}));
+  // Saved over by another program: same size, the time put back.
+  const auto when = std::filesystem::last_write_time(path);
+  SaveFileAtomically(path, Bytes({0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0x14, 0x40}), Durability::Working);
+  std::filesystem::last_write_time(path, when);
+  EXPECT_EQ(stores.ReadRegenValues(1, 2), (std::vector<double>{2.0, 5.0}));
+  // Removed, then found under another case.
+  std::filesystem::remove(path);
+  EXPECT_EQ(stores.ReadRegenValue(1), 0.0);
+  WriteFileBytes(folder / "STOREGVA", Bytes({0, 0, 0, 0, 0, 0, 0x18, 0x40}));
+  EXPECT_EQ(stores.ReadRegenValue(1), 6.0);
+  stores.WriteRegenValue(1, 7.0);
+  EXPECT_EQ(stores.ReadRegenValue(1), 7.0);
+  EXPECT_EQ(ReadFileBytes(folder / "STOREGVA"), Bytes({0, 0, 0, 0, 0, 0, 0x1C, 0x40}));
+}
+
 TEST_F(WorkingStoresTest, InvalidNumbersAreRefusedAndLeaveTheStore) {
   stores.WriteRegenValue(1, 4.0);
   EXPECT_THROW(stores.WriteRegenValue(1, std::numeric_limits<double>::quiet_NaN()), CalcError);
