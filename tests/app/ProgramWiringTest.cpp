@@ -149,14 +149,19 @@ std::map<std::string, DeclaredSet> ParseHookSets(const std::string& text, const 
   int depth = 0;
   while (std::getline(in, line)) {
     std::smatch m;
+    // The expressions only on the lines that can match them: most lines of a header start otherwise.
+    const std::string_view rest =
+        std::string_view(line).substr(std::min(line.find_first_not_of(" \t\n\v\f\r"), line.size()));
     if (depth == 0) {
-      if (std::regex_search(line, m, head)) {
+      if ((line.starts_with("struct ") || line.starts_with("class ")) && std::regex_search(line, m, head)) {
         current = m[1];
         depth = 1;
       }
       continue;
     }
-    if (depth == 1 && std::regex_search(line, m, member) && m[1].str().back() != '_') {
+    const bool memberLike = rest.starts_with("std::function<") || rest.starts_with("Step") ||
+                            rest.starts_with("Check") || rest.starts_with("Loop");
+    if (depth == 1 && memberLike && std::regex_search(line, m, member) && m[1].str().back() != '_') {
       DeclaredSet& set = sets[current];
       set.File = file;
       set.Members.push_back(m[1]);
