@@ -17,6 +17,7 @@
 #include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/SingleColumnShared.h"
+#include "design/TrainProgress.h"
 
 namespace plz::design::existing_train {
 
@@ -36,10 +37,7 @@ inline bool Evaluation(const DesignContext& ctx) {
   return ctx.State.RunState.DesignType == core::design_type::Evaluation;
 }
 
-inline ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
+using design::Progress;
 
 // Lets window events run between the steps of a scan. The automatic vessel scan lets them run
 // after each of its passes instead: its progress window shows no step of one evaluation, and on

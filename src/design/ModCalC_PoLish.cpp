@@ -15,6 +15,8 @@
 #include "design/ModCalc_SBA.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
+#include "design/StoredRegenValue.h"
 #include "resins/ReadyMixedBedClasses.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -27,9 +29,6 @@ using polish::Rec;
 using polish::Single;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 // The organic loads of the WBA+SBA train, once its record keeps them; 0 until then.
 template <class Train>
@@ -48,8 +47,6 @@ double TrainSbaOrganicLoad(const Train& train) {
     return 0;
   }
 }
-
-double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
 
 // Capacities the volumes of a pass use: Kc = (T + Wc) x CL / Vc and Ka = (T + Wa) x AL / Va.
 void CapacitiesFromVolumes(DesignContext& ctx, double water, double wc, double wa) {

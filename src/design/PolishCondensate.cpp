@@ -10,6 +10,7 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -21,9 +22,6 @@ using polish::Rec;
 using polish::Single;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 // The quantities both evaluations work with.
 struct Quantities {

@@ -12,6 +12,7 @@
 #include "design/ModCalC_PoLishRvp.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -23,8 +24,6 @@ using polish::F;
 namespace {
 
 PolishRvp& Rvp(DesignContext& ctx) { return ctx.Records.PolishRvp; }
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 std::int16_t Layout(const DesignContext& ctx) { return ctx.State.PlantConfig.PolishLayout; }
 bool HasMixedBed(std::int16_t layout) {

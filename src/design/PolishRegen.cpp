@@ -6,6 +6,7 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -16,9 +17,6 @@ using polish::F;
 using polish::Rec;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 using polish::Inject;
 using polish::Injection;

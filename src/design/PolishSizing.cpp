@@ -12,6 +12,7 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 bool Metric(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric); }
 std::int16_t Layout(const DesignContext& ctx) { return polish::MbLayout(ctx.State); }
 
