@@ -24,7 +24,6 @@
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 using polish::Single;
 
@@ -441,7 +440,7 @@ void RefuseReadyBedPair(DesignContext& ctx) {
                             bed);
 }
 
-void Tail(DesignContext& ctx) {
+void StoreVolumesAndThroughput(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   if (!polish::WorkingBed(s)) {
@@ -678,7 +677,7 @@ void DesignPolishing(DesignContext& ctx) {
   } else {
     PolisherAfterDemineralisation(ctx);
   }
-  Tail(ctx);
+  StoreVolumesAndThroughput(ctx);
 }
 
 void DesignCationPolisher(DesignContext& ctx) {

@@ -16,11 +16,9 @@
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
+using polish::Rvp;
 
 namespace {
-
-PolishRvp& Rvp(DesignContext& ctx) { return ctx.Records.PolishRvp; }
 
 // The water of a run (m3 or US gal) in m3, the basis of the loads per litre of resin.
 double RunCubicMetres(const DesignContext& ctx, double run) { return run / F(ctx.State.UnitSystem.WaterVolume); }

@@ -13,7 +13,6 @@
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 
 namespace {
