@@ -17,7 +17,7 @@
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
-#include "design/StoredRegenValue.h"
+#include "design/StoredValues.h"
 #include "design/TrainProgress.h"
 #include "design/TrainVessels.h"
 #include "resins/SacResinModel.h"

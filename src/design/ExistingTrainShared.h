@@ -58,6 +58,7 @@ inline void KeepKnownEntry(DesignContext& ctx, ExistingDuoBedView& view, int box
 inline double CapacityShown(const DesignContext& ctx, double v) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? v : v / 1000;
 }
+// Capacities in meq/l, or in kgr/ft3 with one decimal in US units.
 inline const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }

@@ -16,7 +16,7 @@
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotModels.h"
-#include "design/StoredRegenValue.h"
+#include "design/StoredValues.h"
 #include "resins/ReadyMixedBedClasses.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"

@@ -16,7 +16,7 @@
 #include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
-#include "design/StoredRegenValue.h"
+#include "design/StoredValues.h"
 #include "design/UnitFactor.h"
 #include "resins/BoronResinModel.h"
 #include "resins/WbaResinModel.h"
