@@ -22,6 +22,8 @@
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
+#include "design/StoredValues.h"
+#include "design/TrainProgress.h"
 #include "design/TrainVessels.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -35,12 +37,6 @@ namespace rv = core::StoRegVa;
 
 namespace {
 
-double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
-
-ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
 DuoBedTrialView* TrialWindow(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->Anion : nullptr;

@@ -17,6 +17,8 @@
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
+#include "design/StoredValues.h"
+#include "design/TrainProgress.h"
 #include "design/TrainVessels.h"
 #include "resins/SacResinModel.h"
 #include "resins/WacResinModel.h"
@@ -31,17 +33,11 @@ namespace rv = core::StoRegVa;
 
 namespace {
 
-double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
-
 // The end-point exponent of a WAC whose operating capacity reaches its total capacity: with no
 // capacity left, any load past breakthrough ends its exchange at once.
 double NoCapacityLeftExponent(double excess) { return excess > 0 ? std::numeric_limits<double>::lowest() : -0.1; }
 
-ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
-DuoBedTrialView* TrialWindow(DesignContext& ctx) {
+DuoBedTrialView* CationTrialWindow(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->Cation : nullptr;
 }
@@ -62,7 +58,7 @@ void ClearRecord(CationTrainDesign& r) {
   r = kept;
 }
 
-void ParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
+void CationParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
   CationTrainDesign& r = ctx.Records.CationTrainDesign;
   const auto& s = ctx.State;
   DesignParameterDialog dialog;
@@ -121,17 +117,17 @@ void ModeFromStores(DesignContext& ctx) {
 }
 
 // Closes the log and the progress window; run however the design ends.
-void EndDesign(DesignContext& ctx) {
+void EndCationDesign(DesignContext& ctx) {
   EndScanLog(ctx);
   if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
 }
 
-double NetThroughput(DesignContext& ctx) { return NetThroughputPerRun(ctx); }
+double CationNetThroughput(DesignContext& ctx) { return NetThroughputPerRun(ctx); }
 
 double GrossFlowOf(DesignContext& ctx) {
   const auto& s = ctx.State;
   const double m = Factor(s.UnitSystem.MinutesUs);
-  return CheckedDiv(Regen(ctx, rv::LineGrossAddition) + NetThroughput(ctx), m * s.PlantInput.RunTime);
+  return CheckedDiv(Regen(ctx, rv::LineGrossAddition) + CationNetThroughput(ctx), m * s.PlantInput.RunTime);
 }
 
 }  // namespace
@@ -161,7 +157,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   auto& s = ctx.State;
   const auto& fw = s.FeedWater;
   const double length = Factor(s.UnitSystem.Length);
-  const core::ScopeEnd end(ctx.Host.Skips(), [&ctx] { EndDesign(ctx); });
+  const core::ScopeEnd end(ctx.Host.Skips(), [&ctx] { EndCationDesign(ctx); });
 
   ClearRecord(r);
   ctx.Records.RegenDesign.TrainCapacityFromRegen = core::FlagFalse;
@@ -179,7 +175,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
 
   bool fromDialog = false;
   if (core::IsSet(s.RunState.AskDesignParams)) {
-    ParametersFromDialog(ctx, fromDialog);
+    CationParametersFromDialog(ctx, fromDialog);
   } else {
     r.WacSafetyFactor = Regen(ctx, rv::WacSafetyCoefficient);
     r.SacSafetyFactor = Regen(ctx, rv::SacSafetyCoefficient);
@@ -201,7 +197,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
     }
   }
   r.SacBedDepthEstimate = 2 * length;
-  DuoBedTrialView* trial = TrialWindow(ctx);
+  DuoBedTrialView* trial = CationTrialWindow(ctx);
   if (r.OperatingMode == core::train_mode::Assisted && trial != nullptr) {
     trial->Open(ctx);
     if (r.OptimumPanel == core::optimum_panel::Wide) trial->ShowOptimumPanel();
@@ -243,7 +239,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
   auto& s = ctx.State;
   const auto& fw = s.FeedWater;
   const auto& u = s.UnitSystem;
-  const double t = NetThroughput(ctx);
+  const double t = CationNetThroughput(ctx);
   const double sf = Factor(u.SpecificFlow);
   const double m = fw.MAlkalinity;
   const bool running = core::IsSet(ctx.Records.RegenDesign.Running);
@@ -357,7 +353,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     s.RunState.AskDesignParams = ask;
   }
   if (r.OperatingMode == core::train_mode::Assisted) {
-    if (DuoBedTrialView* trial = TrialWindow(ctx); trial != nullptr && trial->IsOpen()) trial->Close();
+    if (DuoBedTrialView* trial = CationTrialWindow(ctx); trial != nullptr && trial->IsOpen()) trial->Close();
   }
 }
 
@@ -426,7 +422,7 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& u = s.UnitSystem;
   const double m = s.FeedWater.MAlkalinity;
-  const double t = NetThroughput(ctx);
+  const double t = CationNetThroughput(ctx);
   auto& sac = ctx.Slots.Sac.Get<resins::SacResinModel>();
   auto& wac = ctx.Slots.Wac.Get<resins::WacResinModel>();
   r.WacVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWacVolume) / Factor(u.ResinVolume);
@@ -560,7 +556,7 @@ void CalcTrainSacPart(DesignContext& ctx) {
   // fixed by a pass at the lowest level, with a safety coefficient that follows the specific flow
   // one pass late, can make the level swing between two values (an RO permeate on sulphuric acid
   // passes between about 300 and 565 g/l). The pass bound then ends it with the design warning.
-  const double t = NetThroughput(ctx);
+  const double t = CationNetThroughput(ctx);
   const double sf = Factor(u.SpecificFlow);
   const double eq = ctx.Records.NeutralBalance.AcidEqWeight;
   r.VesselWidened = core::FlagFalse;

@@ -13,6 +13,7 @@
 #include "design/DesignContext.h"
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
+#include "design/ExistingTrainShared.h"
 #include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ResinSlots.h"
@@ -26,13 +27,9 @@
 namespace plz::design {
 
 using core::CheckedDiv;
+using existing_train::CapacityPattern;
 
 namespace {
-
-// Capacities in meq/l, or in kgr/ft3 with one decimal in US units.
-const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
-  return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
-}
 
 // The lines made in turn; a failing value ends the block there. A number that Format refuses
 // fails where the block is made, as its text did.

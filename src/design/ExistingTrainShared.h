@@ -17,6 +17,7 @@
 #include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/SingleColumnShared.h"
+#include "design/TrainProgress.h"
 
 namespace plz::design::existing_train {
 
@@ -36,10 +37,7 @@ inline bool Evaluation(const DesignContext& ctx) {
   return ctx.State.RunState.DesignType == core::design_type::Evaluation;
 }
 
-inline ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
+using design::Progress;
 
 // Lets window events run between the steps of a scan. The automatic vessel scan lets them run
 // after each of its passes instead: its progress window shows no step of one evaluation, and on
@@ -60,6 +58,7 @@ inline void KeepKnownEntry(DesignContext& ctx, ExistingDuoBedView& view, int box
 inline double CapacityShown(const DesignContext& ctx, double v) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? v : v / 1000;
 }
+// Capacities in meq/l, or in kgr/ft3 with one decimal in US units.
 inline const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }

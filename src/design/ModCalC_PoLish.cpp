@@ -15,6 +15,8 @@
 #include "design/ModCalc_SBA.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
+#include "design/StoredValues.h"
 #include "resins/ReadyMixedBedClasses.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -22,14 +24,10 @@
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 using polish::Single;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 // The organic loads of the WBA+SBA train, once its record keeps them; 0 until then.
 template <class Train>
@@ -48,8 +46,6 @@ double TrainSbaOrganicLoad(const Train& train) {
     return 0;
   }
 }
-
-double Regen(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
 
 // Capacities the volumes of a pass use: Kc = (T + Wc) x CL / Vc and Ka = (T + Wa) x AL / Va.
 void CapacitiesFromVolumes(DesignContext& ctx, double water, double wc, double wa) {
@@ -444,7 +440,7 @@ void RefuseReadyBedPair(DesignContext& ctx) {
                             bed);
 }
 
-void Tail(DesignContext& ctx) {
+void StoreVolumesAndThroughput(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   if (!polish::WorkingBed(s)) {
@@ -681,7 +677,7 @@ void DesignPolishing(DesignContext& ctx) {
   } else {
     PolisherAfterDemineralisation(ctx);
   }
-  Tail(ctx);
+  StoreVolumesAndThroughput(ctx);
 }
 
 void DesignCationPolisher(DesignContext& ctx) {

@@ -9,19 +9,16 @@
 #include "core/StoreRecords.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
+using polish::Rvp;
 
 namespace {
-
-PolishRvp& Rvp(DesignContext& ctx) { return ctx.Records.PolishRvp; }
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 // The water of a run (m3 or US gal) in m3, the basis of the loads per litre of resin.
 double RunCubicMetres(const DesignContext& ctx, double run) { return run / F(ctx.State.UnitSystem.WaterVolume); }

@@ -45,7 +45,7 @@ bool Assisted(const DesignContext& ctx) {
   return ctx.Records.AnionTrainRvp.OperatingMode == core::train_mode::Assisted;
 }
 
-ExistingDuoBedView* View(DesignContext& ctx) {
+ExistingDuoBedView* AnionView(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->ExistingAnion : nullptr;
 }
@@ -111,13 +111,13 @@ double AverageFma(DesignContext& ctx) {
 
 // ---- Parameters ----
 
-double ModeOfOption(int option, bool showOptimum) {
+double AnionModeOfOption(int option, bool showOptimum) {
   if (option == 0) return 1;
   if (option == 1) return showOptimum ? 23 : 2;
   return 3;
 }
 
-void TakeParameters(DesignContext& ctx) {
+void TakeAnionPairParameters(DesignContext& ctx) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -180,10 +180,10 @@ void TakeParameters(DesignContext& ctx) {
     r.ParamsAsked = core::FlagTrue;
     option = dialog.DuoBedOptimisation;
     showOptimum = dialog.Check6 == 1;
-    st.WriteRegenValue(R::AnionOperatingMode, ModeOfOption(option, showOptimum));
+    st.WriteRegenValue(R::AnionOperatingMode, AnionModeOfOption(option, showOptimum));
     st.WriteRegenValue(R::ExistingAnionBox3, BoxValue(ctx, dialog.AnionParameter[4]));
   }
-  r.OperatingMode = ModeOfOption(option, showOptimum);
+  r.OperatingMode = AnionModeOfOption(option, showOptimum);
   // The automatic vessel scan evaluates every candidate without the engineer.
   if (InVesselScan(s.RunState) && r.OperatingMode != core::train_mode::StopAtBreakthrough)
     r.OperatingMode = core::train_mode::Automatic;
@@ -191,7 +191,7 @@ void TakeParameters(DesignContext& ctx) {
 
 // ---- Geometry ----
 
-void Geometry(DesignContext& ctx) {
+void AnionBedDepths(DesignContext& ctx) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   const auto& plant = ctx.State.PlantConfig;
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
@@ -227,11 +227,11 @@ double CationThroughput(const DesignContext& ctx) {
 // ---- Assisted design ----
 
 // `calculated`: the engineer's Calculate on the last results already handed in this trial.
-void AssistedInput(DesignContext& ctx, bool calculated) {
+void AnionAssistedInput(DesignContext& ctx, bool calculated) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::WorkingStores& st = ctx.Stores;
   const bool layered = ctx.State.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered && !Evaluation(ctx);
-  ExistingDuoBedView* view = View(ctx);
+  ExistingDuoBedView* view = AnionView(ctx);
   if (view != nullptr) {
     view->Open(ctx);
     view->SetWide(r.OptimumPanel == core::optimum_panel::Wide);
@@ -280,7 +280,7 @@ void AssistedInput(DesignContext& ctx, bool calculated) {
 
 // After the scan loop of a pass of an assisted cycle; in the fifth pass true when the engineer
 // continued.
-bool AssistedResults(DesignContext& ctx, int pass) {
+bool AnionAssistedResults(DesignContext& ctx, int pass) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::WorkingStores& st = ctx.Stores;
   CheckTrainOrganicsExisting(ctx, 1);
@@ -296,7 +296,7 @@ bool AssistedResults(DesignContext& ctx, int pass) {
     r.ActualRatio = r.RegenRatio;
   }
   if (pass < 5) return false;
-  ExistingDuoBedView* view = View(ctx);
+  ExistingDuoBedView* view = AnionView(ctx);
   if (view == nullptr) return true;
   auto& sba = Sba(ctx);
   auto put = [&](int cell, double v, const char* pattern) { view->SetResult(cell, FormatValue(ctx, v, pattern)); };
@@ -329,7 +329,7 @@ bool AssistedResults(DesignContext& ctx, int pass) {
 
 // ---- The loop ----
 
-void OpenProgress(DesignContext& ctx) {
+void OpenAnionProgress(DesignContext& ctx) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::RunState& run = ctx.State.RunState;
   ScanProgressView* p = Progress(ctx);
@@ -552,7 +552,7 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
     r.OperatingMode = core::train_mode::Automatic;
     r.RegenRatio = st.ReadRegenValue(R::AnionRegenRatio);
   } else {
-    TakeParameters(ctx);
+    TakeAnionPairParameters(ctx);
   }
   st.WriteRegenValue(R::WbaSafetyCoefficientCopy, r.WbaSafetyFactor);
   st.WriteRegenValue(R::SbaSafetyCoefficientCopy, r.SbaSafetyFactor);
@@ -611,9 +611,9 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
     }
     r.WbaThroughput = r.SbaThroughput = 0;
     CalcExistingResinVolumes(ctx);
-    if (Assisted(ctx)) AssistedInput(ctx, calculated);
+    if (Assisted(ctx)) AnionAssistedInput(ctx, calculated);
     for (int pass = 1; pass <= 5; ++pass) {
-      Geometry(ctx);
+      AnionBedDepths(ctx);
       if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
         ctx.Host.SetBusy(true);
         EvalTrainWbaCapacityExisting(ctx);
@@ -646,12 +646,12 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
       EvalTrainWbaCapacityExisting(ctx);
       Wba(ctx).CapTot = Wba(ctx).f_CapTot();
       if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum)
-        OpenProgress(ctx);
+        OpenAnionProgress(ctx);
       ScanLoop(ctx);
       if (Assisted(ctx)) {
-        if (AssistedResults(ctx, pass)) done = true;
+        if (AnionAssistedResults(ctx, pass)) done = true;
         // Only a valid Calculate or Continue hides the open window.
-        const ExistingDuoBedView* view = View(ctx);
+        const ExistingDuoBedView* view = AnionView(ctx);
         calculated = pass == 5 && !done && view != nullptr && view->IsOpen();
       } else {
         r.Throughput = Pair(r);
@@ -966,7 +966,7 @@ void ShowAnionOverallValuesExisting(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& u = s.UnitSystem;
   FitWbaToThroughputExisting(ctx);
-  ExistingDuoBedView* view = View(ctx);
+  ExistingDuoBedView* view = AnionView(ctx);
   if (view == nullptr) return;
   const double fWV = Factor(u.WaterVolume), fL3 = Factor(u.LitreToFt3), fRV = Factor(u.ResinVolume);
   const double o = static_cast<double>(r.OrganicsAfterScavenger);

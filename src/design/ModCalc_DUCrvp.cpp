@@ -41,7 +41,7 @@ double WacVolume(const DesignContext& ctx) {
 }
 double SacVolume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SacVolume; }
 
-ExistingDuoBedView* View(DesignContext& ctx) {
+ExistingDuoBedView* CationView(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->ExistingCation : nullptr;
 }
@@ -117,7 +117,7 @@ double ShownWacCapacity(DesignContext& ctx) {
 // ---- Parameters ----
 
 // The mode of a chosen option (0 stop at breakthrough, 1 assisted, 2 automatic).
-double ModeOfOption(const DesignContext& ctx, int option, bool showOptimum) {
+double CationModeOfOption(const DesignContext& ctx, int option, bool showOptimum) {
   const auto& s = ctx.State;
   if (option == 0 || (s.PlantConfig.CationLayout == core::cation_layout::WacSac &&
                       s.PlantInput.DegasifierPos == core::degasifier::BeforeSac))
@@ -126,7 +126,7 @@ double ModeOfOption(const DesignContext& ctx, int option, bool showOptimum) {
   return 3;
 }
 
-void TakeParameters(DesignContext& ctx) {
+void TakeCationPairParameters(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -136,8 +136,8 @@ void TakeParameters(DesignContext& ctx) {
     r.RegenRatio = st.ReadRegenValue(R::CationRegenRatio);
     r.AcidAmount = st.ReadRegenValue(R::CationAcidAmount);
     // A mode never stored gives the automatic optimisation.
-    r.OperatingMode = ModeOfOption(ctx, OptionOfStoredMode(st.ReadRegenValue(R::CationOperatingMode)),
-                                   st.ReadRegenValue(R::CationShowOptimum) == 1);
+    r.OperatingMode = CationModeOfOption(ctx, OptionOfStoredMode(st.ReadRegenValue(R::CationOperatingMode)),
+                                         st.ReadRegenValue(R::CationShowOptimum) == 1);
     return;
   }
   DesignParameterDialog dialog;
@@ -177,7 +177,7 @@ void TakeParameters(DesignContext& ctx) {
   st.WriteRegenValue(R::OptimizeAcid, dialog.Choices.ChkOptiH == 1 ? 1 : 0);
   st.WriteRegenValue(R::CationShowOptimum, dialog.Check6 == 1 ? 1 : 0);
   r.ParamsAsked = core::FlagTrue;
-  r.OperatingMode = ModeOfOption(ctx, dialog.DuoBedOptimisation, dialog.Check6 == 1);
+  r.OperatingMode = CationModeOfOption(ctx, dialog.DuoBedOptimisation, dialog.Check6 == 1);
   st.WriteRegenValue(R::CationOperatingMode, r.OperatingMode == core::train_mode::AssistedWithOptimum
                                                  ? core::train_mode::Assisted
                                                  : r.OperatingMode);
@@ -187,13 +187,13 @@ void TakeParameters(DesignContext& ctx) {
 // ---- Assisted design ----
 
 // `calculated`: the engineer's Calculate on the last results already handed in this trial.
-void AssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
+void CationAssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
   const bool layered = s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered;
   previousAcid = 100000;
-  ExistingDuoBedView* view = View(ctx);
+  ExistingDuoBedView* view = CationView(ctx);
   const bool silent = view == nullptr || ctx.Host.KeepSameData() || core::IsSet(ctx.Records.RegenRvp.WacBvhChanged);
   if (view != nullptr) {
     view->Open(ctx);
@@ -243,10 +243,10 @@ void AssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
 }
 
 // Returns true when the engineer continued.
-bool AssistedResults(DesignContext& ctx) {
+bool CationAssistedResults(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::WorkingStores& st = ctx.Stores;
-  ExistingDuoBedView* view = View(ctx);
+  ExistingDuoBedView* view = CationView(ctx);
   r.Conductivity = CalcTrainSacLeakageExisting(ctx);
   auto put = [&](int cell, double v, const char* pattern) {
     if (view != nullptr) view->SetResult(cell, FormatValue(ctx, v, pattern));
@@ -281,7 +281,7 @@ bool AssistedResults(DesignContext& ctx) {
 
 // ---- The loop ----
 
-void Geometry(DesignContext& ctx) {
+void CationBedDepths(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   const int layout = ctx.State.PlantConfig.CationLayout;
   const bool oneVessel = layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate;
@@ -311,7 +311,7 @@ void StopAtBreakthrough(DesignContext& ctx) {
   }
 }
 
-void OpenProgress(DesignContext& ctx) {
+void OpenCationProgress(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::RunState& run = ctx.State.RunState;
   ScanProgressView* p = Progress(ctx);
@@ -373,7 +373,7 @@ void PassLoop(DesignContext& ctx, double& previousAcid) {
   r.BreakthroughBedVolumes = BreakthroughBv(ctx);
   wac.CapTot = wac.f_CapTot();
   bool pinned = false;
-  OpenProgress(ctx);
+  OpenCationProgress(ctx);
   for (int pass = 0;; ++pass) {
     if (pass == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -489,7 +489,7 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   if (Balancing(ctx)) {
     r.OperatingMode = core::train_mode::Automatic;
   } else {
-    TakeParameters(ctx);
+    TakeCationPairParameters(ctx);
     // The automatic vessel scan evaluates every candidate without the engineer.
     if (InVesselScan(s.RunState) && r.OperatingMode != core::train_mode::StopAtBreakthrough)
       r.OperatingMode = core::train_mode::Automatic;
@@ -541,7 +541,7 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
       break;
     }
     CalcExistingResinVolumes(ctx);
-    Geometry(ctx);
+    CationBedDepths(ctx);
     if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
       ctx.Host.SetBusy(true);
       StopAtBreakthrough(ctx);
@@ -549,16 +549,16 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
       continue;
     }
     if (r.OperatingMode == core::train_mode::Assisted) {
-      AssistedInput(ctx, previousAcid, calculated);
+      CationAssistedInput(ctx, previousAcid, calculated);
     } else {
       ctx.Host.SetBusy(true);
       r.AlkalinityEndpoint = r.MaxAlkalinityEndpoint;
     }
     PassLoop(ctx, previousAcid);
     if (r.OperatingMode == core::train_mode::Assisted) {
-      done = AssistedResults(ctx);
+      done = CationAssistedResults(ctx);
       // Only a valid Calculate or Continue hides the open window.
-      const ExistingDuoBedView* view = View(ctx);
+      const ExistingDuoBedView* view = CationView(ctx);
       calculated = !done && view != nullptr && view->IsOpen();
     } else {
       done = CloseScanPass(ctx);

@@ -14,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "design/UnitFactor.h"
 #include "resins/SbaResinModel.h"
 
@@ -21,18 +22,11 @@ namespace plz::design {
 
 using core::CheckedDiv;
 
-namespace {
-
-resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
-
-}  // namespace
-
 // The capacity with NaOH in the brine falls with the feed chloride and, at a high NaCl dosage,
 // comes out at 0 or below: no volume of the resin is sized, and the engineer is told what to change.
 void RefuseCapacityNotAboveZero(DesignContext& ctx, double capacity) {
   if (capacity > 0) return;
-  const auto& m = Model(ctx);
+  const auto& m = SbaModel(ctx);
   throw core::DesignRefused(core::Msg::DealkCapacityNotAboveZero, "dealkalisation capacity not above 0",
                             core::TrimText(m.GradeResin + " " + m.NameResin));
 }
@@ -45,7 +39,7 @@ void DesignDealkSba(DesignContext& ctx) {
   r.PreviousBedDepth = r.BedDepth = r.WallThickness = 0;
   ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 0);
   r.WaterViscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {
     r.OrganicsRemoval = m.f_OrgEffic();
     DesignParameterDialog dialog;
@@ -106,7 +100,7 @@ void EvalDealkCapacity(DesignContext& ctx) {
   const double throughput = F(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
                             ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
   r.IonicLoad = fw.FreeCo2 / 44 * F(u.Concentration) + fw.TotalAnions - fw.Chloride;
-  if (TunedVolume(ctx)) {
+  if (SbaVolumeTuned(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
     r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     r.OperatingCapacity = CheckedDiv(r.IonicLoad * throughput, r.ResinVolume);
@@ -115,7 +109,7 @@ void EvalDealkCapacity(DesignContext& ctx) {
       r.CausticLevel = CheckedDiv(ctx.Stores.ReadRegenValue(core::StoRegVa::NaohAmount), r.ResinVolume);
     }
   } else {
-    auto& m = Model(ctx);
+    auto& m = SbaModel(ctx);
     // The members take the chloride in the feed's held unit and convert it themselves.
     m.BaseCapSBA = r.CausticLevel > 0 ? m.f_BaseCapSBA_DeALK_With_OH(r.RegenLevel, fw.Chloride)
                                       : m.f_BaseCapSBA_DeALK(r.RegenLevel, fw.Chloride);
@@ -131,7 +125,7 @@ bool CheckDealkOrganics(DesignContext& ctx) {
   DealkSbaDesign& r = ctx.Records.DealkSbaDesign;
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   const double water = s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime +
                        ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition) / F(u.WaterVolume);
   r.OrganicLoad = r.OrganicsRemoval / 100 * s.FeedWater.OrganicsPolar *
@@ -146,7 +140,7 @@ bool CheckDealkOrganics(DesignContext& ctx) {
     const bool remember = s.RunState.CustomVesselMode != core::custom_vessels::None &&
                           s.RunState.VesselSelect == core::vessel_select::Automatic;
     bool correct = false;
-    if (TunedVolume(ctx)) {
+    if (SbaVolumeTuned(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.
       ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
     } else if (memo.Organics == core::scan_memo::Corrected) {
@@ -169,7 +163,7 @@ bool CheckDealkOrganics(DesignContext& ctx) {
 
 bool ShowDealkWarning(DesignContext& ctx) {
   const DealkSbaDesign& r = ctx.Records.DealkSbaDesign;
-  const auto& m = Model(ctx);
+  const auto& m = SbaModel(ctx);
   const double organics = F(ctx.State.UnitSystem.Organics);
   AnionWarning w;
   w.Kind = 1;

@@ -16,6 +16,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "design/UnitFactor.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -26,9 +27,7 @@ using core::CheckedDiv;
 
 namespace {
 
-bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
-
-double Throughput(DesignContext& ctx) {
+double GrossNitrateThroughput(DesignContext& ctx) {
   const auto& s = ctx.State;
   return F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
          ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
@@ -161,7 +160,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
   NitrateDesign& r = ctx.Records.NitrateDesign;
   core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
-  if (TunedVolume(ctx)) {
+  if (SbaVolumeTuned(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume);
     r.TunedAddition = ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
     if (ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1) {
@@ -174,7 +173,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
       *m.LeakSBA = m.leakNo3(r.RegenLevel, s.RegenInput.RegenTempC);
       BlendNetFlow(ctx, *m.LeakSBA);
     }
-    r.OperatingCapacity = CheckedDiv(fw.Nitrate * Throughput(ctx), r.ResinVolume);
+    r.OperatingCapacity = CheckedDiv(fw.Nitrate * GrossNitrateThroughput(ctx), r.ResinVolume);
     r.RegenerantAmount = r.RegenLevel * r.ResinVolume;
     return;
   }
@@ -197,7 +196,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
                               NitrateResinName(ctx));
   }
   if (s.PlantInput.TotalFlow != 0) BlendNetFlow(ctx, *m.LeakSBA);
-  r.ResinVolume = CheckedDiv(fw.Nitrate * Throughput(ctx), r.OperatingCapacity);
+  r.ResinVolume = CheckedDiv(fw.Nitrate * GrossNitrateThroughput(ctx), r.OperatingCapacity);
   r.RegenerantAmount = r.RegenLevel * r.ResinVolume;
 }
 
@@ -220,7 +219,7 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
   const bool declined = memo.Organics == core::scan_memo::Declined || r.OrganicsAnswer == core::scan_memo::Declined;
   if (!declined && r.OrganicLoad > limit()) {
     bool correct = false;
-    if (TunedVolume(ctx)) {
+    if (SbaVolumeTuned(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.
       ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
     } else if (memo.Organics == core::scan_memo::Corrected || r.OrganicsAnswer == core::scan_memo::Corrected) {

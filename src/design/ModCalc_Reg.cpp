@@ -14,9 +14,11 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/RegenBlock.h"
+#include "design/RegenStepsShared.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/StepCall.h"
+#include "design/StoredValues.h"
 #include "design/TrainCommon.h"
 #include "design/TrainVessels.h"
 #include "design/UnitFactor.h"
@@ -31,7 +33,7 @@ using core::CheckedDiv;
 namespace p = core::process;
 namespace warn = core::StoWarn;
 
-float S(double x) { return static_cast<float>(x); }
+using regen_steps::S;
 
 bool Within(double regen, double unit) { return std::fabs(regen - unit) <= 0.005 * std::fabs(unit); }
 // Whether a train on tuned volumes stands on the water of this regeneration: each gross throughput
@@ -40,8 +42,7 @@ bool SameWater(double grossThroughput, double net, double addition) {
   const double now = net + addition;
   return std::fabs(grossThroughput - now) <= 1e-9 * std::fmax(1.0, std::fabs(now));
 }
-bool Call(const DesignLoops::Check& check, DesignContext& ctx) { return !check || check(ctx); }
-bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
+bool CheckPasses(const DesignLoops::Check& check, DesignContext& ctx) { return !check || check(ctx); }
 // Whether a train with either of its volumes tuned is not yet sized on the water of this
 // regeneration: each pair is a gross throughput it was sized on and the water added to it now.
 bool TunedOffItsWater(DesignContext& ctx, std::int16_t tuneFirst, std::int16_t tuneSecond,
@@ -474,7 +475,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
         Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
         (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == core::regen::CoFlow);
     // Always called: it widens the vessel when the bed is too high.
-    ok = Call(loops.CheckSacSwollenHeight, ctx) && ok;
+    ok = CheckPasses(loops.CheckSacSwollenHeight, ctx) && ok;
     if (!ok) {
       if (core::IsSet(r.AcidTimeShort)) ++r.PassCount;
       if (r.PassCount >= 9) {
@@ -504,7 +505,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
         stable = false;
       }
     } else if (process == p::DealkalisationSba) {
-      const bool height = Call(loops.CheckDealkSwollenHeight, ctx);
+      const bool height = CheckPasses(loops.CheckDealkSwollenHeight, ctx);
       // As the softener's: a tuned volume's capacity stands on the water of its own regeneration.
       const bool tunedWater = Custom(ctx, core::StoCusPz::TuneSbaVolume) &&
                               !SameWater(d.DealkSbaDesign.TunedAddition, 0, r.SbaGrossAddition);
@@ -513,7 +514,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
         stable = false;
       }
     } else if (process == p::NitrateRemoval) {
-      const bool height = Call(loops.CheckNitrateSwollenHeight, ctx);
+      const bool height = CheckPasses(loops.CheckNitrateSwollenHeight, ctx);
       const bool tunedWater = Custom(ctx, core::StoCusPz::TuneSbaVolume) &&
                               !SameWater(d.NitrateDesign.TunedAddition, 0, r.SbaGrossAddition);
       if (!Within(r.SbaResinVolume, d.NitrateDesign.ResinVolume) || !height || tunedWater) {
@@ -525,7 +526,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       bool ok =
           Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
           (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == core::regen::CoFlow);
-      ok = Call(loops.CheckSbaSwollenHeight, ctx) && ok;
+      ok = CheckPasses(loops.CheckSbaSwollenHeight, ctx) && ok;
       if (!ok) {
         stable = false;
         if (flow > r.SpecificFlowLimit && !core::IsSet(r.AnionFlowLimitAsked)) {
@@ -569,7 +570,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
     bool ok =
         Within(r.SacResinVolume, t.SacVolume) && Within(r.WacResinVolume, t.WacVolume) && !core::IsSet(r.AcidTimeShort);
-    ok = Call(loops.CheckCationTrainSwollenHeight, ctx) && ok;
+    ok = CheckPasses(loops.CheckCationTrainSwollenHeight, ctx) && ok;
     if (!ok) {
       t.SacVolume = r.SacResinVolume;
       t.WacVolume = r.WacResinVolume;
@@ -585,7 +586,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       stable = false;
     }
     bool ok = Within(r.SbaResinVolume, t.SbaVolume) && Within(r.WbaResinVolume, t.WbaVolume);
-    ok = Call(loops.CheckAnionTrainSwollenHeight, ctx) && ok;
+    ok = CheckPasses(loops.CheckAnionTrainSwollenHeight, ctx) && ok;
     if (!ok) {
       t.SbaVolume = r.SbaResinVolume;
       t.WbaVolume = r.WbaResinVolume;
@@ -595,14 +596,14 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   if (c.AnionLayout == core::anion_layout::Wba) {
-    const bool height = Call(loops.CheckWbaSwollenHeight, ctx);
+    const bool height = CheckPasses(loops.CheckWbaSwollenHeight, ctx);
     if (!Within(r.WbaResinVolume, d.WbaDesign.ResinVolume) || !height) {
       Run(loops.RunWbaLoop, ctx);
       stable = false;
     }
   }
   if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
-    const bool height = Call(loops.CheckWacSwollenHeight, ctx);
+    const bool height = CheckPasses(loops.CheckWacSwollenHeight, ctx);
     if (!Within(r.WacResinVolume, d.WacDesign.ResinVolume) || !height) {
       d.WacDesign.ResinVolume = r.WacResinVolume;
       Run(loops.RunWacLoop, ctx);

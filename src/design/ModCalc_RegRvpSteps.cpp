@@ -37,7 +37,7 @@ namespace sz = core::StoSizVa;
 // The second caustic concentration of the flow sheet (%).
 constexpr std::int16_t kSecondCausticConcentration = 51;
 
-double Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
+double CustomValue(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
 double Size(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadSizeValue(record); }
 
 // An injection flow from an area and a velocity; a flow of 0 has no injection time.
@@ -54,7 +54,7 @@ resins::MixedBedResinModel& MixedBed(DesignContext& ctx) {
 }
 
 // The water flowing during the acid injection.
-void CationBlockWater(DesignContext& ctx, bool wholeInjection) {
+void GivenCationBlockWater(DesignContext& ctx, bool wholeInjection) {
   RegenRvp& r = ctx.Records.RegenRvp;
   const auto& c = ctx.State.PlantConfig;
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
@@ -76,7 +76,7 @@ void NoAcid(DesignContext& ctx) {
   r.BlockWaterVolumeCation = 0;
 }
 
-double CalciumShare(DesignContext& ctx) {
+double GivenCalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
   double x = 0;
   if (Train(ctx.State.PlantConfig.CationLayout)) {
@@ -110,7 +110,7 @@ void TrainVelocityLoop(DesignContext& ctx, double& v, Repeats& guard) {
     if (!(tooFast && v > 8.25 * F(u.Velocity)) || !guard.Next()) break;
     v *= 0.975;
     for (int i = 1; i <= 3; ++i) {
-      if (i == 1 || Custom(ctx, static_cast<std::int16_t>(cus::AcidStep1Velocity + i - 1)) == 0) {
+      if (i == 1 || CustomValue(ctx, static_cast<std::int16_t>(cus::AcidStep1Velocity + i - 1)) == 0) {
         r.AcidStepFlow[i] = r.AcidStepConcentration[i] != 0 || i == 1 ? Flow(r.CationVesselArea, v) : 0;
       }
       r.AcidStepTime[i] = r.AcidStepVolume[i] != 0 ? InjectionMinutes(u, r.AcidStepFlow[i], r.AcidStepVolume[i]) : 0;
@@ -311,8 +311,9 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
     NoAcid(ctx);
     return;
   }
-  const bool custom = Custom(ctx, cus::AcidStep1Concentration) > 0;
-  const double ct = custom ? Custom(ctx, cus::AcidStep1Concentration) : HclTargetConcentration(s.FeedWater.SodiumPct);
+  const bool custom = CustomValue(ctx, cus::AcidStep1Concentration) > 0;
+  const double ct =
+      custom ? CustomValue(ctx, cus::AcidStep1Concentration) : HclTargetConcentration(s.FeedWater.SodiumPct);
   double c1 = r.AcidStepConcentration[1] == ct ? ct : (custom ? ct : 5.0);
   r.AcidStepConcentration = {0, c1, 0, 0};
   r.AcidStepDosage = {};
@@ -358,7 +359,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
   }
   r.AcidStepConcentration[1] = c1;
   r.AcidInjectionVelocity = v;
-  CationBlockWater(ctx, false);
+  GivenCationBlockWater(ctx, false);
 }
 
 // ---------------------------------------------------------------- sulfuric acid, constant
@@ -376,7 +377,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
     return;
   }
   r.AcidStepChanged = core::FlagFalse;
-  r.CalciumShare = CalciumShare(ctx);
+  r.CalciumShare = GivenCalciumShare(ctx);
   const double x = r.CalciumShare;
   double c1 = CustomOr(ctx, cus::AcidStep1Concentration, ExistingSulfuricConstantConcentration(x));
   double v = 0;
@@ -427,7 +428,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
     break;
   }
   r.AcidInjectionVelocity = v;
-  CationBlockWater(ctx, false);
+  GivenCationBlockWater(ctx, false);
 }
 
 // ---------------------------------------------------------------- sulfuric acid, stepwise
@@ -456,7 +457,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     NoAcid(ctx);
     return;
   }
-  r.CalciumShare = CalciumShare(ctx);
+  r.CalciumShare = GivenCalciumShare(ctx);
   const double x = r.CalciumShare;
   const double h = 60 * rl;
 
@@ -491,7 +492,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   if (conc[2] != 0 && conc[3] != 0 && conc[3] / conc[2] < 1.4) conc[3] = 0;
   conc[1] = CustomOr(ctx, cus::AcidStep1Concentration, conc[1]);
   conc[2] = CustomOr(ctx, cus::AcidStep2Concentration, conc[2]);
-  if (const double c3 = Custom(ctx, cus::AcidStep3Concentration); c3 > 0 && c3 != 99) conc[3] = c3;
+  if (const double c3 = CustomValue(ctx, cus::AcidStep3Concentration); c3 > 0 && c3 != 99) conc[3] = c3;
 
   if (conc[2] == 0 && conc[3] == 0) {
     dose[1] = total;
@@ -505,9 +506,9 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     dose[3] = 0;
     conc[3] = 0;
   }
-  const double c16 = Custom(ctx, cus::AcidStep1Dosage);
-  const double c17 = Custom(ctx, cus::AcidStep2Dosage);
-  const double c18 = Custom(ctx, cus::AcidStep3Dosage);
+  const double c16 = CustomValue(ctx, cus::AcidStep1Dosage);
+  const double c17 = CustomValue(ctx, cus::AcidStep2Dosage);
+  const double c18 = CustomValue(ctx, cus::AcidStep3Dosage);
   if (c16 > 0) dose[1] = c16;
   if (c17 > 0) dose[2] = c17;
   if (c18 > 0) dose[3] = c18;
@@ -534,7 +535,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   } else {
     v = (x < 60 ? 15 : 20) * vu;
   }
-  if (Custom(ctx, cus::AcidStep1Velocity) != 0) v = Custom(ctx, cus::AcidStep1Velocity);
+  if (CustomValue(ctx, cus::AcidStep1Velocity) != 0) v = CustomValue(ctx, cus::AcidStep1Velocity);
   if (cl != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)
     velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   if (sacModel != nullptr) sacModel->VelAcidSAC = velAcid;
@@ -545,7 +546,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   };
   auto flows = [&] {
     for (int i = 1; i <= 3; ++i) {
-      const double custom = i == 1 ? 0 : Custom(ctx, static_cast<std::int16_t>(cus::AcidStep1Velocity + i - 1));
+      const double custom = i == 1 ? 0 : CustomValue(ctx, static_cast<std::int16_t>(cus::AcidStep1Velocity + i - 1));
       r.AcidStepFlow[i] = conc[i] != 0 ? Flow(r.CationVesselArea, custom != 0 ? custom : v) : 0;
     }
   };
@@ -615,7 +616,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   }
   if (c.CationRegenSys == core::regen::CoFlow) r.AcidStepChanged = core::FlagFalse;
   r.AcidInjectionVelocity = v;
-  CationBlockWater(ctx, true);
+  GivenCationBlockWater(ctx, true);
 }
 
 // ---------------------------------------------------------------- acid through the WAC
@@ -828,7 +829,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
       c1 -= 0.1;
     }
     if (r.SilicaRisk == core::silica_risk::TwoSteps) {
-      if (Custom(ctx, kSecondCausticConcentration) <= 0) c2 = 2 * c1;
+      if (CustomValue(ctx, kSecondCausticConcentration) <= 0) c2 = 2 * c1;
       r.CausticSolutionVolume += RegenSolutionVolume(u, amount / 2, c2);
     }
     if (c.AnionRegenSys == core::regen::WaterBlock) {
@@ -1037,7 +1038,7 @@ void CalcExistingScavengerRegenWater(DesignContext& ctx) {
         if (r.DsnChemicalTime <= 50 || !guard.Next()) break;
         r.DsnChemicalVelocity *= 1.025;
       }
-      if (Custom(ctx, cus::DsnStep1Concentration) > 0 || r.DsnChemicalTime >= 40 || !guard.Next()) break;
+      if (CustomValue(ctx, cus::DsnStep1Concentration) > 0 || r.DsnChemicalTime >= 40 || !guard.Next()) break;
       r.DsnChemicalVelocity *= 0.98;
     }
   }

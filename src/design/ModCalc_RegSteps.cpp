@@ -17,6 +17,7 @@
 #include "design/RegenStepsShared.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/StoredValues.h"
 #include "design/TrainVessels.h"
 #include "resins/BoronResinModel.h"
 #include "resins/MixedBedResinModel.h"
@@ -32,8 +33,6 @@ namespace plz::design {
 namespace {
 
 using namespace regen_steps;
-
-bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
 // Solution volume of an amount as 100 % at a concentration in % w/w.
 double SolutionVolume(const core::UnitSystem& u, double amount, double concentration) {
@@ -72,7 +71,7 @@ void HandBackAcidTime(DesignContext& ctx) {
 }
 
 // The mixed-bed model of a regenerable mixed bed; null for the other layouts.
-resins::MixedBedResinModel* MixedBed(DesignContext& ctx) {
+resins::MixedBedResinModel* MixedBedOrNull(DesignContext& ctx) {
   return ctx.Slots.Polishing.As<resins::MixedBedResinModel>();
 }
 
@@ -80,7 +79,7 @@ resins::MixedBedResinModel* MixedBed(DesignContext& ctx) {
 double SacAcidVelocity(DesignContext& ctx) {
   auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
   if (ctx.State.PlantConfig.CationLayout == core::layout::WorkingMixedBed) {
-    if (auto* mb = MixedBed(ctx)) {
+    if (auto* mb = MixedBedOrNull(ctx)) {
       m.VelAcidSAC = mb->f_VelHOH();
       return m.VelAcidSAC;
     }
@@ -92,7 +91,7 @@ double SacAcidVelocity(DesignContext& ctx) {
 // The sulfuric acid velocity of a regenerable mixed bed: the model's below a calcium share of 15 %,
 // 8 m/h from there on.
 double MixedBedSulfuricVelocity(DesignContext& ctx, double share) {
-  auto* mb = MixedBed(ctx);
+  auto* mb = MixedBedOrNull(ctx);
   if (share >= 15 || mb == nullptr) return 8 * F(ctx.State.UnitSystem.Velocity);
   return mb->f_VelHOH();
 }
@@ -582,8 +581,8 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40
                          : c.AnionLayout == core::anion_layout::WbaSba              ? 75
                                                                                     : 60;
-  if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
-    r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
+  if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBedOrNull(ctx) != nullptr) {
+    r.NaohBaseVelocity = MixedBedOrNull(ctx)->f_VelHOH();
   } else if (c.AnionLayout <= core::anion_layout::Wba) {
     r.NaohBaseVelocity = 4 * vu;
   } else {
@@ -725,9 +724,9 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const CationTrainDesign& t = d.CationTrainDesign;
   double disp = 0, rinse = 0;
-  if (c.CationLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
-    disp = MixedBed(ctx)->f_Displct();
-    rinse = s.RegenInput.RinseMode == core::rinse::Recycled ? 0 : MixedBed(ctx)->f_Rinse();
+  if (c.CationLayout == core::layout::WorkingMixedBed && MixedBedOrNull(ctx) != nullptr) {
+    disp = MixedBedOrNull(ctx)->f_Displct();
+    rinse = s.RegenInput.RinseMode == core::rinse::Recycled ? 0 : MixedBedOrNull(ctx)->f_Rinse();
   } else if (c.CationLayout == core::cation_layout::Wac) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
@@ -819,7 +818,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     }
     if (!recycle && process == p::BoronRemoval) r.AcidDisplacementValue = 2 * disp;
   } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
-    if (auto* mb = MixedBed(ctx)) {
+    if (auto* mb = MixedBedOrNull(ctx)) {
       disp = mb->f_Displct();
       if (!recycle) rinse = mb->f_Rinse();
     }
@@ -1073,7 +1072,7 @@ void CalcBackwash(DesignContext& ctx) {
       r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);
     }
     if (c.AnionLayout == core::layout::WorkingMixedBed) {
-      if (auto* mb = MixedBed(ctx)) {
+      if (auto* mb = MixedBedOrNull(ctx)) {
         r.MbBackwashVelocity = CheckedDiv(mb->f_BackWashMB(), viscosity);
         r.MbBackwashWater = Water(u, 30, d.PolishDesign.VesselArea, r.MbBackwashVelocity);
       }

@@ -9,12 +9,14 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "design/CationColumnShared.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 
 namespace plz::design {
@@ -25,24 +27,12 @@ using core::CheckedLog;
 
 namespace {
 
-resins::SacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-
-double FeedCations(const core::FeedWater& fw) {
-  return fw.Magnesium + fw.Calcium + fw.Sodium + fw.Potassium + fw.OtherCations;
-}
-
-double CapacityFromFactors(const SacDesign& r, const resins::SacResinModel& m) {
+double SacDesignCapacity(const SacDesign& r, const resins::SacResinModel& m) {
   return r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6 * m.kSAC7 * m.kSAC8;
 }
 
-// A fine-tuned volume with the chemical amount kept fixes the level: it cannot be raised.
-bool LevelFixedByCustomVolume(DesignContext& ctx) {
-  return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) > 0 &&
-         ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
-}
-
 // Message 31 and the raise of the acid level until the conductivity is met or the level limit.
-void ConductivityCheck(DesignContext& ctx) {
+void CheckDesignConductivity(DesignContext& ctx) {
   SacDesign& r = ctx.Records.SacDesign;
   auto& spec = ctx.State.TreatedWaterSpec;
   CalcSacConductivityLeakage(ctx);
@@ -118,7 +108,7 @@ void DesignSacColumn(DesignContext& ctx) {
   RunSacDesignLoop(ctx);
 
   r.ParamsKnown = core::FlagTrue;
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.CapTot = m.f_CapTot();
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacCapacityUnreasonable, r.OperatingCapacity >= m.CapTot ? 1 : 0);
 }
@@ -134,7 +124,7 @@ void RunSacDesignLoop(DesignContext& ctx) {
       NoteLoopCapReached(ctx);
       return;
     }
-    if (s.PlantConfig.CationLayout != core::layout::WorkingMixedBed && !Plating(ctx)) ConductivityCheck(ctx);
+    if (s.PlantConfig.CationLayout != core::layout::WorkingMixedBed && !Plating(ctx)) CheckDesignConductivity(ctx);
 
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
       // The requirement is not met and was accepted: the achievable values replace it.
@@ -179,7 +169,7 @@ void EvalSacCapacityFactors(DesignContext& ctx) {
   if (fw.SodiumPct < 5) fw.SodiumPct = 5;
   if (fw.SodiumPct > 80) fw.SodiumPct = 80;
   if (r.SpecificFlow <= 0) r.SpecificFlow = 25 * static_cast<double>(s.UnitSystem.SpecificFlow);
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.BaseCapSAC = m.f_BaseCapSAC(r.RegenLevel, fw.SodiumPct, fw.AlkalinityPct);
   if (Plating(ctx)) {
     m.kSAC1 = m.kSAC2 = m.kSAC3 = m.kSAC4 = m.kSAC5 = m.kSAC6 = m.kSAC7 = m.kSAC8 = 1;
@@ -193,15 +183,15 @@ void EvalSacCapacityFactors(DesignContext& ctx) {
     m.kSAC7 = m.f_kSAC7(r.SpecificFlow);
     m.kSAC8 = m.f_kSAC8(fw.MagnesiumPct);
   }
-  r.OperatingCapacity = CapacityFromFactors(r, m);
+  r.OperatingCapacity = SacDesignCapacity(r, m);
 }
 
 void CalcSacResinVolume(DesignContext& ctx) {
   SacDesign& r = ctx.Records.SacDesign;
   core::DesignState& s = ctx.State;
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   if (r.OperatingCapacity <= 0 || !core::IsSet(ctx.Records.RegenDesign.SacCapacityFromRegen)) {
-    r.OperatingCapacity = CapacityFromFactors(r, m);
+    r.OperatingCapacity = SacDesignCapacity(r, m);
   }
   r.TotalCations = Plating(ctx) ? s.FeedWater.PlatingCations : FeedCations(s.FeedWater);
   const double w = ctx.Stores.ReadRegenValue(core::StoRegVa::SacGrossAddition) +
@@ -230,7 +220,7 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   const auto& config = s.PlantConfig;
   EvalSacCapacityFactors(ctx);
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.NaLeak = m.f_NaLeak(r.RegenLevel, fw.SodiumPct, fw.AlkalinityPct);
   if (m.NaLeak <= 0) m.NaLeak = 0.01;
   r.TotalCations = FeedCations(fw);

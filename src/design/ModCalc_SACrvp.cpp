@@ -6,12 +6,14 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "design/CationColumnShared.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 
 namespace plz::design {
@@ -26,14 +28,8 @@ bool InVesselScan(const core::RunState& run) {
 
 namespace {
 
-resins::SacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-
-double FeedCations(const core::FeedWater& fw) {
-  return fw.Calcium + fw.Magnesium + fw.Sodium + fw.Potassium + fw.OtherCations;
-}
-
 // The level and safety coefficient: from the stores, or once per calculation from the dialog.
-void TakeParameters(DesignContext& ctx) {
+void TakeSacParameters(DesignContext& ctx) {
   SacRvp& r = ctx.Records.SacRvp;
   core::DesignState& s = ctx.State;
   if (!core::IsSet(s.RunState.AskDesignParams) || core::IsSet(r.ParamsAsked)) {
@@ -86,7 +82,7 @@ void RaiseLevelForConductivity(DesignContext& ctx) {
   NoteLoopCapReached(ctx);
 }
 
-void ConductivityCheck(DesignContext& ctx) {
+void GivenConductivityCheck(DesignContext& ctx) {
   SacRvp& r = ctx.Records.SacRvp;
   core::DesignState& s = ctx.State;
   core::ScanMemo& memo = s.ScanMemo;
@@ -127,7 +123,7 @@ void AchievedRequirement(DesignContext& ctx) {
   spec.AvgConductivity = RoundAsShown(ctx, k, "##0.0");
 }
 
-double CapacityFromFactors(const SacRvp& r, const resins::SacResinModel& m) {
+double GivenSacCapacity(const SacRvp& r, const resins::SacResinModel& m) {
   return r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6 * m.kSAC7 * m.kSAC8;
 }
 
@@ -135,7 +131,7 @@ void CapacityAndRun(DesignContext& ctx) {
   SacRvp& r = ctx.Records.SacRvp;
   const double volume = ctx.Records.ResinVolumesRvp.SacVolume;
   EvalSacCapacityFactorsExisting(ctx);
-  r.OperatingCapacity = CapacityFromFactors(r, Model(ctx));
+  r.OperatingCapacity = GivenSacCapacity(r, SacModel(ctx));
   r.TotalCations = FeedCations(ctx.State.FeedWater);
   r.RegenerantAmount = r.RegenLevel * volume;
   r.Throughput = CheckedDiv(volume * r.OperatingCapacity, r.TotalCations);
@@ -152,7 +148,7 @@ void CalcSacExisting(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 0);
   EvalSacRunExisting(ctx);
   CalcSacPressureDropExisting(ctx);
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.CapTot = m.f_CapTot();
   ctx.Stores.WriteWarnFlag(W::SacCapacityUnreasonable, r.OperatingCapacity >= m.CapTot ? 1 : 0);
 }
@@ -166,12 +162,12 @@ void EvalSacRunExisting(DesignContext& ctx) {
     if (!core::IsSet(regen.Balancing)) {
       CalcExistingResinVolumes(ctx);
       r.BedDepth = CheckedDiv(ctx.Records.ResinVolumesRvp.SacVolume, ctx.Stores.ReadSizeValue(core::StoSizVa::SacArea));
-      TakeParameters(ctx);
+      TakeSacParameters(ctx);
     }
     r.ParamsKnown = core::FlagTrue;
     ctx.Stores.WriteRegenValue(R::SacSafetyCoefficientCopy, r.SafetyFactor);
     CalcSacConductivityLeakageExisting(ctx);
-    ConductivityCheck(ctx);
+    GivenConductivityCheck(ctx);
   }
   const int memo = s.ScanMemo.SacLeak;
   if (memo == core::scan_memo::AtLimit || memo == core::scan_memo::Declined)
@@ -192,7 +188,7 @@ void EvalSacCapacityFactorsExisting(DesignContext& ctx) {
   if (fw.SodiumPct < 5) fw.SodiumPct = 5;
   if (fw.SodiumPct > 80) fw.SodiumPct = 80;
   r.SpecificFlow = CheckedDiv(r.NetFlow, ctx.Records.ResinVolumesRvp.SacVolume);
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.BaseCapSAC = m.f_BaseCapSAC(r.RegenLevel, fw.SodiumPct, fw.AlkalinityPct);
   m.kSAC1 = m.f_kSAC1(fw.SodiumPct, r.RegenLevel);
   m.kSAC2 = m.f_kSAC2(fw.AlkalinityPct, fw.SodiumPct, r.RegenLevel);
@@ -210,7 +206,7 @@ void CalcSacConductivityLeakageExisting(DesignContext& ctx) {
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   const core::PlantConfig& c = s.PlantConfig;
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.NaLeak = m.f_NaLeak(r.RegenLevel, fw.SodiumPct, fw.AlkalinityPct);
   if (m.NaLeak <= 0) m.NaLeak = 0.01;
   const double k = m.f_K1(s.RegenInput.CationCompactWater, FeedCations(fw), fw.SodiumPct);
@@ -232,7 +228,7 @@ void CalcSacPressureDropExisting(DesignContext& ctx) {
   const core::UnitSystem& u = ctx.State.UnitSystem;
   ctx.Stores.WriteWarnFlag(W::SacPressureDropHigh, 0);
   r.Velocity = CheckedDiv(r.NetFlow, ctx.Stores.ReadSizeValue(core::StoSizVa::SacArea));
-  auto& m = Model(ctx);
+  auto& m = SacModel(ctx);
   m.DpSAC = m.f_DpSAC(r.Velocity) * r.BedDepth / static_cast<double>(u.Length) * r.Viscosity *
             static_cast<double>(u.Pressure);
   m.MaxDpSAC = m.f_MaxDpSAC();

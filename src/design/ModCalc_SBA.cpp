@@ -14,6 +14,7 @@
 #include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "design/UnitFactor.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -25,11 +26,8 @@ using core::CheckedLog;
 
 namespace {
 
-resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-
-bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
 bool LevelFixedByTunedVolume(DesignContext& ctx) {
-  return TunedVolume(ctx) && ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
+  return SbaVolumeTuned(ctx) && ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
 }
 
 // Water per run in m3 (US: thousands of gallons) over litres of resin, the basis of the loads.
@@ -45,7 +43,7 @@ double RunWaterPerResin(DesignContext& ctx, double volume) {
 void EvalSilicaLeakage(DesignContext& ctx) {
   SbaDesign& r = ctx.Records.SbaDesign;
   const core::DesignState& s = ctx.State;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   double pSi = CheckedDiv(100 * F(s.UnitSystem.Concentration) * s.FeedWater.Silica / 60, r.TotalAnions);
   m.LeakSBA = r.SafetyFactor * m.f_LeakSBA(r.RegenLevel, pSi, r.EstimatedBedDepth);
   if (s.PlantConfig.CationRegenSys == core::regen::CoFlow) {
@@ -59,7 +57,7 @@ void EvalSilicaLeakage(DesignContext& ctx) {
 // with the end point above it.
 void AcceptSilicaLeakage(DesignContext& ctx, double endRaise, bool formatEnd) {
   auto& spec = ctx.State.TreatedWaterSpec;
-  spec.AvgSilica = core::RoundHalfUp(Model(ctx).LeakSBA + 0.002, 3);
+  spec.AvgSilica = core::RoundHalfUp(SbaModel(ctx).LeakSBA + 0.002, 3);
   spec.EndSilica += endRaise;
   if (formatEnd) spec.EndSilica = core::RoundHalfUp(spec.EndSilica, 2);
   if (spec.EndSilica <= spec.AvgSilica) spec.EndSilica = core::RoundHalfUp(spec.AvgSilica + endRaise, 3);
@@ -69,7 +67,7 @@ void AcceptSilicaLeakage(DesignContext& ctx, double endRaise, bool formatEnd) {
 void SilicaLeakageStep(DesignContext& ctx) {
   SbaDesign& r = ctx.Records.SbaDesign;
   auto& spec = ctx.State.TreatedWaterSpec;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   EvalSilicaLeakage(ctx);
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::SilicaLeakHigh) != 0 || m.LeakSBA <= spec.AvgSilica) return;
   if (LevelFixedByTunedVolume(ctx)) {
@@ -130,7 +128,7 @@ void DesignSbaColumn(DesignContext& ctx) {
                       ? fw.PlatingWeakAnions + fw.PlatingStrongAnions
                       : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
 
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {
     r.OrganicsRemoval = m.f_OrgEffic();
     DesignParameterDialog dialog;
@@ -210,7 +208,7 @@ void EvalSbaCapacity(DesignContext& ctx) {
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   const auto& u = s.UnitSystem;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   const double throughput = F(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
                             ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::SbaFlowRateHigh) != 1) {
@@ -258,7 +256,7 @@ void EvalSbaCapacity(DesignContext& ctx) {
 std::int16_t CheckSbaOrganics(DesignContext& ctx) {
   if (Plating(ctx)) return -1;
   SbaDesign& r = ctx.Records.SbaDesign;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   r.OrganicLoad =
       r.OrganicsRemoval / 100 * static_cast<double>(r.OrganicsAfterScavenger) * RunWaterPerResin(ctx, r.ResinVolume);
   m.MaxOrgSBA = m.f_MaxOrgSBA();
@@ -268,7 +266,7 @@ std::int16_t CheckSbaOrganics(DesignContext& ctx) {
     return -1;
   }
   // A tuned volume keeps its load whatever the capacity: the correction cannot bring it down.
-  if (TunedVolume(ctx) || ShowSbaWarning(ctx, 1) == 0) {
+  if (SbaVolumeTuned(ctx) || ShowSbaWarning(ctx, 1) == 0) {
     ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
     r.OrganicsOk = core::FlagTrue;
     return -1;
@@ -285,10 +283,10 @@ std::int16_t CheckSbaNaohToSilica(DesignContext& ctx) {
   const core::DesignState& s = ctx.State;
   std::int16_t result = -1;
   if (!Plating(ctx)) {
-    auto& m = Model(ctx);
+    auto& m = SbaModel(ctx);
     r.SilicaLoad = s.FeedWater.Silica * RunWaterPerResin(ctx, r.ResinVolume);
     if (r.SilicaLoad >= kMaxSilicaLoad) {
-      if (TunedVolume(ctx)) {
+      if (SbaVolumeTuned(ctx)) {
         // A tuned volume keeps its silica load: report it instead of rescaling on every pass.
         ctx.Stores.WriteWarnFlag(core::StoWarn::NaohLowForSilica, 1);
       } else {
@@ -328,7 +326,7 @@ std::int16_t ShowSbaWarning(DesignContext& ctx, std::int16_t kind) {
 
 std::int16_t AskSbaLoadWarning(DesignContext& ctx, std::int16_t kind, double organicLoad, double silicaLoad,
                                double naohToSilica, bool highlightLoad) {
-  const auto& m = Model(ctx);
+  const auto& m = SbaModel(ctx);
   const double organics = F(ctx.State.UnitSystem.Organics);
   AnionWarning w;
   w.Kind = kind;

@@ -15,6 +15,7 @@
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/SlotModels.h"
 #include "design/UnitFactor.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -27,12 +28,11 @@ namespace W = core::StoWarn;
 
 namespace {
 
-resins::SbaResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 // The balancing flag as the evaluation found it: a leakage above the target clears the flag
 // itself, and the rest of the same evaluation is still a balancing re-run.
-bool Balancing(const DesignContext& ctx) { return core::IsSet(ctx.Records.SbaRvp.BalancingRun); }
+bool SbaBalancingRun(const DesignContext& ctx) { return core::IsSet(ctx.Records.SbaRvp.BalancingRun); }
 
-void TakeParameters(DesignContext& ctx) {
+void TakeSbaParameters(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -42,7 +42,7 @@ void TakeParameters(DesignContext& ctx) {
     r.OrganicsRemoval = st.ReadRegenValue(R::SbaOrganicRemoval);
     return;
   }
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   r.OrganicsRemoval = m.f_OrgEffic();
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "SBA";
@@ -78,7 +78,7 @@ bool AskLoadWarning(DesignContext& ctx, std::int16_t kind, std::int16_t& answer,
     return answer == 1;
   }
   const bool yes = AskSbaLoadWarning(ctx, kind, r.OrganicLoad, r.SilicaLoad, r.NaohToSilica,
-                                     r.OrganicLoad > Model(ctx).MaxOrgSBA) != 0;
+                                     r.OrganicLoad > SbaModel(ctx).MaxOrgSBA) != 0;
   if (!ctx.Host.KeepSameData()) {
     answer = yes ? 1 : 3;
     flag = st.ReadWarnFlag(W::AnionOrganicLoadExceeded);
@@ -89,7 +89,7 @@ bool AskLoadWarning(DesignContext& ctx, std::int16_t kind, std::int16_t& answer,
 void EvalSilicaLeak(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   const core::DesignState& s = ctx.State;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   double pSi = CheckedDiv(s.FeedWater.Silica / 60 * F(s.UnitSystem.Concentration) * 100, r.TotalAnions);
   m.LeakSBA = r.SafetyFactor * m.f_LeakSBA(r.RegenLevel, pSi, r.BedDepth);
   if (s.PlantConfig.CationRegenSys == core::regen::CoFlow) {
@@ -101,7 +101,7 @@ void EvalSilicaLeak(DesignContext& ctx) {
 // The silica requirement replaced by what the column achieves.
 void AcceptSilica(DesignContext& ctx) {
   auto& spec = ctx.State.TreatedWaterSpec;
-  spec.AvgSilica = RoundAsShown(ctx, Model(ctx).LeakSBA + 0.002, "##0.000");
+  spec.AvgSilica = RoundAsShown(ctx, SbaModel(ctx).LeakSBA + 0.002, "##0.000");
   spec.EndSilica = RoundAsShown(ctx, spec.AvgSilica + 0.05, "##0.00");
 }
 
@@ -115,13 +115,13 @@ void RaiseLevelForSilica(DesignContext& ctx) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 2, ctx.Slots, s.RunState)) {
       if (memo.Silica != core::scan_memo::Corrected && memo.Silica != core::scan_memo::AtLimit)
-        AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchievedAtMaxNaoh, Model(ctx).LeakSBA);
+        AskQuotingSilicaLeak(ctx, core::Msg::SilicaNotAchievedAtMaxNaoh, SbaModel(ctx).LeakSBA);
       AcceptSilica(ctx);
       if (scan) memo.Silica = core::scan_memo::AtLimit;
       return;
     }
     EvalSilicaLeak(ctx);
-    if (Model(ctx).LeakSBA <= s.TreatedWaterSpec.AvgSilica) {
+    if (SbaModel(ctx).LeakSBA <= s.TreatedWaterSpec.AvgSilica) {
       if (scan) memo.Silica = core::scan_memo::Corrected;
       return;
     }
@@ -133,7 +133,7 @@ void SilicaTarget(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   core::ScanMemo& memo = s.ScanMemo;
   auto& spec = s.TreatedWaterSpec;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   if (ctx.Stores.ReadWarnFlag(W::PredictQuality) != 0) {
     spec.AvgSilica = RoundAsShown(ctx, m.LeakSBA + 0.002, "##0.000");
     if (spec.AvgSilica + 0.05 > spec.EndSilica) spec.EndSilica = RoundAsShown(ctx, spec.AvgSilica + 0.05, "##0.00");
@@ -141,7 +141,7 @@ void SilicaTarget(DesignContext& ctx) {
   }
   if (!(m.LeakSBA > spec.AvgSilica)) return;
   ctx.Stores.WriteWarnFlag(W::SbaLeakHighExisting, 1);
-  if (Balancing(ctx)) {
+  if (SbaBalancingRun(ctx)) {
     // The balancing moves the level itself: a leakage above the target ends it.
     ctx.Records.RegenRvp.Balancing = core::FlagFalse;
     return;
@@ -162,7 +162,7 @@ void SilicaTarget(DesignContext& ctx) {
   memo.Silica = core::scan_memo::Declined;
 }
 
-void Throughput(DesignContext& ctx) {
+void SetSbaThroughput(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   r.Throughput = CheckedDiv(r.OperatingCapacity * Volume(ctx), r.TotalAnions);
 }
@@ -196,7 +196,7 @@ void CalcSbaExisting(DesignContext& ctx) {
   r.TotalAnions = fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
   EvalSbaServiceExisting(ctx);
   CalcSbaPressureDropExisting(ctx);
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   m.CapTot = m.f_CapTot();
   ctx.Stores.WriteWarnFlag(W::SbaCapacityState, r.OperatingCapacity >= m.CapTot ? 1 : 0);
 }
@@ -204,8 +204,8 @@ void CalcSbaExisting(DesignContext& ctx) {
 void EvalSbaServiceExisting(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   core::DesignState& s = ctx.State;
-  if (!Balancing(ctx)) {
-    TakeParameters(ctx);
+  if (!SbaBalancingRun(ctx)) {
+    TakeSbaParameters(ctx);
     r.ParamsKnown = core::FlagTrue;
     ctx.Stores.WriteRegenValue(R::SbaSafetyCoefficientCopy, r.SafetyFactor);
     if (!(r.OrganicsRemoval > 0)) r.OrganicsRemoval = 80;
@@ -219,7 +219,7 @@ void EvalSbaServiceExisting(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(W::SilicaLeakHigh,
                            memo == core::scan_memo::AtLimit || memo == core::scan_memo::Declined ? 1 : 0);
   EvalSbaCapacityExisting(ctx);
-  Throughput(ctx);
+  SetSbaThroughput(ctx);
   r.OrganicsCheckDone = core::FlagFalse;
   for (int pass = 0; !(core::IsSet(r.OrganicsCheckDone) && core::IsSet(r.NaohCheckDone)); ++pass) {
     if (pass == kMaxDesignPasses) {
@@ -229,7 +229,7 @@ void EvalSbaServiceExisting(DesignContext& ctx) {
     r.OrganicsCheckDone = CheckSbaOrganicsExisting(ctx);
     if (core::IsSet(r.OrganicsCheckDone)) r.NaohCheckDone = CheckSbaNaohToSilicaExisting(ctx);
     EvalSbaCapacityExisting(ctx);
-    Throughput(ctx);
+    SetSbaThroughput(ctx);
     r.OrganicLoad = OrganicLoad(ctx);
   }
 }
@@ -238,7 +238,7 @@ void EvalSbaCapacityExisting(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   const double V = Volume(ctx);
   r.CO2Share = CheckedDiv(r.CO2Load * 100, r.TotalAnions);
   r.SilicaShare = CheckedDiv(fw.Silica / 60 * F(s.UnitSystem.Concentration) * 100, r.TotalAnions);
@@ -268,7 +268,7 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   core::ScanMemo& memo = ctx.State.ScanMemo;
   core::WorkingStores& st = ctx.Stores;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   std::int16_t result = -1;
   r.OrganicLoad = OrganicLoad(ctx);
   m.MaxOrgSBA = m.f_MaxOrgSBA();
@@ -282,7 +282,7 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
     } else {
       // A balancing re-run asks nothing: the load stands, as after a No.
       SbaWarningAnswers& kept = ctx.Records.SbaAnswers;
-      const bool yes = !Balancing(ctx) && AskLoadWarning(ctx, 1, kept.Organics, kept.OrganicsFlag);
+      const bool yes = !SbaBalancingRun(ctx) && AskLoadWarning(ctx, 1, kept.Organics, kept.OrganicsFlag);
       const std::int16_t code = yes ? 1 : 3;
       if (yes) {
         r.SafetyFactor = limit() * r.SafetyFactor / r.OrganicLoad;
@@ -290,7 +290,7 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
       } else {
         st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
       }
-      if (InVesselScan(ctx.State.RunState) && !Balancing(ctx)) memo.Organics = code;
+      if (InVesselScan(ctx.State.RunState) && !SbaBalancingRun(ctx)) memo.Organics = code;
     }
     if (st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
   }
@@ -305,7 +305,7 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   core::DesignState& s = ctx.State;
   core::ScanMemo& memo = s.ScanMemo;
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   std::int16_t result = -1;
   r.SilicaLoad = CheckedDiv((r.Throughput / F(s.UnitSystem.WaterVolume)) * s.FeedWater.Silica,
                             ResinLitres(s.UnitSystem, Volume(ctx)));
@@ -325,7 +325,7 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
     r.NaohCheckDone = core::FlagTrue;
   };
   auto raise = [&] {
-    if (Balancing(ctx) || r.RegenLevel * 1.05 > m.f_RegLevSBA_Max()) {
+    if (SbaBalancingRun(ctx) || r.RegenLevel * 1.05 > m.f_RegLevSBA_Max()) {
       declineRaise();
       return;
     }
@@ -333,7 +333,8 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
     result = 0;
   };
   if (memo.NaohSilica != core::scan_memo::Declined && !core::IsSet(r.NaohCheckDone) && r.NaohToSilica < m.MinNaOHtoSi) {
-    if (core::IsSet(r.NaohCorrectionAccepted) || memo.NaohSilica == core::scan_memo::Corrected || Balancing(ctx)) {
+    if (core::IsSet(r.NaohCorrectionAccepted) || memo.NaohSilica == core::scan_memo::Corrected ||
+        SbaBalancingRun(ctx)) {
       raise();
     } else if (AskLoadWarning(ctx, 2, ctx.Records.SbaAnswers.NaohSilica, ctx.Records.SbaAnswers.NaohSilicaFlag)) {
       if (s.RunState.DesignType == core::design_type::Evaluation) {
@@ -360,7 +361,7 @@ void CalcSbaPressureDropExisting(DesignContext& ctx) {
   SbaRvp& r = ctx.Records.SbaRvp;
   const core::DesignState& s = ctx.State;
   r.Velocity = CheckedDiv(s.PlantInput.NetFlow, ctx.Stores.ReadSizeValue(core::StoSizVa::SbaArea));
-  auto& m = Model(ctx);
+  auto& m = SbaModel(ctx);
   const double gradient = m.f_DpSBA(r.Velocity);
   m.DpSBA = F(s.UnitSystem.Pressure) * r.Viscosity * r.CapacityBedDepth * gradient / F(s.UnitSystem.Length);
   m.MaxDpSBA = m.f_MaxDpSBA();

@@ -9,11 +9,13 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "design/CationColumnShared.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/SlotModels.h"
 #include "resins/SofteningResinModel.h"
 
 namespace plz::design {
@@ -22,24 +24,12 @@ using core::CheckedDiv;
 
 namespace {
 
-resins::SofteningResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SofteningResinModel>(); }
-
-bool AfterWac(const DesignContext& ctx) {
-  return ctx.State.RunState.ProcessCode == core::process::DealkalisationSoftening;
-}
 bool CoFlow(const DesignContext& ctx) { return ctx.State.PlantConfig.CationRegenSys == core::regen::CoFlow; }
-double Hardness(const core::FeedWater& fw) { return fw.Magnesium + fw.Calcium; }
-
-bool LevelFixedByCustomVolume(DesignContext& ctx) {
-  return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) > 0 &&
-         ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
-}
-
 // Message 69 and the raise of the NaCl level until the leakage is met or the level limit.
 void LeakageCheck(DesignContext& ctx) {
   SoftSacDesign& r = ctx.Records.SoftSacDesign;
   auto& spec = ctx.State.TreatedWaterSpec;
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) != 0 || m.LeakTH <= spec.HardnessLeak) return;
   if (LevelFixedByCustomVolume(ctx)) {
     // The level follows from the kept amount: the expected leakage is the requirement.
@@ -109,7 +99,7 @@ void DesignSofteningSac(DesignContext& ctx) {
   RunSofteningLoop(ctx);
 
   r.ParamsKnown = core::FlagTrue;
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   m.CapTot = m.f_CapTot();
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacCapacityUnreasonable, r.OperatingCapacity >= m.CapTot ? 1 : 0);
 }
@@ -140,7 +130,7 @@ void EvalSofteningCapacity(DesignContext& ctx) {
     r.Tds = fw.TotalCations;
     r.Hardness = Hardness(fw);
   }
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   m.BaseCapSAC = m.f_BaseCapSAC(r.RegenLevel);
   m.kSAC1 = m.f_kSAC1(fw.SodiumPct);
   m.kSAC2 = m.f_kSAC2(r.Tds);
@@ -164,7 +154,7 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   const auto& u = s.UnitSystem;
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   r.Hardness = AfterWac(ctx) ? Hardness(fw) - fw.MAlkalinity : Hardness(fw);
   if (AfterWac(ctx) && CheckedDiv(Hardness(fw), fw.MAlkalinity) <= 1) r.Hardness = 0.05 * Hardness(fw);
   const double m60 = static_cast<double>(u.MinutesUs);

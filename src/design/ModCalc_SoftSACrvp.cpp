@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "design/CationColumnShared.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_SACrvp.h"   // InVesselScan
@@ -18,6 +19,7 @@
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/SlotLevelLimits.h"
+#include "design/SlotModels.h"
 #include "resins/SofteningResinModel.h"
 
 namespace plz::design {
@@ -25,15 +27,10 @@ namespace plz::design {
 using core::CheckedDiv;
 namespace R = core::StoRegVa;
 namespace W = core::StoWarn;
-namespace P = core::process;
 
 namespace {
 
-resins::SofteningResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SofteningResinModel>(); }
-
-bool AfterWac(const DesignContext& ctx) { return ctx.State.RunState.ProcessCode == P::DealkalisationSoftening; }
-
-void TakeParameters(DesignContext& ctx) {
+void TakeSofteningParameters(DesignContext& ctx) {
   SoftSacRvp& r = ctx.Records.SoftSacRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -62,7 +59,7 @@ void RaiseLevelForHardness(DesignContext& ctx) {
   core::ScanMemo& memo = s.ScanMemo;
   const bool scan = InVesselScan(s.RunState);
   const double step = 2.5 * static_cast<double>(s.UnitSystem.RegenLevel);
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   for (int n = 0; n < kMaxDesignPasses * 10; ++n) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 1, ctx.Slots, s.RunState)) {
@@ -91,12 +88,12 @@ void CalcSoftSacExisting(DesignContext& ctx) {
   CalcExistingResinVolumes(ctx);
   r.BedDepth = CheckedDiv(ctx.Records.ResinVolumesRvp.SacVolume, ctx.Stores.ReadSizeValue(core::StoSizVa::SacArea));
   r.Viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  TakeParameters(ctx);
+  TakeSofteningParameters(ctx);
   ctx.Stores.WriteRegenValue(R::SacSafetyCoefficientCopy, r.SafetyFactor);
   EvalSoftSacServiceExisting(ctx);
   CalcSoftSacPressureDropExisting(ctx);
   r.ParamsKnown = core::FlagTrue;
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   m.CapTot = m.f_CapTot();
   ctx.Stores.WriteWarnFlag(W::SacCapacityUnreasonable, r.OperatingCapacity >= m.CapTot ? 1 : 0);
 }
@@ -110,7 +107,7 @@ void EvalSoftSacServiceExisting(DesignContext& ctx) {
   const int layout = s.PlantConfig.CationLayout;
   r.Velocity = CheckedDiv(s.PlantInput.NetFlow, ctx.Stores.ReadSizeValue(core::StoSizVa::SacArea));
   EvalSoftSacCapacityExisting(ctx);
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   if (m.LeakTH > spec.HardnessLeak && memo.SacLeak != core::scan_memo::Declined) {
     // A raise remembered by the scan stands for the engineer's Yes.
     bool yes = memo.SacLeak == core::scan_memo::Corrected || memo.SacLeak == core::scan_memo::AtLimit;
@@ -160,7 +157,7 @@ void EvalSoftSacCapacityExisting(DesignContext& ctx) {
   SoftSacRvp& r = ctx.Records.SoftSacRvp;
   core::DesignState& s = ctx.State;
   auto& fw = s.FeedWater;
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   if (AfterWac(ctx)) {
     r.Hardness = fw.Calcium + fw.Magnesium - fw.MAlkalinity;
     r.FeedSalinity = fw.TotalAnions - fw.MAlkalinity;
@@ -189,7 +186,7 @@ void CalcSoftSacPressureDropExisting(DesignContext& ctx) {
   SoftSacRvp& r = ctx.Records.SoftSacRvp;
   const core::UnitSystem& u = ctx.State.UnitSystem;
   ctx.Stores.WriteWarnFlag(W::SacPressureDropHigh, 0);
-  auto& m = Model(ctx);
+  auto& m = SofteningModel(ctx);
   m.DpSAC = m.f_DpSAC(r.Velocity);
   m.DpSAC = static_cast<double>(u.Pressure) * r.Viscosity * r.BedDepth * m.DpSAC / static_cast<double>(u.Length);
   m.MaxDpSAC = m.f_MaxDpSAC();

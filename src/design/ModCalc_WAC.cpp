@@ -6,11 +6,13 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "design/CationColumnShared.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_SoftSAC.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "resins/WacResinModel.h"
 
 namespace plz::design {
@@ -18,8 +20,6 @@ namespace plz::design {
 using core::CheckedDiv;
 
 namespace {
-
-resins::WacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Wac.Get<resins::WacResinModel>(); }
 
 std::int16_t Process(const DesignContext& ctx) { return ctx.State.RunState.ProcessCode; }
 bool SofteningProcess(const DesignContext& ctx) {
@@ -29,7 +29,6 @@ bool FullConversion(DesignContext& ctx) {
   return Process(ctx) == core::process::BrackishSoftening &&
          ctx.Stores.ReadRegenValue(core::StoRegVa::FullConversion) == 1;
 }
-double Hardness(const core::FeedWater& fw) { return fw.Calcium + fw.Magnesium; }
 
 // The unit of a fine-tuned WAC volume: litres (ft3) from the results screen of a line with an
 // anion side, m3 (ft3) from the single-line results screen.
@@ -102,13 +101,13 @@ void DesignWacColumn(DesignContext& ctx) {
   }
   r.Param120 = 1.0;
   ctx.Stores.WriteRegenValue(core::StoRegVa::WacSafetyCoefficientCopy, r.SafetyFactor);
-  if (FullConversion(ctx)) r.RegenLevel = Model(ctx).f_RegLevWAC_Max();
+  if (FullConversion(ctx)) r.RegenLevel = WacModel(ctx).f_RegLevWAC_Max();
 
   RunWacDesignLoop(ctx);
   if (Process(ctx) == core::process::DealkalisationSoftening) DesignSofteningSac(ctx);
 
   r.ParamsKnown = core::FlagTrue;
-  const double capTot = Model(ctx).CapTot;
+  const double capTot = WacModel(ctx).CapTot;
   ctx.Stores.WriteWarnFlag(core::StoWarn::WacCapacityUnreasonable,
                            r.ModelCapacity >= capTot || r.OperatingCapacity >= capTot ? 1 : 0);
   CalcWacHardnessLeakage(ctx);
@@ -118,7 +117,7 @@ void RunWacDesignLoop(DesignContext& ctx) {
   WacDesign& r = ctx.Records.WacDesign;
   core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
-  auto& m = Model(ctx);
+  auto& m = WacModel(ctx);
   m.CapTot = m.f_CapTot() * (Process(ctx) == core::process::BrackishSoftening ? 1.0 : r.SafetyFactor);
   // The load of one run follows the run time the design ends with: the regeneration may have
   // stretched it since the entry.
@@ -171,7 +170,7 @@ void EvalWacCapacityFactors(DesignContext& ctx, std::int16_t mode) {
   r.HardnessRatio = CheckedDiv(Hardness(fw), fw.MAlkalinity);
   if (r.HardnessRatio > 1.2) r.HardnessRatio = 1.2;
 
-  auto& m = Model(ctx);
+  auto& m = WacModel(ctx);
   if (mode == 1) {
     if (core::IsSet(r.CapacityFromRegen)) return;
     m.BaseCapWAC = m.f_BaseCapWAC(r.HardnessRatio, r.TdsCation, r.RegenLevel);
@@ -214,7 +213,7 @@ void CalcWacHardnessLeakage(DesignContext& ctx) {
     leak = Hardness(fw) - fw.MAlkalinity;
     if (!metric) leak *= 50 / static_cast<double>(s.UnitSystem.Concentration);
   } else {
-    leak = Model(ctx).f_HardLeakAvge(r.HardnessRatio);
+    leak = WacModel(ctx).f_HardLeakAvge(r.HardnessRatio);
   }
   s.TreatedWaterSpec.HardnessLeak = leak;
 }

@@ -15,6 +15,7 @@
 #include "design/ModCalc_VolRvp.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
 #include "resins/WacResinModel.h"
 
 namespace plz::design {
@@ -25,8 +26,6 @@ namespace W = core::StoWarn;
 namespace P = core::process;
 
 namespace {
-
-resins::WacResinModel& WacResin(DesignContext& ctx) { return ctx.Slots.Wac.Get<resins::WacResinModel>(); }
 
 bool CommonVessel(const core::DesignState& s) {
   return s.RunState.ProcessCode == P::DealkalisationSoftening &&
@@ -91,14 +90,14 @@ void CalcWacExisting(DesignContext& ctx) {
   ctx.Stores.WriteRegenValue(R::WacSafetyCoefficientCopy, r.SafetyFactor);
   if (CommonVessel(s) && r.WacSharePct == 0) r.WacSharePct = 65;
   if (s.RunState.ProcessCode == P::BrackishSoftening && ctx.Stores.ReadRegenValue(R::FullConversion) == 1) {
-    r.RegenLevel = WacResin(ctx).f_RegLevWAC_Max();
+    r.RegenLevel = WacModel(ctx).f_RegLevWAC_Max();
   }
   CalcExistingResinVolumes(ctx);
   CalcWacThroughputExisting(ctx);
   CalcWacPressureDropExisting(ctx);
   if (s.RunState.ProcessCode == P::DealkalisationSoftening) CalcSoftSacExisting(ctx);
   r.ParamsKnown = core::FlagTrue;
-  const double total = WacResin(ctx).CapTot;
+  const double total = WacModel(ctx).CapTot;
   ctx.Stores.WriteWarnFlag(W::WacCapacityUnreasonable,
                            r.OperatingCapacity >= total || r.ModelCapacity >= total ? 1 : 0);
   CalcWacHardnessLeakExisting(ctx);
@@ -111,7 +110,7 @@ void CalcWacThroughputExisting(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   const int process = s.RunState.ProcessCode;
   const int type = s.RunState.DesignType;
-  auto& m = WacResin(ctx);
+  auto& m = WacModel(ctx);
   m.CapTot = m.f_CapTot();
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
   // The WAC part of a common vessel is split off as the co-flow volume.
@@ -158,7 +157,7 @@ void EvalWacCapacityExisting(DesignContext& ctx, std::int16_t mode) {
   const core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   const float conc = s.UnitSystem.Concentration;
-  auto& m = WacResin(ctx);
+  auto& m = WacModel(ctx);
   r.CapacitySalinity = fw.StrongAnions + fw.MAlkalinity;
   if (static_cast<float>(r.CapacitySalinity) > 20 * conc) r.CapacitySalinity = 20 * static_cast<double>(conc);
   if (static_cast<float>(r.CapacitySalinity) < 2 * conc) r.CapacitySalinity = 2 * static_cast<double>(conc);
@@ -182,7 +181,7 @@ void CalcWacPressureDropExisting(DesignContext& ctx) {
   WacRvp& r = ctx.Records.WacRvp;
   const core::DesignState& s = ctx.State;
   const core::UnitSystem& u = s.UnitSystem;
-  auto& m = WacResin(ctx);
+  auto& m = WacModel(ctx);
   double depth = r.BedDepth;
   if (s.RunState.ProcessCode == P::BrackishSoftening) {
     // The swollen depth, for the level in eq/l as the single-line result window rates it.
@@ -207,7 +206,7 @@ void CalcWacHardnessLeakExisting(DesignContext& ctx) {
     const bool full = ctx.Stores.ReadRegenValue(R::FullConversion) == 1;
     spec.HardnessLeak = full ? (metric ? 0.02 : 1.0) : (metric ? 0.1 : 5.0);
   } else if (r.HardnessToAlkalinity <= 1) {
-    spec.HardnessLeak = WacResin(ctx).f_HardLeakAvge(r.HardnessToAlkalinity);
+    spec.HardnessLeak = WacModel(ctx).f_HardLeakAvge(r.HardnessToAlkalinity);
   } else {
     const double excess = fw.Calcium + fw.Magnesium - fw.MAlkalinity;
     spec.HardnessLeak = metric ? excess : excess * 50 / static_cast<double>(s.UnitSystem.Concentration);

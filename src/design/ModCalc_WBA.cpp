@@ -16,6 +16,7 @@
 #include "design/PlatingProcess.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/StoredValues.h"
 #include "design/UnitFactor.h"
 #include "resins/BoronResinModel.h"
 #include "resins/WbaResinModel.h"
@@ -27,28 +28,26 @@ using core::CheckedDiv;
 namespace {
 
 bool Boron(const DesignContext& ctx) { return ctx.State.RunState.ProcessCode == core::process::BoronRemoval; }
-bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) > 0; }
+bool WbaVolumeTuned(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) > 0; }
 
-double Throughput(DesignContext& ctx) {
+double GrossWbaThroughput(DesignContext& ctx) {
   const auto& s = ctx.State;
   return F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
          ctx.Stores.ReadRegenValue(core::StoRegVa::WbaGrossAddition);
 }
-
-double RegenValue(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
 
 void BoronDialog(DesignContext& ctx) {
   WbaDesign& r = ctx.Records.WbaDesign;
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "BSR";
   if (core::IsSet(r.ParamsKnown)) {
-    dialog.BoronParameter[0] = FormatValue(ctx, RegenValue(ctx, core::StoRegVa::WbaSafetyCoefficient), "0.00");
-    dialog.BoronParameter[1] = core::DoubleText(RegenValue(ctx, core::StoRegVa::BoronEndpoint), Separators(ctx));
+    dialog.BoronParameter[0] = FormatValue(ctx, Regen(ctx, core::StoRegVa::WbaSafetyCoefficient), "0.00");
+    dialog.BoronParameter[1] = core::DoubleText(Regen(ctx, core::StoRegVa::BoronEndpoint), Separators(ctx));
     for (int k = 0; k < 4; ++k) {
       dialog.BoronParameter[static_cast<std::size_t>(2 + k)] =
-          FormatValue(ctx, RegenValue(ctx, static_cast<std::int16_t>(core::StoRegVa::BoronHclRatio + k)), "#,##0");
+          FormatValue(ctx, Regen(ctx, static_cast<std::int16_t>(core::StoRegVa::BoronHclRatio + k)), "#,##0");
     }
-    dialog.Choices.ChkNeut = RegenValue(ctx, core::StoRegVa::BoronNeutralizationStep) == 1 ? 1 : 0;
+    dialog.Choices.ChkNeut = Regen(ctx, core::StoRegVa::BoronNeutralizationStep) == 1 ? 1 : 0;
   }
   ShowParameterDialog(ctx, dialog);
   for (int k = 0; k < 6; ++k) {
@@ -63,8 +62,8 @@ void WbaDialog(DesignContext& ctx) {
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "WBA";
   if (core::IsSet(r.ParamsKnown)) {
-    dialog.AnionParameter[0] = FormatValue(ctx, RegenValue(ctx, core::StoRegVa::WbaSafetyCoefficient), "0.00");
-    dialog.AnionParameter[2] = FormatValue(ctx, RegenValue(ctx, core::StoRegVa::WbaRegenRatio), "#,##0");
+    dialog.AnionParameter[0] = FormatValue(ctx, Regen(ctx, core::StoRegVa::WbaSafetyCoefficient), "0.00");
+    dialog.AnionParameter[2] = FormatValue(ctx, Regen(ctx, core::StoRegVa::WbaRegenRatio), "#,##0");
   }
   ShowParameterDialog(ctx, dialog);
   r.SafetyFactor = BoxValue(ctx, dialog.AnionParameter[0]);
@@ -86,15 +85,15 @@ void RunBoronPath(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   EvalWbaCapacityFactors(ctx);
   if (!core::IsSet(r.VesselWidened)) SizeWbaVessel(ctx);
-  const double thr = Throughput(ctx);
+  const double thr = GrossWbaThroughput(ctx);
   const double b = s.FeedWater.Silica;
-  const double ratio = RegenValue(
+  const double ratio = Regen(
       ctx, s.PlantConfig.AcidType == core::acid::Hcl ? core::StoRegVa::BoronHclRatio : core::StoRegVa::BoronH2so4Ratio);
   r.OrganicLoad = balance.AcidEqWeight * ratio * F(u.Concentration) * (b / 3.6) * thr / 100 / 1000;
-  if (RegenValue(ctx, core::StoRegVa::BoronNeutralizationStep) == 1) {
-    const double naoh = RegenValue(ctx, core::StoRegVa::BoronNaohNeutralization);
+  if (Regen(ctx, core::StoRegVa::BoronNeutralizationStep) == 1) {
+    const double naoh = Regen(ctx, core::StoRegVa::BoronNaohNeutralization);
     if (naoh == 0) balance.NaOHEqWeight = core::IsSet(u.Metric) ? 53 : 0.1509;
-    const double p = (naoh == 0 ? RegenValue(ctx, core::StoRegVa::BoronSodaAshNeutralization) : naoh) / 100;
+    const double p = (naoh == 0 ? Regen(ctx, core::StoRegVa::BoronSodaAshNeutralization) : naoh) / 100;
     const double capTot = ctx.Slots.Wba.Get<resins::BoronResinModel>().CapTot;
     r.RegenerantAmount = balance.NaOHEqWeight * p * capTot / F(u.KiloUs) * r.ResinVolume / F(u.ResinVolume);
   }
@@ -128,8 +127,8 @@ void DesignWbaColumn(DesignContext& ctx) {
       WbaDialog(ctx);
     }
   } else {
-    r.RegenRatio = RegenValue(ctx, core::StoRegVa::WbaRegenRatio);
-    r.SafetyFactor = RegenValue(ctx, core::StoRegVa::WbaSafetyCoefficient);
+    r.RegenRatio = Regen(ctx, core::StoRegVa::WbaRegenRatio);
+    r.SafetyFactor = Regen(ctx, core::StoRegVa::WbaSafetyCoefficient);
   }
   ctx.Stores.WriteRegenValue(core::StoRegVa::WbaSafetyCoefficientCopy, r.SafetyFactor);
   const double capTot = CapTotOf(ctx);
@@ -144,7 +143,7 @@ void RunWbaDesignLoop(DesignContext& ctx) {
   const auto& s = ctx.State;
   const double m = F(s.UnitSystem.MinutesUs);
   const double t = s.PlantInput.RunTime;
-  r.GrossFlow = CheckedDiv(m * s.PlantInput.NetFlow * t + RegenValue(ctx, core::StoRegVa::LineGrossAddition), m * t);
+  r.GrossFlow = CheckedDiv(m * s.PlantInput.NetFlow * t + Regen(ctx, core::StoRegVa::LineGrossAddition), m * t);
   r.VesselWidened = core::FlagFalse;
   if (r.AssumedSpecificFlow <= 0) r.AssumedSpecificFlow = 25 * F(s.UnitSystem.SpecificFlow);
   if (Boron(ctx)) {
@@ -165,7 +164,7 @@ void RunWbaDesignLoop(DesignContext& ctx) {
       }
       CalcWbaResinVolume(ctx);
       accepted = CheckWbaOrganics(ctx);
-      r.RegenerantAmount = naohEq * r.RegenRatio * s.FeedWater.StrongAnions * Throughput(ctx) / 100 / 1000;
+      r.RegenerantAmount = naohEq * r.RegenRatio * s.FeedWater.StrongAnions * GrossWbaThroughput(ctx) / 100 / 1000;
       r.RegenLevel = CheckedDiv(r.RegenerantAmount, r.ResinVolume);
     }
     if (!core::IsSet(r.VesselWidened)) SizeWbaVessel(ctx);
@@ -179,7 +178,7 @@ void CalcWbaResinVolume(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   const auto& u = s.UnitSystem;
   auto& m = ctx.Slots.Wba.Get<resins::WbaResinModel>();
-  const double thr = Throughput(ctx);
+  const double thr = GrossWbaThroughput(ctx);
   m.CapTot = m.f_CapTot();
   if (Plating(ctx)) {
     m.BaseCapWBA = m.f_BaseCapWBA_New(s.PlantInput.RunTime);
@@ -188,12 +187,12 @@ void CalcWbaResinVolume(DesignContext& ctx) {
     r.IonicLoad = fw.StrongAnions;
     r.ResinVolume = CheckedDiv(r.IonicLoad * thr, r.OperatingCapacity);
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::WbaVolumeByMaxFlow) == 1) {
-      r.ResinVolume = RegenValue(ctx, core::StoRegVa::WbaResinVolume);
+      r.ResinVolume = Regen(ctx, core::StoRegVa::WbaResinVolume);
     }
     r.LevelCorrected = core::FlagTrue;
     return;
   }
-  if (TunedVolume(ctx)) {
+  if (WbaVolumeTuned(ctx)) {
     r.ResinVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) / F(u.ResinVolume);
     r.IonicLoad = fw.StrongAnions;
     r.OperatingCapacity = r.UsedCapacity = CheckedDiv(r.IonicLoad * thr, r.ResinVolume);
@@ -234,7 +233,7 @@ void CalcWbaResinVolume(DesignContext& ctx) {
     r.UsedCapacity = r.OperatingCapacity;
     r.IonicLoad = fw.StrongAnions;
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::WbaVolumeByMaxFlow) != 0) {
-      r.ResinVolume = RegenValue(ctx, core::StoRegVa::WbaResinVolume);
+      r.ResinVolume = Regen(ctx, core::StoRegVa::WbaResinVolume);
       return;
     }
     if (m.f_BvHmax() != sf) {
@@ -265,7 +264,7 @@ std::int16_t CheckWbaOrganics(DesignContext& ctx) {
   m.MaxOrgWBA = m.f_MaxOrgWBA();
   if (r.OrganicLoad <= m.MaxOrgWBA) return -1;
   // A tuned volume keeps its load: the correction cannot bring it down.
-  if (TunedVolume(ctx) || !IsYes(ctx.Host.ShowMessage(core::Msg::WbaOrganicLoadTooHigh))) {
+  if (WbaVolumeTuned(ctx) || !IsYes(ctx.Host.ShowMessage(core::Msg::WbaOrganicLoadTooHigh))) {
     ctx.Stores.WriteWarnFlag(core::StoWarn::WbaOrganicLoadHigh, 1);
     return -1;
   }
@@ -286,12 +285,12 @@ void EvalWbaCapacityFactors(DesignContext& ctx) {
     m.BaseCapWBA = m.f_BaseCapWBA(b, r.AssumedSpecificFlow);
     m.kWBA1 = m.f_kWBA1();
     m.kWBA2 = m.f_kWBA2();
-    m.kWBA3 = m.f_kWBA3(RegenValue(ctx, core::StoRegVa::BoronEndpoint));
+    m.kWBA3 = m.f_kWBA3(Regen(ctx, core::StoRegVa::BoronEndpoint));
     m.kWBA4 = m.f_kWBA4();
     r.OperatingCapacity =
-        RegenValue(ctx, core::StoRegVa::WbaSafetyCoefficient) * m.BaseCapWBA * m.kWBA1 * m.kWBA2 * m.kWBA3 * m.kWBA4;
+        Regen(ctx, core::StoRegVa::WbaSafetyCoefficient) * m.BaseCapWBA * m.kWBA1 * m.kWBA2 * m.kWBA3 * m.kWBA4;
     const double water = s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime +
-                         RegenValue(ctx, core::StoRegVa::WbaGrossAddition) / F(u.WaterVolume);
+                         Regen(ctx, core::StoRegVa::WbaGrossAddition) / F(u.WaterVolume);
     r.ResinVolume = CheckedDiv(F(u.LitreToFt3) * b * water, r.OperatingCapacity / F(u.KiloUs));
     const double sf = CheckedDiv(r.GrossFlow, r.ResinVolume);
     if (static_cast<float>(sf) <= static_cast<float>(twentyFive)) {

@@ -14,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/PolishModel.h"
 #include "design/ResinSlots.h"
+#include "design/UnitFactor.h"
 
 namespace plz::design::polish {
 
@@ -22,10 +23,11 @@ namespace plz::design::polish {
 inline constexpr int kMaxPasses = 200;
 inline constexpr int kMaxShareSteps = 10000;
 
-inline double F(float factor) { return static_cast<double>(factor); }
+using design::F;
 inline float Single(double value) { return core::ToSingle(value); }
 
 inline PolishDesign& Rec(DesignContext& ctx) { return ctx.Records.PolishDesign; }
+inline PolishRvp& Rvp(DesignContext& ctx) { return ctx.Records.PolishRvp; }
 inline PolishModel Model(DesignContext& ctx) { return PolishModel(ctx.Slots.Polishing); }
 
 // The working mixed bed: a cation or anion layout of 9.

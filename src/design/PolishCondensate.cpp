@@ -10,20 +10,17 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 using polish::Single;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 // The quantities both evaluations work with.
 struct Quantities {
@@ -146,7 +143,7 @@ void ThroughputFlags(DesignContext& ctx, const Quantities& q) {
 // Runs the evaluation; an arithmetic failure ends it where it happens and is recorded, as the
 // caller goes on with its warnings.
 template <class Body>
-void Evaluation(DesignContext& ctx, Body&& body) {
+void RunEvaluation(DesignContext& ctx, Body&& body) {
   core::SkipOnFailure(ctx.Host.Skips(), std::forward<Body>(body));
 }
 
@@ -278,7 +275,7 @@ void EvalPolishingVariantB(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  Evaluation(ctx, [&] {
+  RunEvaluation(ctx, [&] {
     ctx.Stores.WriteWarnFlag(core::StoWarn::FixedRuntimeTooLow, 0);
     const Quantities q(ctx);
     const std::int16_t layout = polish::MbLayout(s);
@@ -447,7 +444,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  Evaluation(ctx, [&] {
+  RunEvaluation(ctx, [&] {
     ctx.Stores.WriteWarnFlag(core::StoWarn::FixedRuntimeTooLow, 0);
     d.LeadSacSolidsLoad = 0;
     const Quantities q(ctx);

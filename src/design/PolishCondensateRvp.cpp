@@ -12,21 +12,18 @@
 #include "design/ModCalC_PoLishRvp.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
+using polish::Rvp;
 
 namespace {
 
-PolishRvp& Rvp(DesignContext& ctx) { return ctx.Records.PolishRvp; }
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-
-std::int16_t Layout(const DesignContext& ctx) { return ctx.State.PlantConfig.PolishLayout; }
+std::int16_t PolishLayout(const DesignContext& ctx) { return ctx.State.PlantConfig.PolishLayout; }
 bool HasMixedBed(std::int16_t layout) {
   return layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed;
 }
@@ -88,7 +85,7 @@ double SeparateSbaSilicaCapacity(DesignContext& ctx) { return Rvp(ctx).SepSbaSil
 void MixedBedRun(DesignContext& ctx, const RunFactors& q) {
   PolishRvp& d = Rvp(ctx);
   core::DesignState& s = ctx.State;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = PolishLayout(ctx);
   PolishModel P = polish::Model(ctx);
   double& tM = s.PlantInput.PolishRunMb;
   const double Vc = d.SacVolume;
@@ -151,7 +148,7 @@ void CalcCondensatePolishExisting(DesignContext& ctx) {
   PolishRvp& d = Rvp(ctx);
   core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = PolishLayout(ctx);
   d.ServiceFlow = s.PlantInput.NetFlow;
   d.CationLoad = fw.TotalCations;
   d.AnionLoad = fw.TotalAnions;
@@ -229,7 +226,7 @@ void CalcCondensatePolishExisting(DesignContext& ctx) {
 void CalcLeadSacCapacityExisting(DesignContext& ctx) {
   PolishRvp& d = Rvp(ctx);
   const auto& fw = ctx.State.FeedWater;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = PolishLayout(ctx);
   const auto& ct = ctx.Records.CationTrainRvp;
   polish::Steps steps(ctx);
   if (HasLeadSac(layout)) {
@@ -263,7 +260,7 @@ void CalcCondensateRunsExisting(DesignContext& ctx) {
   core::SkipOnFailure(ctx.Host.Skips(), [&] {
     PolishRvp& d = Rvp(ctx);
     core::DesignState& s = ctx.State;
-    const std::int16_t layout = Layout(ctx);
+    const std::int16_t layout = PolishLayout(ctx);
     namespace w = core::StoWarn;
     if (layout == core::polish_layout::SacSbaSac) {
       CheckSpecificFlow(ctx, d.CationLoad, d.LeadSacVolume, w::SacFlowRateHigh);
@@ -307,7 +304,7 @@ void CalcCondensateRunsExisting(DesignContext& ctx) {
 void CheckPolishCrudLoadExisting(DesignContext& ctx) {
   PolishRvp& d = Rvp(ctx);
   core::DesignState& s = ctx.State;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = PolishLayout(ctx);
   const RunFactors q(ctx);
   double& tS = s.PlantInput.PolishRunSac;
   double& tM = s.PlantInput.PolishRunMb;
@@ -343,7 +340,7 @@ void CalcCondenserLeakRunExisting(DesignContext& ctx) {
   core::SkipOnFailure(ctx.Host.Skips(), [&] {
     PolishRvp& d = Rvp(ctx);
     core::DesignState& s = ctx.State;
-    const std::int16_t layout = Layout(ctx);
+    const std::int16_t layout = PolishLayout(ctx);
     // The entered leak run, not the one an earlier run of the same design left.
     double& H = s.PlantInput.PolishRunLeak;
     H = s.PlantInput.PolishRunLeakEntered;
@@ -372,7 +369,7 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
   const auto& cfg = s.PlantConfig;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = PolishLayout(ctx);
   const bool hcl = cfg.AcidType == core::acid::Hcl;
   const double t = F(u.MinutesMetric);
   const double visc = core::CalcWaterViscosity(s.RegenInput.RegenWaterTemp);

@@ -6,19 +6,16 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/PolishShared.h"
+#include "design/SlotModels.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 
 namespace {
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 using polish::Inject;
 using polish::Injection;

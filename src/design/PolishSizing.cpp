@@ -12,26 +12,22 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
+#include "design/SlotModels.h"
+#include "design/VesselCommon.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace plz::design {
 
 using core::CheckedDiv;
-using polish::F;
 using polish::Rec;
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-bool Metric(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric); }
-std::int16_t Layout(const DesignContext& ctx) { return polish::MbLayout(ctx.State); }
+std::int16_t DesignedLayout(const DesignContext& ctx) { return polish::MbLayout(ctx.State); }
 
 // Diameter from a volume and a depth in m, in the engineer's length unit.
-double DiameterFor(const DesignContext& ctx, double volume, double depth) {
+double BedDiameter(const DesignContext& ctx, double volume, double depth) {
   const auto& u = ctx.State.UnitSystem;
   return core::CheckedSqrt(CheckedDiv(4 * volume * F(u.Ft3ToM3), kPi * depth)) * F(u.Length);
 }
@@ -87,7 +83,7 @@ double InertCylHeight(const DesignContext& ctx, double inertDepth, double swolle
   return core::RoundHalfUp(shown, 0);
 }
 
-void CustomDiameter(DesignContext& ctx, int stage, double& diameter) {
+void ApplyCustomDiameter(DesignContext& ctx, int stage, double& diameter) {
   if (!core::IsSet(ctx.State.CustomEdit.Diameters)) return;
   if (std::optional<double> custom = ctx.Host.CustomStageDiameter(stage)) diameter = *custom;
 }
@@ -174,7 +170,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const auto& cfg = s.PlantConfig;
   polish::Steps steps(ctx);
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = DesignedLayout(ctx);
   const bool condensate = polish::Condensate(s);
   const bool external = condensate && cfg.CationRegenSys == core::regen::CondensateExternal;
   const bool ready = polish::ReadyBed(s);
@@ -191,16 +187,16 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   }
 
   if (polish::WorkingBed(s) || layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
-    steps.Do([&] { d.VesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth); });
+    steps.Do([&] { d.VesselDiameter = BedDiameter(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth); });
     steps.Do([&] { d.MaxBedDepth = 0.4253 * core::CheckedLog(d.VesselDiameter / F(u.LengthMm) / F(u.KiloUs)) + 1.05; });
     if (steps.If([&] { return d.MbDesignDepth > d.MaxBedDepth; })) {
-      steps.Do([&] { d.VesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth); });
+      steps.Do([&] { d.VesselDiameter = BedDiameter(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth); });
     }
     steps.Do([&] { d.VesselArea = AreaOf(ctx, d.VesselDiameter); });
     steps.Do([&] { d.Velocity = CheckedDiv(d.ServiceFlow, d.VesselArea); });
     steps.Do([&] { LimitVelocity(ctx, d.ServiceFlow, d.VesselArea, d.VesselDiameter); });
     steps.Do([&] { Round(ctx, d.VesselDiameter); });
-    CustomDiameter(ctx, 6, d.VesselDiameter);
+    ApplyCustomDiameter(ctx, 6, d.VesselDiameter);
 
     UntilAccepted(ctx, steps, [&] {
       steps.Do([&] { d.VesselArea = AreaOf(ctx, d.VesselDiameter); });
@@ -259,7 +255,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
       steps.Do([&] { SbaModel(ctx).InertDepth = SbaModel(ctx).f_InertDepth(d.SepSbaDiameter); });
     }
     steps.Do([&] { d.LeadSacBedHeight = PolishDesignDepth(ctx, d.LeadSacVolume); });
-    steps.Do([&] { d.LeadSacDiameter = DiameterFor(ctx, d.LeadSacVolume, d.LeadSacBedHeight); });
+    steps.Do([&] { d.LeadSacDiameter = BedDiameter(ctx, d.LeadSacVolume, d.LeadSacBedHeight); });
     steps.Do([&] { d.LeadSacArea = AreaOf(ctx, d.LeadSacDiameter); });
     steps.Do([&] { d.LeadSacVelocity = CheckedDiv(d.ServiceFlow, d.LeadSacArea); });
     steps.Do([&] { LimitVelocity(ctx, d.ServiceFlow, d.LeadSacArea, d.LeadSacDiameter); });
@@ -267,7 +263,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   }
   if (sepSba) {
     steps.Do([&] { d.SbaDesignDepth = PolishDesignDepth(ctx, d.SepSbaVolume); });
-    steps.Do([&] { d.SepSbaDiameter = DiameterFor(ctx, d.SepSbaVolume, d.SbaDesignDepth); });
+    steps.Do([&] { d.SepSbaDiameter = BedDiameter(ctx, d.SepSbaVolume, d.SbaDesignDepth); });
     steps.Do([&] { d.SepSbaArea = AreaOf(ctx, d.SepSbaDiameter); });
     steps.Do([&] { d.SepSbaVelocity = CheckedDiv(d.ServiceFlow, d.SepSbaArea); });
     steps.Do([&] { LimitVelocity(ctx, d.ServiceFlow, d.SepSbaArea, d.SepSbaDiameter); });
@@ -275,19 +271,19 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   }
   if (trailSac) {
     d.TrailSacBedHeight = cfg.CationRegenSys == core::regen::CondensateStrativ ? 1.4 : 1.0;
-    steps.Do([&] { d.TrailSacDiameter = DiameterFor(ctx, d.TrailSacVolume, d.TrailSacBedHeight); });
+    steps.Do([&] { d.TrailSacDiameter = BedDiameter(ctx, d.TrailSacVolume, d.TrailSacBedHeight); });
     steps.Do([&] { d.TrailSacArea = AreaOf(ctx, d.TrailSacDiameter); });
     steps.Do([&] { d.TrailSacVelocity = CheckedDiv(d.ServiceFlow, d.TrailSacArea); });
     steps.Do([&] { LimitVelocity(ctx, d.ServiceFlow, d.TrailSacArea, d.TrailSacDiameter); });
     steps.Do([&] { Round(ctx, d.TrailSacDiameter); });
   }
   if (pair) {
-    CustomDiameter(ctx, 6, d.LeadSacDiameter);
-    CustomDiameter(ctx, 7, d.SepSbaDiameter);
+    ApplyCustomDiameter(ctx, 6, d.LeadSacDiameter);
+    ApplyCustomDiameter(ctx, 7, d.SepSbaDiameter);
   } else {
-    if (leadSac) CustomDiameter(ctx, 1, d.LeadSacDiameter);
-    if (sepSba) CustomDiameter(ctx, 4, d.SepSbaDiameter);
-    if (trailSac) CustomDiameter(ctx, 7, d.TrailSacDiameter);
+    if (leadSac) ApplyCustomDiameter(ctx, 1, d.LeadSacDiameter);
+    if (sepSba) ApplyCustomDiameter(ctx, 4, d.SepSbaDiameter);
+    if (trailSac) ApplyCustomDiameter(ctx, 7, d.TrailSacDiameter);
   }
 
   const bool insituSac = cfg.CationRegenSys == core::regen::CondensateStrativ ||
@@ -394,7 +390,7 @@ void SizePolisherVessel(DesignContext& ctx) {
   const auto& u = ctx.State.UnitSystem;
   d.VesselDiameter = core::CheckedSqrt(4 * d.SacVolume * F(u.Ft3ToM3) / (0.9 * kPi)) * F(u.Length);
   Round(ctx, d.VesselDiameter);
-  CustomDiameter(ctx, 6, d.VesselDiameter);
+  ApplyCustomDiameter(ctx, 6, d.VesselDiameter);
   d.DpWithinLimit = core::FlagFalse;
   PolishModel P = polish::Model(ctx);
   for (int n = 0; !core::IsSet(d.DpWithinLimit); ++n) {
@@ -417,7 +413,7 @@ void SizeUpwLoopVessel(DesignContext& ctx) {
   d.SacVolume = CheckedDiv(ctx.State.PlantInput.NetFlow, P.Bvh_PoLish());
   d.VesselDiameter = core::CheckedSqrt(4 * d.SacVolume * F(u.Ft3ToM3) / kPi) * F(u.Length);
   Round(ctx, d.VesselDiameter);
-  CustomDiameter(ctx, 6, d.VesselDiameter);
+  ApplyCustomDiameter(ctx, 6, d.VesselDiameter);
   d.DpWithinLimit = core::FlagFalse;
   for (int n = 0; !core::IsSet(d.DpWithinLimit); ++n) {
     if (n == polish::kMaxPasses) {
@@ -434,14 +430,14 @@ void SizeUpwLoopVessel(DesignContext& ctx) {
 void SizeExternalRegenVessels(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   const auto& u = ctx.State.UnitSystem;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = DesignedLayout(ctx);
   PolishModel P = polish::Model(ctx);
   if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume);
-    d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth);
+    d.ExtMbVesselDiameter = BedDiameter(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth);
     d.MaxBedDepth = 1.1833 * core::CheckedLog(d.ExtMbVesselDiameter / F(u.LengthMm) / F(u.KiloUs)) + 1.2;
     if (d.MbDesignDepth > d.MaxBedDepth)
-      d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth);
+      d.ExtMbVesselDiameter = BedDiameter(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth);
     P.SwellingSBA() = P.f_SwellingSBA();
     P.SwellingSAC() = P.f_SwellingSAC();
     Round(ctx, d.ExtMbVesselDiameter);
@@ -453,7 +449,7 @@ void SizeExternalRegenVessels(DesignContext& ctx) {
   }
   if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     d.LeadSacBedHeight = PolishDesignDepth(ctx, d.LeadSacVolume);
-    d.ExtCationVesselDiameter = DiameterFor(ctx, d.LeadSacVolume, d.LeadSacBedHeight);
+    d.ExtCationVesselDiameter = BedDiameter(ctx, d.LeadSacVolume, d.LeadSacBedHeight);
     Round(ctx, d.ExtCationVesselDiameter);
     d.ExtCationVesselArea = AreaOf(ctx, d.ExtCationVesselDiameter);
     const double swelling = layout == core::polish_layout::SacMixedBed ? P.SwellingSAC() : SacModel(ctx).f_Swelling();
@@ -461,7 +457,7 @@ void SizeExternalRegenVessels(DesignContext& ctx) {
   }
   const double V = layout == core::polish_layout::SacSbaSac ? d.SepSbaVolume : d.SbaVolume;
   d.SbaDesignDepth = PolishDesignDepth(ctx, V);
-  d.ExtAnionVesselDiameter = DiameterFor(ctx, V, d.SbaDesignDepth);
+  d.ExtAnionVesselDiameter = BedDiameter(ctx, V, d.SbaDesignDepth);
   Round(ctx, d.ExtAnionVesselDiameter);
   d.ExtAnionVesselArea = AreaOf(ctx, d.ExtAnionVesselDiameter);
   const double swelling = layout == core::polish_layout::SacSbaSac ? SbaModel(ctx).f_Swelling() : P.SwellingSBA();
@@ -505,7 +501,7 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  const std::int16_t layout = Layout(ctx);
+  const std::int16_t layout = DesignedLayout(ctx);
   const bool condensate = polish::Condensate(s);
   const double Q = s.PlantInput.NetFlow;
   switch (which) {

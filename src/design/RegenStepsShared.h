@@ -14,6 +14,7 @@
 #include "design/ModCalc_Reg.h"
 #include "design/RegenDesign.h"
 #include "design/ResinSlots.h"
+#include "design/UnitFactor.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -27,7 +28,7 @@ namespace p = core::process;
 namespace warn = core::StoWarn;
 namespace cus = core::StoCusPz;
 
-inline double F(float x) { return static_cast<double>(x); }
+using design::F;
 inline float S(double x) { return static_cast<float>(x); }
 
 // A custom value of the flow sheet, or the fallback when none is set.

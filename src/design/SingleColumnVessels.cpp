@@ -17,6 +17,7 @@
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/UnitFactor.h"
+#include "design/VesselCommon.h"
 #include "resins/BoronResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SacResinModel.h"
@@ -33,10 +34,6 @@ using core::CheckedLog;
 using core::CheckedSqrt;
 
 namespace {
-
-constexpr double kPi = 3.14159265359;
-
-bool Metric(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric); }
 
 // The vessel fields every single-column record has.
 struct Vessel {
@@ -80,11 +77,6 @@ double CurveDiameter(const DesignContext& ctx, double vm, double h) {
   }
   const double d = CheckedSqrt(CheckedDiv(4 * vm, kPi * h)) * F(ctx.State.UnitSystem.Length);
   return RoundVesselDiameter(d, Metric(ctx));
-}
-
-std::optional<double> CustomDiameter(const DesignContext& ctx, int entry) {
-  if (!core::IsSet(ctx.State.CustomEdit.Diameters)) return std::nullopt;
-  return ctx.Host.CustomStageDiameter(entry);
 }
 
 double InternalArea(const DesignContext& ctx, double diameter, double wall) {

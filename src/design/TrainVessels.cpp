@@ -12,6 +12,7 @@
 #include "design/ResinSlots.h"
 #include "design/SingleColumnVessels.h"
 #include "design/TrainCommon.h"
+#include "design/VesselCommon.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WacResinModel.h"
@@ -24,9 +25,6 @@ using core::CheckedSqrt;
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-bool Metric(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric); }
 double Vm(const DesignContext& ctx, double volume) { return volume * Factor(ctx.State.UnitSystem.Ft3ToM3); }
 
 // Curve M in metric units, curve U in US units, on vm m3.
@@ -34,19 +32,14 @@ double CurveMU(const DesignContext& ctx, double vm) { return Metric(ctx) ? BedDe
 
 // Diameter of vm m3 at depth m, in the engineer's length unit, rounded as offered. Every vessel
 // passes its depth in metres, so the US diameters agree with the metric ones.
-double DiameterFor(const DesignContext& ctx, double vm, double depthM) {
+double RoundedDiameter(const DesignContext& ctx, double vm, double depthM) {
   const double d = Factor(ctx.State.UnitSystem.Length) * CheckedSqrt(CheckedDiv(4 * vm, kPi * depthM));
   return RoundVesselDiameter(d, Metric(ctx));
 }
 
 double Widen(const DesignContext& ctx, double d) { return WidenVesselDiameter(d, Metric(ctx)); }
 
-std::optional<double> Custom(const DesignContext& ctx, int entry) {
-  if (!core::IsSet(ctx.State.CustomEdit.Diameters)) return std::nullopt;
-  return ctx.Host.CustomStageDiameter(entry);
-}
-
-double InternalArea(DesignContext& ctx, double diameter, double& wall) {
+double InternalAreaAndWall(DesignContext& ctx, double diameter, double& wall) {
   wall = core::GetVesselWallThickness(diameter, ctx.Stores, ctx.State.UnitSystem);
   const double inner = diameter - 2 * Factor(ctx.State.UnitSystem.InchToFt) * wall;
   return kPi / 4 * inner * inner;
@@ -99,7 +92,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   if (h < 0.8) h = 0.8;
   r.WacBedDepth = h * length;
   // The depth is in metres, so the diameter takes it without the length factor.
-  r.WacDiameter = DiameterFor(ctx, vWac, h);
+  r.WacDiameter = RoundedDiameter(ctx, vWac, h);
 
   // SAC vessel.
   if (sys == core::regen::CoFlow) {
@@ -110,27 +103,27 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.SacBedDepth = h * length;
-  r.SacDiameter = DiameterFor(ctx, vSac, h);
+  r.SacDiameter = RoundedDiameter(ctx, vSac, h);
 
   // The single vessel of the layered layouts.
   if (layered) {
     h = TallBed(TrainCurveL(vWac + vSac, sys), sys, false, plant.AcidType == core::acid::Hcl ? 0.8 : 0.7);
     r.CommonBedDepth = h * length;
-    r.CommonVesselDiameter = DiameterFor(ctx, vWac + vSac, h);
+    r.CommonVesselDiameter = RoundedDiameter(ctx, vWac + vSac, h);
   }
 
   if (layered) {
-    if (auto d = Custom(ctx, 2)) r.CommonVesselDiameter = *d;
+    if (auto d = CustomDiameter(ctx, 2)) r.CommonVesselDiameter = *d;
   } else {
-    if (auto d = Custom(ctx, 0)) r.WacDiameter = *d;
-    if (auto d = Custom(ctx, 1)) r.SacDiameter = *d;
+    if (auto d = CustomDiameter(ctx, 0)) r.WacDiameter = *d;
+    if (auto d = CustomDiameter(ctx, 1)) r.SacDiameter = *d;
   }
 
   for (int pass = 0; pass < kMaxTrainVesselPasses; ++pass) {
-    r.WacVesselArea = InternalArea(ctx, r.WacDiameter, r.WallThickness);
-    r.SacVesselArea = InternalArea(ctx, r.SacDiameter, r.WallThickness);
+    r.WacVesselArea = InternalAreaAndWall(ctx, r.WacDiameter, r.WallThickness);
+    r.SacVesselArea = InternalAreaAndWall(ctx, r.SacDiameter, r.WallThickness);
     if (layered) {
-      r.CommonVesselArea = InternalArea(ctx, r.CommonVesselDiameter, r.WallThickness);
+      r.CommonVesselArea = InternalAreaAndWall(ctx, r.CommonVesselDiameter, r.WallThickness);
       r.WacBedDepth = CheckedDiv(r.WacVolume, r.CommonVesselArea);
       r.SacBedDepth = CheckedDiv(r.SacVolume, r.CommonVesselArea);
     } else {
@@ -239,29 +232,29 @@ void SizeAnionTrainVessels(DesignContext& ctx) {
   if (h < 0.8) h = 0.8;
   r.WbaBedDepth = h * length;
   // The depth is in metres, so the diameter takes it without the length factor.
-  r.WbaDiameter = DiameterFor(ctx, vWba, h);
+  r.WbaDiameter = RoundedDiameter(ctx, vWba, h);
 
   h = sys == core::regen::CoFlow ? CurveMU(ctx, vSba) : TallBed(TrainCurveL(vSba, sys), sys, true, 0.8);
   // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.SbaBedDepth = h * length;
-  r.SbaDiameter = DiameterFor(ctx, vSba, h);
+  r.SbaDiameter = RoundedDiameter(ctx, vSba, h);
 
   if (layered) {
     h = TallBed(TrainCurveL(vWba + vSba, sys), sys, true, 0.8);
     r.CommonBedDepth = h * length;
-    r.CommonVesselDiameter = DiameterFor(ctx, vWba + vSba, h);
-    if (auto d = Custom(ctx, 5)) r.CommonVesselDiameter = *d;
+    r.CommonVesselDiameter = RoundedDiameter(ctx, vWba + vSba, h);
+    if (auto d = CustomDiameter(ctx, 5)) r.CommonVesselDiameter = *d;
   } else {
-    if (auto d = Custom(ctx, 3)) r.WbaDiameter = *d;
-    if (auto d = Custom(ctx, 4)) r.SbaDiameter = *d;
+    if (auto d = CustomDiameter(ctx, 3)) r.WbaDiameter = *d;
+    if (auto d = CustomDiameter(ctx, 4)) r.SbaDiameter = *d;
   }
 
   for (int pass = 0; pass < kMaxTrainVesselPasses; ++pass) {
-    r.WbaVesselArea = InternalArea(ctx, r.WbaDiameter, r.WallThickness);
-    r.SbaVesselArea = InternalArea(ctx, r.SbaDiameter, r.WallThickness);
+    r.WbaVesselArea = InternalAreaAndWall(ctx, r.WbaDiameter, r.WallThickness);
+    r.SbaVesselArea = InternalAreaAndWall(ctx, r.SbaDiameter, r.WallThickness);
     if (layered) {
-      r.CommonVesselArea = InternalArea(ctx, r.CommonVesselDiameter, r.WallThickness);
+      r.CommonVesselArea = InternalAreaAndWall(ctx, r.CommonVesselDiameter, r.WallThickness);
       r.WbaBedDepth = CheckedDiv(r.WbaVolume, r.CommonVesselArea);
       r.SbaBedDepth = CheckedDiv(r.SbaVolume, r.CommonVesselArea);
     } else {
