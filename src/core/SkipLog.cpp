@@ -29,6 +29,7 @@ SkipKind KindOf(const std::exception& e) {
 
 // The project's own folder and the folder the compiler ran in, given by the build; a file outside
 // the project keeps its whole path.
+#include "core/BuildFolders.h"
 #ifndef PLZ_SOURCE_ROOT
 #define PLZ_SOURCE_ROOT ""
 #endif

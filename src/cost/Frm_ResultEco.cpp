@@ -9,6 +9,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "cost/CostColours.h"
 #include "cost/Frm_CostEco.h"
 #include "shell/FormNames.h"
 #include "shell/Frm_CalcOver.h"
@@ -76,8 +77,6 @@ constexpr RowText kPage2[20] = {
 constexpr int kPage2Order[19] = {32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 38, 39, 45, 46, 47, 48, 49, 50};
 
 constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
-constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 constexpr ui::Colour kLightYellow = ui::Rgb(255, 255, 192);
 // The caption and unit of the saving row on page 2.
 constexpr int kSavingLine = row::RelativeSaving - 31;

@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Text.h"
+#include "cost/CostColours.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr ui::Colour kGrey = ui::Rgb(0xE0, 0xE0, 0xE0);
 constexpr ui::Colour kYellow = ui::Rgb(0xFF, 0xFF, 0x80);
-constexpr ui::Colour kWhite = ui::Rgb(0xFF, 0xFF, 0xFF);
-constexpr ui::Colour kRed = ui::Rgb(0xFF, 0, 0);
 constexpr ui::Colour kBlack = ui::Rgb(0, 0, 0);
 constexpr const char* kModification = "Modification to price list";
 constexpr const char* kForms[7] = {"H", "Na", "OH", "Cl", "FB", "H/OH", "Inert"};

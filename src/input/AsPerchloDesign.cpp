@@ -20,7 +20,6 @@
 namespace plz::input {
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr ui::Colour kLengthened = ui::Rgb(255, 192, 192);
 
 // One coefficient set of the breakthrough model.

@@ -19,6 +19,12 @@ inline constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 inline constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 inline constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
 
+// The circle constant the arsenic windows work their vessel areas with.
+inline constexpr double kPi = 3.14159265359;
+
+// Input boxes the engineer may answer wrongly in a row before the value is left as it was.
+inline constexpr int kMaxAsks = 100;
+
 // The step of the resin choice on the navigation bar.
 inline constexpr int kResinStep = core::nav::ResinSelection;
 

@@ -16,16 +16,15 @@
 namespace plz::input {
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr ui::Colour kEditable = ui::Rgb(128, 255, 128);
 
 // Input side: caption, cell and unit columns of the left and right halves, and the row pitch.
-constexpr int kRowHeight = 300;
-constexpr int kPitch = 330;
+constexpr int kInputRowHeight = 300;
+constexpr int kInputPitch = 330;
 constexpr int kLeftCaption = 120, kLeftCell = 1900, kLeftUnit = 2860;
 constexpr int kRightCaption = 5600, kRightCell = 8250, kRightUnit = 9300;
 
-int LeftRow(int row) { return 450 + kPitch * row; }
+int LeftRow(int row) { return 450 + kInputPitch * row; }
 
 // The unit labels that take another caption in US units.
 struct UnitSwap {
@@ -68,11 +67,11 @@ void Frm_AsPerchlo::Design() {
   auto row = [&](ui::Label& caption, const char* text, int cell, int unit, const char* unitText, int left, int top) {
     const bool rightSide = left >= kRightCaption;
     caption.SetCaption(text);
-    caption.Move(left, top, rightSide ? 2600 : 1700, kRowHeight);
-    LblVal(cell).Move(rightSide ? kRightCell : kLeftCell, top, rightSide ? 1000 : 900, kRowHeight);
+    caption.Move(left, top, rightSide ? 2600 : 1700, kInputRowHeight);
+    LblVal(cell).Move(rightSide ? kRightCell : kLeftCell, top, rightSide ? 1000 : 900, kInputRowHeight);
     if (unit >= 0) {
       LblUnit(unit).SetCaption(unitText);
-      LblUnit(unit).Move(rightSide ? kRightUnit : kLeftUnit, top, 900, kRowHeight);
+      LblUnit(unit).Move(rightSide ? kRightUnit : kLeftUnit, top, 900, kInputRowHeight);
     }
   };
 
@@ -81,9 +80,9 @@ void Frm_AsPerchlo::Design() {
   row(LblInput(0), "pH", 0, -1, "", kLeftCaption, LeftRow(0));
   row(LblInput(35), "Temperature", 27, 1, "°C", kLeftCaption, LeftRow(1));
   LblUnit(1).SetWidth(350);
-  LblVal(28).Move(3280, LeftRow(1), 900, kRowHeight);
+  LblVal(28).Move(3280, LeftRow(1), 900, kInputRowHeight);
   LblUnit(2).SetCaption("°F");
-  LblUnit(2).Move(4240, LeftRow(1), 350, kRowHeight);
+  LblUnit(2).Move(4240, LeftRow(1), 350, kInputRowHeight);
   row(LblInput(1), "As", 1, -1, "", kLeftCaption, LeftRow(2));
   row(LblInput(2), "Si", 2, -1, "", kLeftCaption, LeftRow(3));
   row(LblInput(11), "HCO3", 24, -1, "", kLeftCaption, LeftRow(4));
@@ -107,7 +106,7 @@ void Frm_AsPerchlo::Design() {
   row(LblInput(17), "days/week", 17, -1, "", kRightCaption, 1110);
   row(LblInput(18), "Average volume per year", 18, 11, "m3", kRightCaption, 1440);
   Label2(3).SetCaption("Or");
-  Label2(3).Move(kRightCaption - 400, 1440, 350, kRowHeight);
+  Label2(3).Move(kRightCaption - 400, 1440, 350, kInputRowHeight);
   for (ui::Control* c : {static_cast<ui::Control*>(&Label2(3)), static_cast<ui::Control*>(&LblInput(18)),
                          static_cast<ui::Control*>(&LblVal(18)), static_cast<ui::Control*>(&LblUnit(11))}) {
     c->SetVisible(false);
@@ -142,9 +141,9 @@ void Frm_AsPerchlo::Design() {
   Label2(4).SetEnabled(false);
   row(LblInput(20), "Vessel diameter", 20, 5, "mm", kRightCaption, 4230);
   LblUnit(5).SetWidth(450);
-  LblVal(30).Move(9800, 4230, 800, kRowHeight);
+  LblVal(30).Move(9800, 4230, 800, kInputRowHeight);
   LblUnit(35).SetCaption("inch");
-  LblUnit(35).Move(10650, 4230, 600, kRowHeight);
+  LblUnit(35).Move(10650, 4230, 600, kInputRowHeight);
   LblVal(30).SetVisible(false);
   LblUnit(35).SetVisible(false);
   row(LblInput(21), "Area", 21, 6, "m²", kRightCaption, 4560);
@@ -176,7 +175,7 @@ void Frm_AsPerchlo::DesignResults() {
   FrResult.SetVisible(false);
   auto place = [&](ui::Control& c, ui::Control* container, int tab, int left, int top, int width) {
     c.SetContainer(container, tab);
-    c.Move(left, top, width, kRowHeight);
+    c.Move(left, top, width, kInputRowHeight);
   };
   auto cell = [&](ui::Label& l) {
     l.SetBorderStyle(1);

@@ -9,6 +9,7 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "input/FormHelpers.h"
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
@@ -19,22 +20,19 @@ namespace {
 constexpr const char* kCaption = "Default parameters";
 constexpr int kPages = 4;
 
-// Input boxes the engineer may answer wrongly in a row before the value is left as it was.
-constexpr int kMaxAsks = 100;
-
 // Geometry of the pages, twips.
 constexpr int kClientWidth = 12480;
 constexpr int kClientHeight = 6200;
 constexpr int kTop = 240;
-constexpr int kPitch = 285;
-constexpr int kRowHeight = 255;
+constexpr int kPagePitch = 285;
+constexpr int kPageRowHeight = 255;
 constexpr int kColumnLeft[3] = {120, 4200, 8280};
-constexpr int kColumnWidth = 3960;
+constexpr int kPageColumnWidth = 3960;
 constexpr int kLabelWidth = 2200;
 constexpr int kValueLeft = 2240;
 constexpr int kValueWidth = 800;
-constexpr int kUnitLeft = 3080;
-constexpr int kUnitWidth = 1000;
+constexpr int kPageUnitLeft = 3080;
+constexpr int kPageUnitWidth = 1000;
 constexpr int kButtonTop = 5600;
 
 // What a page shows from top to bottom, column by column.
@@ -248,17 +246,17 @@ void Frm_DefaultValue::Layout() {
     const core::DefaultRecordInfo* info = core::DefaultRecordInfoOf(static_cast<std::int16_t>(record));
     ui::Label& label = Label2(record);
     label.SetCaption(info ? std::string(info->Label) : std::string());
-    label.SetWordWrap(height > kRowHeight);
+    label.SetWordWrap(height > kPageRowHeight);
     label.Move(at.labelLeft, top, at.labelWidth, height);
     ui::Label& value = LblDefo(record);
     value.SetBorderStyle(1);
     value.SetAlignment(1);
     value.SetBackColor(ui::sys::WindowBackground);
     value.SetToolTipText("Click to change this value");
-    value.Move(at.valueLeft, top, at.valueWidth, kRowHeight);
+    value.Move(at.valueLeft, top, at.valueWidth, kPageRowHeight);
     ui::Label& unit = LblUnit(record);
     unit.SetCaption(info ? std::string(info->Unit) : std::string());
-    unit.Move(at.unitLeft, top, at.unitWidth, kRowHeight);
+    unit.Move(at.unitLeft, top, at.unitWidth, kPageRowHeight);
     for (ui::Label* l : {&label, &value, &unit}) l->SetContainer(frame);
   };
 
@@ -279,24 +277,24 @@ void Frm_DefaultValue::Layout() {
           title.SetCaption(item.text);
           title.SetFontBold(item.kind == Kind::Title);
           if (item.kind == Kind::Group) title.SetForeColor(ui::Rgb(0, 0, 128));
-          title.Move(left, top, kColumnWidth, kRowHeight);
+          title.Move(left, top, kPageColumnWidth, kPageRowHeight);
           title.SetContainer(frame);
-          top += kPitch;
+          top += kPagePitch;
           break;
         }
         case Kind::Row:
         case Kind::TallRow: {
-          const int height = item.kind == Kind::TallRow ? kRowHeight + kPitch : kRowHeight;
-          const RowColumns at{left, kLabelWidth, left + kValueLeft, kValueWidth, left + kUnitLeft, kUnitWidth};
+          const int height = item.kind == Kind::TallRow ? kPageRowHeight + kPagePitch : kPageRowHeight;
+          const RowColumns at{left, kLabelWidth, left + kValueLeft, kValueWidth, left + kPageUnitLeft, kPageUnitWidth};
           placeRow(item.value, at, top, height, frame);
-          top += height + kPitch - kRowHeight;
+          top += height + kPagePitch - kPageRowHeight;
           break;
         }
       }
     }
   }
   Check1.SetCaption("&Save changes at exit");
-  Check1.Move(kColumnLeft[2], 4400, kColumnWidth, 300);
+  Check1.Move(kColumnLeft[2], 4400, kPageColumnWidth, 300);
   Check1.SetContainer(&Frame2);
   CmdClose.SetCaption("&Close");
   CmdClose.Move(kColumnLeft[2], 4900, 1500, 420);
@@ -307,21 +305,21 @@ void Frm_DefaultValue::Layout() {
   constexpr int labelLeft = page4.labelLeft, valueLeft = page4.valueLeft, stdLeft = 8660;
   Label1(9).SetCaption("Special parameter customization process");
   Label1(9).SetFontBold(true);
-  Label1(9).Move(labelLeft, kTop, 8000, kRowHeight);
+  Label1(9).Move(labelLeft, kTop, 8000, kPageRowHeight);
   Label1(10).SetCaption("Custom");
-  Label1(10).Move(valueLeft, kTop + 2 * kPitch, kValueWidth + 150, kRowHeight);
+  Label1(10).Move(valueLeft, kTop + 2 * kPagePitch, kValueWidth + 150, kPageRowHeight);
   Label1(11).SetCaption("Default");
-  Label1(11).Move(stdLeft, kTop + 2 * kPitch, kValueWidth + 150, kRowHeight);
+  Label1(11).Move(stdLeft, kTop + 2 * kPagePitch, kValueWidth + 150, kPageRowHeight);
   for (int t = 9; t <= 11; ++t) Label1(t).SetContainer(&Frame3);
   for (int record = 100; record <= 111; ++record) {
-    const int top = kTop + (4 + record - 100) * kPitch;
-    placeRow(record, page4, top, kRowHeight, &Frame3);
+    const int top = kTop + (4 + record - 100) * kPagePitch;
+    placeRow(record, page4, top, kPageRowHeight, &Frame3);
     ui::Label& standard = LblStd(record);
     const core::DefaultRecordInfo* info = core::DefaultRecordInfoOf(static_cast<std::int16_t>(record));
     standard.SetCaption(info ? std::string(info->Standard) : std::string());
     standard.SetAlignment(1);
     standard.SetBorderStyle(1);
-    standard.Move(stdLeft, top, kValueWidth + 150, kRowHeight);
+    standard.Move(stdLeft, top, kValueWidth + 150, kPageRowHeight);
     standard.SetContainer(&Frame3);
   }
   CmdReadMe.SetCaption("Read me ! ");

@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/FormHelpers.h"
 #include "shell/FormNames.h"
 #include "ui/Ui.h"
 
@@ -16,9 +17,6 @@ constexpr std::int16_t kRowRecord[Frm_MaxDelTaP::kRows] = {
     core::StoCusPz::MaxDpWac,      core::StoCusPz::MaxDpSac,          core::StoCusPz::MaxDpWba,
     core::StoCusPz::MaxDpSba,      core::StoCusPz::MaxDpPolishCation, core::StoCusPz::MaxDpPolishSba,
     core::StoCusPz::MaxDpScavenger};
-
-// Input boxes the engineer may answer wrongly in a row before the row is left as it was.
-constexpr int kMaxAsks = 100;
 
 }  // namespace
 

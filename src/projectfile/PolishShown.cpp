@@ -17,10 +17,10 @@ namespace plz::projectfile {
 
 namespace {
 
-using Row = results::PolishRegenRow;
+using PolishRow = results::PolishRegenRow;
 // The numeric cells of a flow-sheet row, by their column in the key.
-constexpr std::array<std::string Row::*, 5> kRowCells = {&Row::Value, &Row::Flow, &Row::Velocity, &Row::Duration,
-                                                         &Row::Volume};
+constexpr std::array<std::string PolishRow::*, 5> kRowCells = {
+    &PolishRow::Value, &PolishRow::Flow, &PolishRow::Velocity, &PolishRow::Duration, &PolishRow::Volume};
 constexpr int kSavedSummary = results::polish_regen_summary::StockVolume;  // the last one the file keeps
 constexpr std::array<int, 2> kScavengerSummary = {results::polish_regen_summary::ScavengerWater,
                                                   results::polish_regen_summary::ScavengerTime};

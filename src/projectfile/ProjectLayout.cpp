@@ -83,7 +83,7 @@ std::vector<std::string> SplitProjectLines(std::string_view bytes) {
 namespace {
 
 // A failed check ends the reading; the exception carries the line and the reason.
-struct Refused {
+struct RefusedLine {
   std::size_t Line;
   std::string What;
   bool OlderFormat = false;
@@ -104,12 +104,13 @@ class Cursor {
     return Take(count);
   }
   void Expect(std::string_view keyword) const {
-    if (AtEnd()) throw Refused{next_ + 1, "the file ends where \"" + std::string(keyword) + "\" belongs"};
-    if (core::TrimText(lines_[next_]) != keyword) throw Refused{next_ + 1, "\"" + std::string(keyword) + "\" expected"};
+    if (AtEnd()) throw RefusedLine{next_ + 1, "the file ends where \"" + std::string(keyword) + "\" belongs"};
+    if (core::TrimText(lines_[next_]) != keyword)
+      throw RefusedLine{next_ + 1, "\"" + std::string(keyword) + "\" expected"};
   }
   bool Is(std::string_view keyword) const { return !AtEnd() && core::TrimText(lines_[next_]) == keyword; }
   Span Take(std::size_t count) {
-    if (count > Left()) throw Refused{lines_.size() + 1, "the file ends early"};
+    if (count > Left()) throw RefusedLine{lines_.size() + 1, "the file ends early"};
     Span s{next_, count};
     next_ += count;
     return s;
@@ -128,27 +129,27 @@ std::int16_t Code(const std::string& line, std::size_t lineNo, int low, int high
   const std::string t = core::TrimText(line);
   const auto v = core::ReadNumber(t, kFileNumbers);
   if (!v || std::nearbyint(*v) < low || std::nearbyint(*v) > high)
-    throw Refused{lineNo, "a code from " + std::to_string(low) + " to " + std::to_string(high) + " expected"};
+    throw RefusedLine{lineNo, "a code from " + std::to_string(low) + " to " + std::to_string(high) + " expected"};
   return static_cast<std::int16_t>(std::nearbyint(*v));
 }
 
 ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
-  if (lines.size() < 3) throw Refused{lines.size() + 1, "the file ends in its header"};
+  if (lines.size() < 3) throw RefusedLine{lines.size() + 1, "the file ends in its header"};
   switch (ReadFormatLine(lines[2])) {
     case FormatLine::Current: break;
-    case FormatLine::Previous: throw Refused{3, "a project of the previous format", true};
-    case FormatLine::Later: throw Refused{3, "a saving format of a later version", false, true};
-    case FormatLine::Damaged: throw Refused{3, "a damaged saving format line"};
+    case FormatLine::Previous: throw RefusedLine{3, "a project of the previous format", true};
+    case FormatLine::Later: throw RefusedLine{3, "a saving format of a later version", false, true};
+    case FormatLine::Damaged: throw RefusedLine{3, "a damaged saving format line"};
     case FormatLine::Older:
-    case FormatLine::None: throw Refused{3, "no project file"};
+    case FormatLine::None: throw RefusedLine{3, "no project file"};
   }
   if (lines.size() < static_cast<std::size_t>(kHeaderLines))
-    throw Refused{lines.size() + 1, "the file ends in its header"};
+    throw RefusedLine{lines.size() + 1, "the file ends in its header"};
   ProjectHeader h;
   h.Description = core::TrimText(lines[0]);
   h.NameRef = std::string(CutChars(lines[1], 30));
   const std::string unit = core::UpperText(core::TrimText(lines[3]));
-  if (unit != "METRIC" && unit != "US UNIT") throw Refused{4, "the unit system is missing"};
+  if (unit != "METRIC" && unit != "US UNIT") throw RefusedLine{4, "the unit system is missing"};
   h.Metric = unit == "METRIC";
   h.UserDescription = core::TrimText(lines[4]);
   h.DesignType = Code(lines[5], 6, 1, 4);
@@ -157,7 +158,7 @@ ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
   h.ChangeWater = core::TrimText(lines[8]) == "Change Water";
   h.Unlocked = core::TrimText(lines[9]) == "Unlock Control";
   h.DumpStep = LineDecoder::Trimmed30(lines[10]) == "DumpStep";
-  if (core::TrimText(lines[21]) != "ProcessNum") throw Refused{22, "\"ProcessNum\" expected"};
+  if (core::TrimText(lines[21]) != "ProcessNum") throw RefusedLine{22, "\"ProcessNum\" expected"};
   h.ProcessCode = Code(lines[22], 23, 1, 19);
   return h;
 }
@@ -173,15 +174,15 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
   c.Expect("ELECTROPLATING");
   if (IsPlatingProcess(h.ProcessCode)) {
     // Keyword, 5 "Nothing", 2 options, 8 plant data, 3 loads, the row count.
-    if (c.Left() < 20) throw Refused{c.Next() + 1 + c.Left(), "the file ends early"};
+    if (c.Left() < 20) throw RefusedLine{c.Next() + 1 + c.Left(), "the file ends early"};
     const std::string& countLine = c.Line(c.Next() + 19);
     const std::string t = core::TrimText(countLine);
     int rows = 0;
     if (!t.empty()) {
       const auto v = core::ReadNumber(t, kFileNumbers);
-      if (!v || *v < 0 || *v != std::floor(*v)) throw Refused{c.Next() + 20, "a row count expected"};
+      if (!v || *v < 0 || *v != std::floor(*v)) throw RefusedLine{c.Next() + 20, "a row count expected"};
       // Bounded by the lines left: every row is five lines.
-      if (*v > static_cast<double>(c.Left()) / 5.0) throw Refused{c.Next() + 20, "more rows than lines"};
+      if (*v > static_cast<double>(c.Left()) / 5.0) throw RefusedLine{c.Next() + 20, "more rows than lines"};
       rows = static_cast<int>(*v);
     }
     p.PlatingRows = rows;
@@ -211,10 +212,10 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
   }
   const bool existing = h.DesignType != core::design_type::NewPlant && h.VesselSelect != core::vessel_select::Automatic;
   p.Existing = c.Section("EXISTING", existing ? length::Existing : 1);
-  if (c.AtEnd()) throw Refused{c.Next() + 1, "the file ends where \"NEWPARAMETERS\" belongs"};
+  if (c.AtEnd()) throw RefusedLine{c.Next() + 1, "the file ends where \"NEWPARAMETERS\" belongs"};
   const std::string keyword = core::TrimText(c.Line(c.Next()));
   if (keyword != "NEWPARAMETERS") {
-    if (core::UpperText(keyword) != "NEWPARAMETERS") throw Refused{c.Next() + 1, "\"NEWPARAMETERS\" expected"};
+    if (core::UpperText(keyword) != "NEWPARAMETERS") throw RefusedLine{c.Next() + 1, "\"NEWPARAMETERS\" expected"};
     p.NewParametersOtherCase = true;
   }
   p.NewParameters = c.Take(length::NewParameters);
@@ -225,13 +226,14 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
   if (IsUpwProcess(process)) return;
   c.Expect("DESIGN_RESULT");
   if (!HasDiResults(process)) {
-    if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DSN") throw Refused{c.Next() + 2, "\"DSN\" expected"};
+    if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DSN")
+      throw RefusedLine{c.Next() + 2, "\"DSN\" expected"};
     p.Dsn = c.Take(length::Dsn);
     if (core::TrimText(p.At(p.Dsn, 93)) != "RESULTRDSNREG")
-      throw Refused{p.Dsn.First + 93, "\"RESULTRDSNREG\" expected"};
+      throw RefusedLine{p.Dsn.First + 93, "\"RESULTRDSNREG\" expected"};
     return;
   }
-  if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DI") throw Refused{c.Next() + 2, "\"DI\" expected"};
+  if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DI") throw RefusedLine{c.Next() + 2, "\"DI\" expected"};
   p.DiDesign = c.Take(length::DiDesign);
   p.DiSize = c.Section("RESULTSIZE", length::DiSize);
   p.DiRegen = c.Section("RESULTREG", length::DiRegen);
@@ -244,9 +246,9 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
   } else {
     // A run-time line that is no number, with SIZE EXTERNAL after it, is named where it stands.
     if (c.Left() >= 3 && core::TrimText(c.Line(c.Next() + 2)) == "SIZE EXTERNAL")
-      throw Refused{c.Next() + 2, "a number expected in the saved results"};
+      throw RefusedLine{c.Next() + 2, "a number expected in the saved results"};
     if (c.Left() < 95 || core::TrimText(c.Line(c.Next() + 94)) != "RESULTREGMB")
-      throw Refused{c.Next() + 95, "\"RESULTREGMB\" expected"};
+      throw RefusedLine{c.Next() + 95, "\"RESULTREGMB\" expected"};
     p.DiPolish = c.Take(length::DiPolish);
   }
   p.SizeExternal = c.Section("SIZE EXTERNAL", length::SizeExternal);
@@ -256,23 +258,24 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
 void ReadTail(Cursor& c, ProjectLayout& p) {
   if (HasEcoData(p.Header.ProcessCode)) p.EcoData = c.Section("ECODATA", length::EcoData);
   if (c.Is("MULTIFEED")) {
-    if (c.Left() < 2) throw Refused{c.Next() + 2, "the file ends early"};
+    if (c.Left() < 2) throw RefusedLine{c.Next() + 2, "the file ends early"};
     const auto n = core::ReadNumber(core::TrimText(c.Line(c.Next() + 1)), kFileNumbers);
     if (!n || *n < 1 || *n != std::floor(*n) || *n > static_cast<double>(c.Left()) / length::FeedSource)
-      throw Refused{c.Next() + 2, "a source count expected"};
+      throw RefusedLine{c.Next() + 2, "a source count expected"};
     p.FeedSources = static_cast<int>(*n);
     p.MultiFeed = c.Take(2 + static_cast<std::size_t>(p.FeedSources) * length::FeedSource);
   }
-  if (c.AtEnd() || c.Line(c.Next()).rfind("Version ", 0) != 0) throw Refused{c.Next() + 1, "the version line expected"};
+  if (c.AtEnd() || c.Line(c.Next()).rfind("Version ", 0) != 0)
+    throw RefusedLine{c.Next() + 1, "the version line expected"};
   p.Version = c.Take(1);
   if (p.Header.ChangeWater) {
     c.Expect(kBoundKeyword);
-    if (c.Left() < 2) throw Refused{c.Next() + 2, "the master file name is missing"};
+    if (c.Left() < 2) throw RefusedLine{c.Next() + 2, "the master file name is missing"};
     p.Bound = true;
     p.Master = LineDecoder::Trimmed100(c.Line(c.Next() + 1));
     c.Take(2);
   }
-  if (!c.AtEnd()) throw Refused{c.Next() + 1, "lines after the end of the project"};
+  if (!c.AtEnd()) throw RefusedLine{c.Next() + 1, "lines after the end of the project"};
 }
 
 // What a line of an input section holds, by its place (1: the keyword line).
@@ -321,10 +324,10 @@ void CheckLineKinds(const ProjectLayout& p) {
       const std::string t = core::TrimText(p.At(s, k));
       switch (place.What) {
         case Holds::Number:
-          if (!IsFileNumber(t)) throw Refused{lineNo, "a number expected"};
+          if (!IsFileNumber(t)) throw RefusedLine{lineNo, "a number expected"};
           break;
         case Holds::NumberOrNothing:
-          if (t != kNothing && !IsFileNumber(t)) throw Refused{lineNo, "a number expected"};
+          if (t != kNothing && !IsFileNumber(t)) throw RefusedLine{lineNo, "a number expected"};
           break;
         case Holds::Code: (void)Code(t, lineNo, place.Low, place.High); break;
       }
@@ -389,7 +392,7 @@ std::string Shown(double v) {
 // the box took at its bound is taken back at it.
 void CheckRange(std::size_t lineNo, double figure, double low, double high, double step) {
   if (!(figure >= low - step / 2 && figure <= high + step / 2))
-    throw Refused{lineNo, "a figure from " + Shown(low) + " to " + Shown(high) + " expected"};
+    throw RefusedLine{lineNo, "a figure from " + Shown(low) + " to " + Shown(high) + " expected"};
 }
 
 void CheckFigures(const ProjectLayout& p) {
@@ -423,8 +426,8 @@ void CheckPlatingFigures(const ProjectLayout& p) {
   for (const std::size_t k : temperatures) {
     const std::optional<double> c = figure(k);
     if (c && !input::plating_limits::TemperatureTaken(*c))
-      throw Refused{s.First + k, "a temperature from " + Shown(input::plating_limits::kLeastTempC) + " to " +
-                                     Shown(input::plating_limits::kMostTempC) + " °C expected"};
+      throw RefusedLine{s.First + k, "a temperature from " + Shown(input::plating_limits::kLeastTempC) + " to " +
+                                         Shown(input::plating_limits::kMostTempC) + " °C expected"};
   }
   const std::optional<double> flow = figure(9);
   if (FileNumber(p.At(s, 7)) != 0.0 || !flow || !(*flow > 0)) return;
@@ -435,8 +438,8 @@ void CheckPlatingFigures(const ProjectLayout& p) {
   for (std::size_t k = 17; k <= 19; ++k) {
     const std::optional<double> load = figure(k);
     if (load && !input::plating_limits::RinseSaltsTaken(*load, flowM3h))
-      throw Refused{s.First + k, "a load of at most " + Shown(input::plating_limits::kMostRinseSaltsMeq) +
-                                     " meq/l of the rinse-water flow expected"};
+      throw RefusedLine{s.First + k, "a load of at most " + Shown(input::plating_limits::kMostRinseSaltsMeq) +
+                                         " meq/l of the rinse-water flow expected"};
   }
 }
 
@@ -451,7 +454,7 @@ void CheckRegenFigures(const ProjectLayout& p) {
     const double figure = *v / 1000;
     if (input::regen_limits::ConcentrationAccepted(box, figure, kFileStep / 2)) continue;
     const input::regen_limits::ConcentrationRange& r = input::regen_limits::kConcentrations[box];
-    throw Refused{s.First + k, "a concentration from " + Shown(r.Low) + " to " + Shown(r.High) + " % expected"};
+    throw RefusedLine{s.First + k, "a concentration from " + Shown(r.Low) + " to " + Shown(r.High) + " % expected"};
   }
 }
 
@@ -469,8 +472,8 @@ void CheckPolishingFigures(const ProjectLayout& p) {
   for (std::size_t k : {8, 9}) {
     const std::optional<double> v = FileNumber(p.At(s, k));
     if (!v || taken(*v / 1000, [](double h) { return input::polish_limits::CondensateRunTaken(h); })) continue;
-    throw Refused{s.First + k, "a time between regenerations of " + Shown(input::polish_limits::kMinCondensateRun) +
-                                   " hours or more expected"};
+    throw RefusedLine{s.First + k, "a time between regenerations of " + Shown(input::polish_limits::kMinCondensateRun) +
+                                       " hours or more expected"};
   }
   if (p.Header.DesignType != core::design_type::NewPlant) return;
   core::UnitSystem u;
@@ -480,8 +483,9 @@ void CheckPolishingFigures(const ProjectLayout& p) {
   if (!v || *v == 0) return;
   if (taken(*v / 1000, [&](double x) { return input::polish_limits::CondensateVelocityTaken(x, u.Velocity); })) return;
   const double factor = static_cast<double>(u.Velocity);
-  throw Refused{s.First + 11, "a velocity from " + Shown(core::vessel_limits::kMinVelocityCondensate * factor) +
-                                  " to " + Shown(core::vessel_limits::kMaxVelocityCondensate * factor) + " expected"};
+  throw RefusedLine{s.First + 11, "a velocity from " + Shown(core::vessel_limits::kMinVelocityCondensate * factor) +
+                                      " to " + Shown(core::vessel_limits::kMaxVelocityCondensate * factor) +
+                                      " expected"};
 }
 
 // The existing-plant window's vessels: each box empty (0) or within what the window takes.
@@ -564,7 +568,7 @@ void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k, Cell 
   if (k > s.Count) return;
   const std::string t = core::TrimText(p.At(s, k));
   if (t.empty() || (nothing && t == kNothing)) return;
-  if (!IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
+  if (!IsFileNumber(t)) throw RefusedLine{s.First + k, "a number expected in the saved results"};
   const double figure = FileNumber(t).value_or(0) / 1000;
   const double largest = core::kLargestTypedQuantity;
   const double low = kind == Cell::Number ? -largest : 0;
@@ -576,7 +580,8 @@ void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k, Cell 
     high = core::vessel_limits::WidestSavedDiameter(u);
   }
   if (!(figure >= low && figure <= high + kFileStep / 2))
-    throw Refused{s.First + k, "a figure from " + Shown(low) + " to " + Shown(high) + " expected in the saved results"};
+    throw RefusedLine{s.First + k,
+                      "a figure from " + Shown(low) + " to " + Shown(high) + " expected in the saved results"};
 }
 
 // Cells first to last (1: the keyword line) that are numbers or blank.
@@ -689,7 +694,8 @@ constexpr std::pair<std::size_t, std::size_t> kEcoNumberLines[] = {{2, 7}, {10, 
 void CheckEcoRange(const ProjectLayout& p, std::size_t first, std::size_t last) {
   for (std::size_t k = first; k <= last && k <= p.EcoData.Count; ++k) {
     const std::string t = core::TrimText(p.At(p.EcoData, k));
-    if (!t.empty() && !IsFileNumber(t)) throw Refused{p.EcoData.First + k, "a number expected in the saved results"};
+    if (!t.empty() && !IsFileNumber(t))
+      throw RefusedLine{p.EcoData.First + k, "a number expected in the saved results"};
   }
 }
 
@@ -761,7 +767,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     CheckPolishingFigures(p);
     CheckResultCells(p);
     CheckResultSections(p);
-  } catch (const Refused& e) {
+  } catch (const RefusedLine& e) {
     r.Error = {e.Line, e.What, e.OlderFormat, e.Later};
     return r;
   }

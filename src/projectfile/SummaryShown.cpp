@@ -24,7 +24,7 @@ bool Neutralising(int i) {
 }
 
 // A saved cell as the reload reads it back and the window formats it again.
-std::string Reloaded(const std::string& caption, bool balanceZero, const LineEncoder& enc) {
+std::string ReloadedRegenCell(const std::string& caption, bool balanceZero, const LineEncoder& enc) {
   const core::NumberSeparators& seps = enc.Separators();
   const LineDecoder dec(seps);
   const std::string line = enc.ResultText(caption);
@@ -33,11 +33,11 @@ std::string Reloaded(const std::string& caption, bool balanceZero, const LineEnc
   return results::FormatRegenCell(back, false, seps);
 }
 
-void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::string& caption, bool balanceZero,
-                 const LineEncoder& enc) {
+void AddIfReloadedUnlike(std::vector<ShownCaption>& out, std::string key, const std::string& caption, bool balanceZero,
+                         const LineEncoder& enc) {
   if (!core::IsNumeric(caption, enc.Separators())) return;
   try {
-    if (Reloaded(caption, balanceZero, enc) == caption) return;
+    if (ReloadedRegenCell(caption, balanceZero, enc) == caption) return;
   } catch (const core::CalcError&) {
     // Only the file's scaling raises here, and the cell's own line goes through it too: the
     // save stops there with its message.
@@ -51,14 +51,15 @@ void AddIfUnlike(std::vector<ShownCaption>& out, std::string key, const std::str
 std::vector<ShownCaption> UnlikeSavedSummary(const results::RegenSummarySheet& sheet, const LineEncoder& enc) {
   std::vector<ShownCaption> unlike;
   for (int i = 0; i <= tcell::TotalWater; ++i)
-    AddIfUnlike(unlike, "t" + std::to_string(i), sheet.Times[static_cast<std::size_t>(i)], false, enc);
+    AddIfReloadedUnlike(unlike, "t" + std::to_string(i), sheet.Times[static_cast<std::size_t>(i)], false, enc);
   // Kept nowhere else.
   for (int i : {tcell::ScavengerTime, tcell::ScavengerWater}) {
     const std::string& cell = sheet.Times[static_cast<std::size_t>(i)];
     if (core::IsNumeric(cell, enc.Separators())) unlike.push_back({"t" + std::to_string(i), cell});
   }
   for (int i = 0; i < bcell::Count; ++i)
-    AddIfUnlike(unlike, "b" + std::to_string(i), sheet.Balance[static_cast<std::size_t>(i)], !Neutralising(i), enc);
+    AddIfReloadedUnlike(unlike, "b" + std::to_string(i), sheet.Balance[static_cast<std::size_t>(i)], !Neutralising(i),
+                        enc);
   return unlike;
 }
 

@@ -21,7 +21,7 @@ using ui::ControlType;
 constexpr int kFrameBorder = 2;
 
 // Visible itself and in every container up to the form, and on its tab page.
-bool Shown(const ui::Control& c) {
+bool ShownOnTab(const ui::Control& c) {
   for (const ui::Control* k = &c; k; k = k->Container()) {
     if (!k->Visible()) return false;
     const ui::Control* box = k->Container();
@@ -128,7 +128,7 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
   // Each control's widget, looked up once: the checks below ask for it again and again.
   std::map<const ui::Control*, QWidget*> widgets;
   for (const ui::Control* c : form.Controls()) {
-    if (!Placed(c->Type()) || !Shown(*c) || foldedAway(*c)) continue;
+    if (!Placed(c->Type()) || !ShownOnTab(*c) || foldedAway(*c)) continue;
     shown.push_back(c);
     QWidget* w = widgetOf(*c);
     widgets.emplace(c, w);

@@ -16,7 +16,7 @@ using core::CheckedExp;
 using core::CheckedLog;
 using core::CheckedPow;
 using mixedbed::CausticCubic;
-using mixedbed::ClassData;
+using MixedBedClassData = mixedbed::ClassData;
 using mixedbed::FlowFactor;
 using mixedbed::OrganicsLaw;
 using mixedbed::PressureLaw;
@@ -39,26 +39,26 @@ constexpr OrganicsLaw kGel = OrganicsLaw::Gel;
 constexpr OrganicsLaw kMacro = OrganicsLaw::Macroporous;
 
 // clang-format off
-const ClassData kMBGelOrv08{"MBGelOrv08", "Orvane", "K1", "N1", 1, 1, 14, 19, 59, 54,
+const MixedBedClassData kMBGelOrv08{"MBGelOrv08", "Orvane", "K1", "N1", 1, 1, 14, 19, 59, 54,
     kMbOrv, kSacGel, kSbaOrv, 1.08, 1.2, 100, 100, 50, 8, 13.5, 6, false, 5, true,
     900, 400, 0, 3, kGel, CausticCubic::CoFlow, FlowFactor::None};
-const ClassData kMBGelOrv10{"MBGelOrv10", "Orvane", "K2", "N1", 1, 1, 24, 29, 59, 54,
+const MixedBedClassData kMBGelOrv10{"MBGelOrv10", "Orvane", "K2", "N1", 1, 1, 24, 29, 59, 54,
     kMbOrvK2, kSacK2, kSbaOrv, 1.07, 1.2, 100, 100, 50, 8, 15, 6, false, 5, true,
     900, 400, 900, 3, kGel, CausticCubic::CoFlow, FlowFactor::AsPassed};
-const ClassData kMBGel10mpOrv{"MBGel10mpOrv", "Orvane", "K2", "NM", 1, 1, 24, 29, 84, 79,
+const MixedBedClassData kMBGel10mpOrv{"MBGel10mpOrv", "Orvane", "K2", "NM", 1, 1, 24, 29, 84, 79,
     kMbOrvK2, kSacK2, kSbaOrv, 1.07, 1.15, 150, 150, 50, 8, 15, 6, false, 5, true,
     900, 350, 900, 7, kMacro, CausticCubic::CoFlow, FlowFactor::None};
-const ClassData kMBmpOrvan{"MBmpOrvan", "Orvane", "KM", "NM", 1, 1, 34, 39, 84, 79,
+const MixedBedClassData kMBmpOrvan{"MBmpOrvan", "Orvane", "KM", "NM", 1, 1, 34, 39, 84, 79,
     kMbOrv, kSacMacro, kSbaPel, 1.04, 1.15, 150, 120, 50, 7, 12, 6, false, 5, false,
     800, 350, 750, 7, kMacro, CausticCubic::Nm, FlowFactor::InBedVolumes};
-const ClassData kMBGel10{"MBGel10", "", "KG-2", "NG-3", 1, 1, 254, 259, 299, 294,
+const MixedBedClassData kMBGel10{"MBGel10", "", "KG-2", "NG-3", 1, 1, 254, 259, 299, 294,
     kMbTarvon, kSacGel, kSacGel, 1.07, 1.2, 150, 150, 40, 10, 14, 8, true, 8, false,
     900, 400, 900, 3, kGel, CausticCubic::CoFlow, FlowFactor::AsPassed};
 // The Pellion cation resins are sold in the hydrogen form only: one price record for both forms.
-const ClassData kMBGelPel10{"MBGelPel10", "Pellion", "710K", "620N", 0, 1, 89, 89, 104, 99,
+const MixedBedClassData kMBGelPel10{"MBGelPel10", "Pellion", "710K", "620N", 0, 1, 89, 89, 104, 99,
     kMbPel, kSacMacro, kSbaPel, 1.08, 1.25, 150, 120, 50, 8, 15, 6, false, 5, false,
     1000, 400, 900, 2, kGel, CausticCubic::CoFlow, FlowFactor::AsPassed};
-const ClassData kMBGelPel12{"MBGelPel12", "Pellion", "640K", "620N", 0, 1, 94, 94, 104, 99,
+const MixedBedClassData kMBGelPel12{"MBGelPel12", "Pellion", "640K", "620N", 0, 1, 94, 94, 104, 99,
     kMbPel12, kSac640K, kSbaPel, 1.06, 1.25, 150, 120, 50, 8, 15, 6, false, 5, false,
     1000, 400, 900, 2, kGel, CausticCubic::CoFlow, FlowFactor::AsPassed};
 // clang-format on
@@ -82,7 +82,7 @@ double mixedbed::SilicaCapacity(double TempMix, double SiO2) {
 
 // ---------------------------------------------------------------- creation
 
-MixedBedModel::MixedBedModel(ResinEnv env, const ClassData& data)
+MixedBedModel::MixedBedModel(ResinEnv env, const MixedBedClassData& data)
     : MixedBedResinModel(env), data_(data), anionLoad_(std::move(env.polishAnionLoad)) {
   GradeResin = data_.gradeResin;
   NameCationMB = data_.nameCation;

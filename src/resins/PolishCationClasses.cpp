@@ -15,7 +15,6 @@ using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
 using PolishClassData = polish::ClassData;
-using polish::kNoRecord;
 
 namespace {
 
@@ -68,9 +67,9 @@ const PolishClassData kPel640Kpolish{"Pel640Kpolish",
                                      50,
                                      15,
                                      false};
-const PolishClassData kTWK4poLish{"TWK4poLish", nullptr, "",      "WK-4", 4,   4,    kNoRecord,
-                                  kNoRecord,    1.2847,  -0.6298, 1,      0,   1200, 3200,
-                                  100,          100,     40,      11,     true};
+const PolishClassData kTWK4poLish{
+    "TWK4poLish", nullptr, "",  "WK-4", 4,  4,   polish::kNoRecord, polish::kNoRecord, 1.2847, -0.6298, 1, 0, 1200,
+    3200,         100,     100, 40,     11, true};
 
 constexpr std::array<const PolishClassData*, 8> kPolishCationClasses{&kOrvK1pOLish,   &kOrvK2Polish, &kOrvKMpoLish,
                                                                      &kTKG1poLish,    &kTKG2polish,  &kPel710KpoLish,
@@ -92,8 +91,8 @@ PolishCationModel::PolishCationModel(ResinEnv env, const polish::ClassData& data
     : PolishCationResinModel(std::move(env)), data_(data) {
   GradeResin = data_.gradeResin;
   NameResin = data_.nameResin;
-  if (data_.sodiumOffered != kNoRecord) WriteWarnFlag(core::StoWarn::SacSodiumFormOffered, data_.sodiumOffered);
-  if (data_.polishSodiumOffered != kNoRecord) {
+  if (data_.sodiumOffered != polish::kNoRecord) WriteWarnFlag(core::StoWarn::SacSodiumFormOffered, data_.sodiumOffered);
+  if (data_.polishSodiumOffered != polish::kNoRecord) {
     WriteWarnFlag(core::StoWarn::PolishSacSodiumFormOffered, data_.polishSodiumOffered);
   }
   PriceWAC = State().PlantConfig.CationHForm == core::FlagTrue ? data_.priceH : data_.priceNa;

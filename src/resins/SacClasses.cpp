@@ -6,6 +6,8 @@
 
 namespace plz::resins {
 
+// The classes' tables, apart from the other resin sources' file-local names.
+namespace sac_classes {
 namespace {
 
 using namespace sac;
@@ -501,31 +503,35 @@ std::unique_ptr<SacResinModel> Make(ResinEnv env) {
 }
 
 }  // namespace
+}  // namespace sac_classes
 
-OrvK1CFR::OrvK1CFR(ResinEnv env) : SacModel(std::move(env), kOrvK1CFR) {}
-OrvK2CFR::OrvK2CFR(ResinEnv env) : SacModel(std::move(env), kOrvK2CFR) {}
-OrvKMCFR::OrvKMCFR(ResinEnv env) : SacModel(std::move(env), kOrvKMCFR) {}
-TKG1CFR::TKG1CFR(ResinEnv env) : SacModel(std::move(env), kTKG1CFR) {}
-TKG2CFR::TKG2CFR(ResinEnv env) : SacModel(std::move(env), kTKG2CFR) {}
-Pel710KCFR::Pel710KCFR(ResinEnv env) : SacModel(std::move(env), kPel710KCFR) {}
-Pel640KCFr::Pel640KCFr(ResinEnv env) : SacModel(std::move(env), kPel640KCFr) {}
-OrvK1RFR::OrvK1RFR(ResinEnv env) : SacModel(std::move(env), kOrvK1RFR) {}
-OrvK2RFR::OrvK2RFR(ResinEnv env) : SacModel(std::move(env), kOrvK2RFR) {}
-OrvKMRFR::OrvKMRFR(ResinEnv env) : SacModel(std::move(env), kOrvKMRFR) {}
-TKG1RFR::TKG1RFR(ResinEnv env) : SacModel(std::move(env), kTKG1RFR) {}
-TKG2RFR::TKG2RFR(ResinEnv env) : SacModel(std::move(env), kTKG2RFR) {}
-Pel710KRFR::Pel710KRFR(ResinEnv env) : SacModel(std::move(env), kPel710KRFR) {}
-PelK660RFR::PelK660RFR(ResinEnv env) : SacModel(std::move(env), kPelK660RFR) {}
+OrvK1CFR::OrvK1CFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvK1CFR) {}
+OrvK2CFR::OrvK2CFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvK2CFR) {}
+OrvKMCFR::OrvKMCFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvKMCFR) {}
+TKG1CFR::TKG1CFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kTKG1CFR) {}
+TKG2CFR::TKG2CFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kTKG2CFR) {}
+Pel710KCFR::Pel710KCFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kPel710KCFR) {}
+Pel640KCFr::Pel640KCFr(ResinEnv env) : SacModel(std::move(env), sac_classes::kPel640KCFr) {}
+OrvK1RFR::OrvK1RFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvK1RFR) {}
+OrvK2RFR::OrvK2RFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvK2RFR) {}
+OrvKMRFR::OrvKMRFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kOrvKMRFR) {}
+TKG1RFR::TKG1RFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kTKG1RFR) {}
+TKG2RFR::TKG2RFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kTKG2RFR) {}
+Pel710KRFR::Pel710KRFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kPel710KRFR) {}
+PelK660RFR::PelK660RFR(ResinEnv env) : SacModel(std::move(env), sac_classes::kPelK660RFR) {}
 
-std::span<const std::string_view> SacClassNames() { return kNames; }
+std::span<const std::string_view> SacClassNames() { return sac_classes::kNames; }
 
 std::unique_ptr<SacResinModel> CreateSacModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<SacResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 14> kMake{
-      Make<OrvK1CFR>, Make<OrvK2CFR>, Make<OrvKMCFR>, Make<TKG1CFR>, Make<TKG2CFR>, Make<Pel710KCFR>, Make<Pel640KCFr>,
-      Make<OrvK1RFR>, Make<OrvK2RFR>, Make<OrvKMRFR>, Make<TKG1RFR>, Make<TKG2RFR>, Make<Pel710KRFR>, Make<PelK660RFR>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+      sac_classes::Make<OrvK1CFR>,   sac_classes::Make<OrvK2CFR>,  sac_classes::Make<OrvKMCFR>,
+      sac_classes::Make<TKG1CFR>,    sac_classes::Make<TKG2CFR>,   sac_classes::Make<Pel710KCFR>,
+      sac_classes::Make<Pel640KCFr>, sac_classes::Make<OrvK1RFR>,  sac_classes::Make<OrvK2RFR>,
+      sac_classes::Make<OrvKMRFR>,   sac_classes::Make<TKG1RFR>,   sac_classes::Make<TKG2RFR>,
+      sac_classes::Make<Pel710KRFR>, sac_classes::Make<PelK660RFR>};
+  for (std::size_t i = 0; i < sac_classes::kNames.size(); ++i) {
+    if (sac_classes::kNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

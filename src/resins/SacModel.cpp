@@ -18,14 +18,12 @@ using core::CheckedDiv;
 using core::CheckedExp;
 using core::CheckedLog;
 using core::CheckedPow;
+using rules::AboveAsSingle;
 using rules::F32;
 using sac::CapFits;
 using sac::Shortcut;
 
 namespace {
-
-// True when value, as a 32-bit float, is above limit as a 32-bit float; equal values stay.
-bool AboveAsSingle(double value, double limit) { return F32(value) > F32(limit); }
 
 double Clamp(double v, double lo, double hi) {
   if (v > hi) v = hi;

@@ -5,6 +5,8 @@
 
 namespace plz::resins {
 
+// The classes' tables, apart from the other resin sources' file-local names.
+namespace sba_classes {
 namespace {
 
 using namespace sba;
@@ -514,40 +516,44 @@ std::unique_ptr<SbaResinModel> Make(ResinEnv env) {
 }
 
 }  // namespace
+}  // namespace sba_classes
 
-OrvN1CFR::OrvN1CFR(ResinEnv env) : SbaModel(std::move(env), kOrvN1CFR) {}
-OrvN1RFR::OrvN1RFR(ResinEnv env) : SbaModel(std::move(env), kOrvN1RFR) {}
-OrvN2CFR::OrvN2CFR(ResinEnv env) : SbaModel(std::move(env), kOrvN2CFR) {}
-OrvN2RFR::OrvN2RFR(ResinEnv env) : SbaModel(std::move(env), kOrvN2RFR) {}
-OrvNLCFR::OrvNLCFR(ResinEnv env) : SbaModel(std::move(env), kOrvNLCFR) {}
-OrvNLRFR::OrvNLRFR(ResinEnv env) : SbaModel(std::move(env), kOrvNLRFR) {}
-OrvN7CFR::OrvN7CFR(ResinEnv env) : SbaModel(std::move(env), kOrvN7CFR) {}
-OrvN7RFR::OrvN7RFR(ResinEnv env) : SbaModel(std::move(env), kOrvN7RFR) {}
-OrvNMCFR::OrvNMCFR(ResinEnv env) : SbaModel(std::move(env), kOrvNMCFR) {}
-OrvNMRFR::OrvNMRFR(ResinEnv env) : SbaModel(std::move(env), kOrvNMRFR) {}
-Pel620NCFR::Pel620NCFR(ResinEnv env) : SbaModel(std::move(env), kPel620NCFR) {}
-Pel620NRFR::Pel620NRFR(ResinEnv env) : SbaModel(std::move(env), kPel620NRFR) {}
-PelN690RFR::PelN690RFR(ResinEnv env) : SbaModel(std::move(env), kPelN690RFR) {}
-PelN560RFR::PelN560RFR(ResinEnv env) : SbaModel(std::move(env), kPelN560RFR) {}
-PelNM660RFR::PelNM660RFR(ResinEnv env) : SbaModel(std::move(env), kPelNM660RFR) {}
-PelN2560RFR::PelN2560RFR(ResinEnv env) : SbaModel(std::move(env), kPelN2560RFR) {}
-TNG1CFR::TNG1CFR(ResinEnv env) : SbaModel(std::move(env), kTNG1CFR) {}
-TNG1RFR::TNG1RFR(ResinEnv env) : SbaModel(std::move(env), kTNG1RFR) {}
-TNG2CFR::TNG2CFR(ResinEnv env) : SbaModel(std::move(env), kTNG2CFR) {}
-TNG2RFR::TNG2RFR(ResinEnv env) : SbaModel(std::move(env), kTNG2RFR) {}
-TNM3CFR::TNM3CFR(ResinEnv env) : SbaModel(std::move(env), kTNM3CFR) {}
+OrvN1CFR::OrvN1CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN1CFR) {}
+OrvN1RFR::OrvN1RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN1RFR) {}
+OrvN2CFR::OrvN2CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN2CFR) {}
+OrvN2RFR::OrvN2RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN2RFR) {}
+OrvNLCFR::OrvNLCFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvNLCFR) {}
+OrvNLRFR::OrvNLRFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvNLRFR) {}
+OrvN7CFR::OrvN7CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN7CFR) {}
+OrvN7RFR::OrvN7RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvN7RFR) {}
+OrvNMCFR::OrvNMCFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvNMCFR) {}
+OrvNMRFR::OrvNMRFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kOrvNMRFR) {}
+Pel620NCFR::Pel620NCFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPel620NCFR) {}
+Pel620NRFR::Pel620NRFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPel620NRFR) {}
+PelN690RFR::PelN690RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPelN690RFR) {}
+PelN560RFR::PelN560RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPelN560RFR) {}
+PelNM660RFR::PelNM660RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPelNM660RFR) {}
+PelN2560RFR::PelN2560RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kPelN2560RFR) {}
+TNG1CFR::TNG1CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kTNG1CFR) {}
+TNG1RFR::TNG1RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kTNG1RFR) {}
+TNG2CFR::TNG2CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kTNG2CFR) {}
+TNG2RFR::TNG2RFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kTNG2RFR) {}
+TNM3CFR::TNM3CFR(ResinEnv env) : SbaModel(std::move(env), sba_classes::kTNM3CFR) {}
 
-std::span<const std::string_view> SbaClassNames() { return kNames; }
+std::span<const std::string_view> SbaClassNames() { return sba_classes::kNames; }
 
 std::unique_ptr<SbaResinModel> CreateSbaModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<SbaResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 21> kMake{
-      Make<OrvN1CFR>,   Make<OrvN1RFR>,   Make<OrvN2CFR>,    Make<OrvN2RFR>,    Make<OrvNLCFR>,   Make<OrvNLRFR>,
-      Make<OrvN7CFR>,   Make<OrvN7RFR>,   Make<OrvNMCFR>,    Make<OrvNMRFR>,    Make<Pel620NCFR>, Make<Pel620NRFR>,
-      Make<PelN690RFR>, Make<PelN560RFR>, Make<PelNM660RFR>, Make<PelN2560RFR>, Make<TNG1CFR>,    Make<TNG1RFR>,
-      Make<TNG2CFR>,    Make<TNG2RFR>,    Make<TNM3CFR>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+      sba_classes::Make<OrvN1CFR>,    sba_classes::Make<OrvN1RFR>,   sba_classes::Make<OrvN2CFR>,
+      sba_classes::Make<OrvN2RFR>,    sba_classes::Make<OrvNLCFR>,   sba_classes::Make<OrvNLRFR>,
+      sba_classes::Make<OrvN7CFR>,    sba_classes::Make<OrvN7RFR>,   sba_classes::Make<OrvNMCFR>,
+      sba_classes::Make<OrvNMRFR>,    sba_classes::Make<Pel620NCFR>, sba_classes::Make<Pel620NRFR>,
+      sba_classes::Make<PelN690RFR>,  sba_classes::Make<PelN560RFR>, sba_classes::Make<PelNM660RFR>,
+      sba_classes::Make<PelN2560RFR>, sba_classes::Make<TNG1CFR>,    sba_classes::Make<TNG1RFR>,
+      sba_classes::Make<TNG2CFR>,     sba_classes::Make<TNG2RFR>,    sba_classes::Make<TNM3CFR>};
+  for (std::size_t i = 0; i < sba_classes::kNames.size(); ++i) {
+    if (sba_classes::kNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

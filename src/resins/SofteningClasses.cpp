@@ -70,8 +70,8 @@ const ClassData kPelK660soft{"PelK660soft",
 
 constexpr std::array<const ClassData*, 6> kClasses{&kOrvK1soft, &kOrvK2soft, &kOrvKMsoft,
                                                    &kTKG1Soft,  &kTKG2soft,  &kPelK660soft};
-constexpr std::array<std::string_view, 6> kNames{"OrvK1soft", "OrvK2soft", "OrvKMsoft",
-                                                 "TKG1Soft",  "TKG2soft",  "PelK660soft"};
+constexpr std::array<std::string_view, 6> kSofteningNames{"OrvK1soft", "OrvK2soft", "OrvKMsoft",
+                                                          "TKG1Soft",  "TKG2soft",  "PelK660soft"};
 
 double PolynomialFromLowest(const std::array<double, 7>& c, double x) {
   double sum = c[0];
@@ -223,7 +223,7 @@ TKG1Soft::TKG1Soft(ResinEnv env) : SofteningModel(std::move(env), kTKG1Soft) {}
 TKG2soft::TKG2soft(ResinEnv env) : SofteningModel(std::move(env), kTKG2soft) {}
 PelK660soft::PelK660soft(ResinEnv env) : SofteningModel(std::move(env), kPelK660soft) {}
 
-std::span<const std::string_view> SofteningClassNames() { return kNames; }
+std::span<const std::string_view> SofteningClassNames() { return kSofteningNames; }
 
 std::string_view SofteningClassForEntry(std::string_view listEntry) {
   for (const ClassData* c : kClasses) {
@@ -236,8 +236,8 @@ std::unique_ptr<SofteningResinModel> CreateSofteningModel(std::string_view class
   using Factory = std::unique_ptr<SofteningResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 6> kMake{Make<OrvK1soft>, Make<OrvK2soft>, Make<OrvKMsoft>,
                                                 Make<TKG1Soft>,  Make<TKG2soft>,  Make<PelK660soft>};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == className) return kMake[i](std::move(env));
+  for (std::size_t i = 0; i < kSofteningNames.size(); ++i) {
+    if (kSofteningNames[i] == className) return kMake[i](std::move(env));
   }
   return nullptr;
 }

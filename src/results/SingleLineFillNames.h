@@ -9,7 +9,7 @@ namespace plz::results::single_fill {
 namespace perf = dsn_row;
 namespace vessel = dsn_vessel;
 namespace step = dsn_regen_row;
-namespace col = dsn_regen_col;
+namespace flow_col = dsn_regen_col;
 namespace name = dsn_regen_name;
 namespace conc = dsn_regen_conc;
 inline constexpr int kFirst = dsn_col::First;

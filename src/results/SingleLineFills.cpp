@@ -22,6 +22,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
+#include "results/DesignStateReadings.h"
 #include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
@@ -53,8 +54,6 @@ void WithAnionModel(const design::ResinSlot& slot, F&& f) {
     f(slot.Get<resins::SbaResinModel>());
   }
 }
-
-core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
 
 double DomeVolume(double diameter, double resinVolume) { return 0.13 * std::pow(diameter, 3) * resinVolume; }
 
@@ -306,7 +305,7 @@ void SingleLineResults::WacLineSodaColumn() {
 void SingleLineResults::FillWacRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  ClearRegenCells(Step(step::Settling, col::Flow));
+  ClearRegenCells(Step(step::Settling, flow_col::Flow));
   g.SetName(name::SecondBackwash, "");
   g.SetName(name::SecondRinse, "");
   const int p = state_.RunState.ProcessCode;
@@ -333,14 +332,14 @@ void SingleLineResults::FillWacRegen() {
   if (p == P::BrackishSoftening) {
     WacRegenSodaRows();
   } else if (Packed(c.CationRegenSys)) {
-    g.SetCell(Step(step::SecondDisplacement, col::Minutes), "10");
+    g.SetCell(Step(step::SecondDisplacement, flow_col::Minutes), "10");
   }
 
   double time = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, flow_col::Minutes));
   PutRegen(kTotalMinutes, time);
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   PutRegen(kTotalVolume, total);
 }
 
@@ -363,22 +362,22 @@ void SingleLineResults::WacRegenBackwash(double shownArea) {
   if (Packed(sys)) {
     g.SetName(name::FirstBackwash, "Compaction WAC");
     if (p != P::BrackishSoftening) g.SetName(name::SecondDisplacement, "Resin settling ");
-    PutRegen(Step(step::FirstBackwash, col::Flow), A * m.ComPaction);
-    PutRegen(Step(step::FirstBackwash, col::Velocity), m.ComPaction);
-    g.SetCell(Step(step::FirstBackwash, col::Minutes), "3");
-    g.SetCell(Step(step::FirstBackwash, col::Water), "Raw");
-    PutRegen(Step(step::FirstBackwash, col::Volume), st.ReadRegenValue(R::WacBackwashVolume));
+    PutRegen(Step(step::FirstBackwash, flow_col::Flow), A * m.ComPaction);
+    PutRegen(Step(step::FirstBackwash, flow_col::Velocity), m.ComPaction);
+    g.SetCell(Step(step::FirstBackwash, flow_col::Minutes), "3");
+    g.SetCell(Step(step::FirstBackwash, flow_col::Water), "Raw");
+    PutRegen(Step(step::FirstBackwash, flow_col::Volume), st.ReadRegenValue(R::WacBackwashVolume));
   } else if (sys == core::regen::PackedBed) {
     g.SetName(name::FirstBackwash, "");
   } else {
-    PutRegen(Step(step::FirstBackwash, col::Flow), A * m.BackWash);
+    PutRegen(Step(step::FirstBackwash, flow_col::Flow), A * m.BackWash);
     steps.Run([&] {
-      PutRegen(Step(step::FirstBackwash, col::Velocity),
-               fresh ? CheckedDiv(ReadRegen(Step(step::FirstBackwash, col::Flow)), shownArea) : m.BackWash);
+      PutRegen(Step(step::FirstBackwash, flow_col::Velocity),
+               fresh ? CheckedDiv(ReadRegen(Step(step::FirstBackwash, flow_col::Flow)), shownArea) : m.BackWash);
     });
-    g.SetCell(Step(step::FirstBackwash, col::Minutes), "15");
-    g.SetCell(Step(step::FirstBackwash, col::Water), "Raw");
-    PutRegen(Step(step::FirstBackwash, col::Volume), st.ReadRegenValue(R::WacCompactionVolume));
+    g.SetCell(Step(step::FirstBackwash, flow_col::Minutes), "15");
+    g.SetCell(Step(step::FirstBackwash, flow_col::Water), "Raw");
+    PutRegen(Step(step::FirstBackwash, flow_col::Volume), st.ReadRegenValue(R::WacCompactionVolume));
   }
 }
 
@@ -392,27 +391,27 @@ void SingleLineResults::WacRegenAcidRows(double shownArea) {
   core::StepGuard steps(g.Skips());
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
-  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
-  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, shownArea)); });
-  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
-  g.SetCell(Step(step::FirstInjection, col::Water), "Raw");
-  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, flow_col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, flow_col::Velocity), CheckedDiv(acidFlow, shownArea)); });
+  PutRegen(Step(step::FirstInjection, flow_col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, flow_col::Water), "Raw");
+  PutRegen(Step(step::FirstInjection, flow_col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
 
   const double displacement = st.ReadRegenValue(R::RegenResult60);
   steps.Run([&] {
     const double commercial = CheckedDiv(CheckedDiv(u.Mass * M, state_.RegenInput.AcidStrength) * 60, acidTime);
-    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), shownArea));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, flow_col::Flow)), shownArea));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Minutes),
-             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Minutes),
+             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
-  PutRegen(Step(step::FirstDisplacement, col::Volume), displacement);
+  g.SetCell(Step(step::FirstDisplacement, flow_col::Water), "Raw");
+  PutRegen(Step(step::FirstDisplacement, flow_col::Volume), displacement);
 }
 
 void SingleLineResults::WacRegenRinse(double shownArea) {
@@ -421,11 +420,11 @@ void SingleLineResults::WacRegenRinse(double shownArea) {
   core::StepGuard steps(g.Skips());
   const double net = state_.PlantInput.NetFlow;
   const double rinse = context_.Stores.ReadRegenValue(R::RegenResult64);
-  PutRegen(Step(step::FirstRinse, col::Flow), net);
-  steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, shownArea)); });
-  steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.SetCell(Step(step::FirstRinse, col::Water), "Raw");
-  PutRegen(Step(step::FirstRinse, col::Volume), rinse);
+  PutRegen(Step(step::FirstRinse, flow_col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::FirstRinse, flow_col::Velocity), CheckedDiv(net, shownArea)); });
+  steps.Run([&] { PutRegen(Step(step::FirstRinse, flow_col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::FirstRinse, flow_col::Water), "Raw");
+  PutRegen(Step(step::FirstRinse, flow_col::Volume), rinse);
 }
 
 // Brackish-water softening: the Na2CO3 through the WAC and its displacement.
@@ -437,27 +436,28 @@ void SingleLineResults::WacRegenSodaRows() {
   const double displacement = st.ReadRegenValue(R::RegenResult60);
   core::StepGuard steps(g.Skips());
   PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::RegenResult73));
-  PutRegen(Step(step::SecondInjection, col::Velocity), st.ReadRegenValue(R::RegenResult44));
-  PutRegen(Step(step::SecondInjection, col::Flow), ReadRegen(Step(step::SecondInjection, col::Velocity)) * A);
+  PutRegen(Step(step::SecondInjection, flow_col::Velocity), st.ReadRegenValue(R::RegenResult44));
+  PutRegen(Step(step::SecondInjection, flow_col::Flow), ReadRegen(Step(step::SecondInjection, flow_col::Velocity)) * A);
   steps.Run([&] {
-    PutRegen(Step(step::SecondInjection, col::Volume),
+    PutRegen(Step(step::SecondInjection, flow_col::Volume),
              u.WaterVolume *
                  CheckedDiv(u.Mass * st.ReadRegenValue(R::RegenResult72), 10 * st.ReadRegenValue(R::RegenResult73)));
   });
   steps.Run([&] {
-    PutRegen(Step(step::SecondInjection, col::Minutes),
-             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))) *
-                 ReadRegen(Step(step::SecondInjection, col::Volume)));
+    PutRegen(Step(step::SecondInjection, flow_col::Minutes),
+             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondInjection, flow_col::Flow))) *
+                 ReadRegen(Step(step::SecondInjection, flow_col::Volume)));
   });
-  g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
-  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
-  g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
-  g.SetCell(Step(step::SecondDisplacement, col::Flow), g.Cell(Step(step::SecondInjection, col::Flow)));
-  g.SetCell(Step(step::SecondDisplacement, col::Velocity), g.Cell(Step(step::SecondInjection, col::Velocity)));
+  g.SetCell(Step(step::SecondInjection, flow_col::Water), "Raw");
+  PutRegen(Step(step::SecondDisplacement, flow_col::Volume), displacement);
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Water), "Raw");
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Flow), g.Cell(Step(step::SecondInjection, flow_col::Flow)));
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Velocity),
+            g.Cell(Step(step::SecondInjection, flow_col::Velocity)));
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Minutes),
-             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))) *
-                 ReadRegen(Step(step::SecondDisplacement, col::Volume)));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Minutes),
+             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))) *
+                 ReadRegen(Step(step::SecondDisplacement, flow_col::Volume)));
   });
 }
 
@@ -483,20 +483,22 @@ void SingleLineResults::FillWacSacSecond() {
   Frm_ReSultDSNreg& g = regen_;
   const auto& c = state_.PlantConfig;
   if (Packed(c.CationRegenSys)) {
-    g.SetCell(Step(step::Settling, col::Minutes), "10");
+    g.SetCell(Step(step::Settling, flow_col::Minutes), "10");
     g.SetName(name::Settling, c.WacRegenSys == core::regen::CoFlow ? "Settling SAC resin bed" : "Settling resin beds");
   } else {
     g.SetName(name::Settling, "");
   }
-  const double wac =
-      ReadRegen(Step(step::FirstBackwash, col::Minutes)) + ReadRegen(Step(step::FirstInjection, col::Minutes)) +
-      ReadRegen(Step(step::FirstDisplacement, col::Minutes)) + ReadRegen(Step(step::FirstRinse, col::Minutes));
-  const double sac =
-      ReadRegen(Step(step::SecondBackwash, col::Minutes)) + ReadRegen(Step(step::SecondInjection, col::Minutes)) +
-      ReadRegen(Step(step::SecondDisplacement, col::Minutes)) + ReadRegen(Step(step::SecondRinse, col::Minutes));
+  const double wac = ReadRegen(Step(step::FirstBackwash, flow_col::Minutes)) +
+                     ReadRegen(Step(step::FirstInjection, flow_col::Minutes)) +
+                     ReadRegen(Step(step::FirstDisplacement, flow_col::Minutes)) +
+                     ReadRegen(Step(step::FirstRinse, flow_col::Minutes));
+  const double sac = ReadRegen(Step(step::SecondBackwash, flow_col::Minutes)) +
+                     ReadRegen(Step(step::SecondInjection, flow_col::Minutes)) +
+                     ReadRegen(Step(step::SecondDisplacement, flow_col::Minutes)) +
+                     ReadRegen(Step(step::SecondRinse, flow_col::Minutes));
   PutRegen(kTotalMinutes, state_.RegenInput.RegenMode != 0 ? wac + sac : std::max(wac, sac));
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   PutRegen(kTotalVolume, total);
   CheckFilteredLoad();
 }
@@ -568,7 +570,7 @@ void SingleLineResults::WacSacCells() {
     g.SetName(name::SecondBackwash, "Backwash Layered bed");
     g.SetName(name::FirstBackwash, "");
   }
-  ClearRegenCells(Step(step::Settling, col::Flow));
+  ClearRegenCells(Step(step::Settling, flow_col::Flow));
   PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
   WacSacBackwashRows(v);
   WacSacAcidRows(v);
@@ -650,11 +652,11 @@ void SingleLineResults::WacSacVesselColumn(const WacSacValues& v) {
 void SingleLineResults::WacSacStepRow(int r, double area, double velocity, const char* minutes, const char* water,
                                       double volume) {
   Frm_ReSultDSNreg& g = regen_;
-  PutRegen(Step(r, col::Flow), area * velocity);
-  PutRegen(Step(r, col::Velocity), velocity);
-  g.SetCell(Step(r, col::Minutes), minutes);
-  g.SetCell(Step(r, col::Water), water);
-  PutRegen(Step(r, col::Volume), volume);
+  PutRegen(Step(r, flow_col::Flow), area * velocity);
+  PutRegen(Step(r, flow_col::Velocity), velocity);
+  g.SetCell(Step(r, flow_col::Minutes), minutes);
+  g.SetCell(Step(r, flow_col::Water), water);
+  PutRegen(Step(r, flow_col::Volume), volume);
 }
 
 // Rows 0 and 1: the WAC backwash or compaction, then the SAC's (of a new plant later, after the acid).
@@ -721,32 +723,33 @@ void SingleLineResults::WacSacAcidRows(const WacSacValues& v) {
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
   const double Vd = st.ReadRegenValue(!v.Fresh && v.Layered ? R::RegenResult60 : R::RegenResult63);
-  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
-  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, Aw)); });
-  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
-  g.SetCell(Step(step::FirstInjection, col::Water), "Raw");
-  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, flow_col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, flow_col::Velocity), CheckedDiv(acidFlow, Aw)); });
+  PutRegen(Step(step::FirstInjection, flow_col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, flow_col::Water), "Raw");
+  PutRegen(Step(step::FirstInjection, flow_col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
   steps.Run([&] {
     const double commercial = CheckedDiv(CheckedDiv(u.Mass * v.Mw, state_.RegenInput.AcidStrength) * 60, acidTime);
-    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), Aw));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, flow_col::Flow)), Aw));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Minutes),
-             CheckedDiv(Vd * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Minutes),
+             CheckedDiv(Vd * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
-  PutRegen(Step(step::FirstDisplacement, col::Volume), Vd);
+  g.SetCell(Step(step::FirstDisplacement, flow_col::Water), "Raw");
+  PutRegen(Step(step::FirstDisplacement, flow_col::Volume), Vd);
   if (!v.Layered) {
     const double wacRinse = st.ReadRegenValue(R::RegenResult65);
-    PutRegen(Step(step::FirstRinse, col::Flow), net);
-    steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, Aw)); });
-    steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Minutes), CheckedDiv(wacRinse * u.MinutesMetric, net)); });
-    g.SetCell(Step(step::FirstRinse, col::Water), "Raw");
-    PutRegen(Step(step::FirstRinse, col::Volume), wacRinse);
+    PutRegen(Step(step::FirstRinse, flow_col::Flow), net);
+    steps.Run([&] { PutRegen(Step(step::FirstRinse, flow_col::Velocity), CheckedDiv(net, Aw)); });
+    steps.Run(
+        [&] { PutRegen(Step(step::FirstRinse, flow_col::Minutes), CheckedDiv(wacRinse * u.MinutesMetric, net)); });
+    g.SetCell(Step(step::FirstRinse, flow_col::Water), "Raw");
+    PutRegen(Step(step::FirstRinse, flow_col::Volume), wacRinse);
   } else {
     g.SetName(name::SecondRinse, "Rinse layered bed");
     g.SetName(name::FirstRinse, "");
@@ -764,44 +767,44 @@ void SingleLineResults::WacSacBrineRows(const WacSacValues& v) {
   const double net = v.Net;
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineVolume = st.ReadRegenValue(R::ScavChemicalVolume);
-  PutRegen(Step(step::SecondInjection, col::Volume), brineVolume);
-  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
-  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, As)); });
+  PutRegen(Step(step::SecondInjection, flow_col::Volume), brineVolume);
+  PutRegen(Step(step::SecondInjection, flow_col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, flow_col::Velocity), CheckedDiv(brineFlow, As)); });
   steps.Run([&] {
-    PutRegen(Step(step::SecondInjection, col::Minutes),
-             CheckedDiv(brineVolume * u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))));
+    PutRegen(Step(step::SecondInjection, flow_col::Minutes),
+             CheckedDiv(brineVolume * u.MinutesMetric, ReadRegen(Step(step::SecondInjection, flow_col::Flow))));
   });
-  g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
+  g.SetCell(Step(step::SecondInjection, flow_col::Water), "Raw");
   const double sacDisplacement = st.ReadRegenValue(R::RegenResult60);
-  PutRegen(Step(step::SecondDisplacement, col::Volume), sacDisplacement);
+  PutRegen(Step(step::SecondDisplacement, flow_col::Volume), sacDisplacement);
   steps.Run([&] {
     if (Packed(sys)) {
-      PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
+      PutRegen(Step(step::SecondDisplacement, flow_col::Flow), brineFlow);
     } else {
-      PutRegen(Step(step::SecondDisplacement, col::Flow),
+      PutRegen(Step(step::SecondDisplacement, flow_col::Flow),
                BrineDisplacementFlow(brineFlow, v.Ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As,
                                      BrineFloor::NoneLeft));
     }
   });
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), As));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, flow_col::Flow)), As));
   });
   // The displacement takes its own flow, not the brine's.
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Minutes),
-             CheckedDiv(sacDisplacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Minutes),
+             CheckedDiv(sacDisplacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Water), "Raw");
   const double rinse = st.ReadRegenValue(R::RegenResult64) + (v.Layered ? st.ReadRegenValue(R::RegenResult65) : 0);
-  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, As)); });
+  PutRegen(Step(step::SecondRinse, flow_col::Volume), rinse);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, flow_col::Velocity), CheckedDiv(net, As)); });
   steps.Run([&] {
-    PutRegen(Step(step::SecondRinse, col::Minutes),
-             CheckedDiv(u.MinutesMetric, net) * ReadRegen(Step(step::SecondRinse, col::Volume)));
+    PutRegen(Step(step::SecondRinse, flow_col::Minutes),
+             CheckedDiv(u.MinutesMetric, net) * ReadRegen(Step(step::SecondRinse, flow_col::Volume)));
   });
-  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
-  PutRegen(Step(step::SecondRinse, col::Flow), net);
+  g.SetCell(Step(step::SecondRinse, flow_col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, flow_col::Flow), net);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -904,7 +907,7 @@ void SingleLineResults::FillDealkSbaDesign() {
 bool SingleLineResults::StartAnionBrine() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  ClearRegenCells(Step(step::Settling, col::Flow));
+  ClearRegenCells(Step(step::Settling, flow_col::Flow));
   for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
   g.SetConcentration(conc::FirstInjection, "");
   g.SetName(name::FirstPercent, "");
@@ -929,14 +932,14 @@ void SingleLineResults::FillAnionBrineSteps(const AnionBrine& b) {
       g.SetName(name::SecondBackwash, compaction ? "Compaction SBA" : "Backwash SBA");
       g.SetName(name::FirstRinse, compaction ? "Resin settling" : "");
       const double v = compaction ? m.ComPaction : m.BackWash;
-      PutRegen(Step(step::SecondBackwash, col::Flow), A * v);
-      PutRegen(Step(step::SecondBackwash, col::Velocity), v);
-      g.SetCell(Step(step::SecondBackwash, col::Minutes), compaction ? "3" : "15");
-      g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
-      g.SetCell(Step(step::FirstRinse, col::Minutes), compaction ? "10" : "");
-      PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
-                                                            ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
-                                                            u.MinutesMetric);
+      PutRegen(Step(step::SecondBackwash, flow_col::Flow), A * v);
+      PutRegen(Step(step::SecondBackwash, flow_col::Velocity), v);
+      g.SetCell(Step(step::SecondBackwash, flow_col::Minutes), compaction ? "3" : "15");
+      g.SetCell(Step(step::SecondBackwash, flow_col::Water), "Raw");
+      g.SetCell(Step(step::FirstRinse, flow_col::Minutes), compaction ? "10" : "");
+      PutRegen(Step(step::SecondBackwash, flow_col::Volume),
+               ReadRegen(Step(step::SecondBackwash, flow_col::Flow)) *
+                   ReadRegen(Step(step::SecondBackwash, flow_col::Minutes)) / u.MinutesMetric);
     } else {
       g.SetName(name::SecondBackwash, "");
       g.SetName(name::FirstRinse, "");
@@ -948,38 +951,38 @@ void SingleLineResults::FillAnionBrineSteps(const AnionBrine& b) {
   PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
-  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
-  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, Am)); });
-  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
-  g.SetCell(Step(step::SecondInjection, col::Water), W);
-  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
+  PutRegen(Step(step::SecondInjection, flow_col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, flow_col::Velocity), CheckedDiv(brineFlow, Am)); });
+  PutRegen(Step(step::SecondInjection, flow_col::Minutes), brineTime);
+  g.SetCell(Step(step::SecondInjection, flow_col::Water), W);
+  PutRegen(Step(step::SecondInjection, flow_col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
   const double displacement = st.ReadRegenValue(R::RegenResult58);
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Flow),
+    PutRegen(Step(step::SecondDisplacement, flow_col::Flow),
              b.PackedTakesBrine && Packed(sys)
                  ? brineFlow
                  : BrineDisplacementFlow(brineFlow, b.RegenerantAmount, brineTime, Am, BrineFloor::LowestVelocity));
   });
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), Am));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, flow_col::Flow)), Am));
   });
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Minutes),
-             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Minutes),
+             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::SecondDisplacement, col::Water), W);
-  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Water), W);
+  PutRegen(Step(step::SecondDisplacement, flow_col::Volume), displacement);
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult59);
-  PutRegen(Step(step::SecondRinse, col::Flow), net);
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, Am)); });
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
-  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
+  PutRegen(Step(step::SecondRinse, flow_col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, flow_col::Velocity), CheckedDiv(net, Am)); });
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, flow_col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::SecondRinse, flow_col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, flow_col::Volume), rinse);
   double time = 0, total = 0;
-  for (int r = 0; r <= b.LastTimedRow; ++r) time += ReadRegen(Step(r, col::Minutes));
-  for (int r = 0; r <= step::SecondRinse; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= b.LastTimedRow; ++r) time += ReadRegen(Step(r, flow_col::Minutes));
+  for (int r = 0; r <= step::SecondRinse; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   PutRegen(kTotalMinutes, time);
   PutRegen(kTotalVolume, total);
 }
@@ -1214,48 +1217,49 @@ void SingleLineResults::FillScavengerRegen() {
   }
   g.ArrangeBrineRemark(caustic, fresh);
 
-  put(Step(step::SecondBackwash, col::Flow), m.BackWash * src.VesselArea, "##0.0");
-  put(Step(step::SecondBackwash, col::Velocity), m.BackWash, "#0.0");
-  g.SetCell(Step(step::SecondBackwash, col::Minutes), "15");
-  g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
-  put(Step(step::SecondBackwash, col::Volume),
-      ReadRegen(Step(step::SecondBackwash, col::Minutes)) * ReadRegen(Step(step::SecondBackwash, col::Flow)) /
+  put(Step(step::SecondBackwash, flow_col::Flow), m.BackWash * src.VesselArea, "##0.0");
+  put(Step(step::SecondBackwash, flow_col::Velocity), m.BackWash, "#0.0");
+  g.SetCell(Step(step::SecondBackwash, flow_col::Minutes), "15");
+  g.SetCell(Step(step::SecondBackwash, flow_col::Water), "Raw");
+  put(Step(step::SecondBackwash, flow_col::Volume),
+      ReadRegen(Step(step::SecondBackwash, flow_col::Minutes)) * ReadRegen(Step(step::SecondBackwash, flow_col::Flow)) /
           u.MinutesMetric,
       volumePattern);
 
-  put(Step(step::SecondInjection, col::Flow), R68, flowPattern);
-  steps.Run([&] { put(Step(step::SecondInjection, col::Velocity), CheckedDiv(R68, A), "#0.0"); });
-  put(Step(step::SecondInjection, col::Minutes), R70, "##0");
-  g.SetCell(Step(step::SecondInjection, col::Water), "Demin");
-  put(Step(step::SecondInjection, col::Volume), R69, volumePattern);
+  put(Step(step::SecondInjection, flow_col::Flow), R68, flowPattern);
+  steps.Run([&] { put(Step(step::SecondInjection, flow_col::Velocity), CheckedDiv(R68, A), "#0.0"); });
+  put(Step(step::SecondInjection, flow_col::Minutes), R70, "##0");
+  g.SetCell(Step(step::SecondInjection, flow_col::Water), "Demin");
+  put(Step(step::SecondInjection, flow_col::Volume), R69, volumePattern);
 
   steps.Run([&] {
     const double concentrated =
         CheckedDiv(CheckedDiv(u.Mass * Read(perf::Amount, kFirst), state_.RegenInput.NaclStrength) * 60, R70);
-    put(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (R68 / u.FlowRate - concentrated), flowPattern);
+    put(Step(step::SecondDisplacement, flow_col::Flow), u.FlowRate * (R68 / u.FlowRate - concentrated), flowPattern);
   });
   steps.Run([&] {
-    put(Step(step::SecondDisplacement, col::Velocity),
-        CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), A), "#0.0");
+    put(Step(step::SecondDisplacement, flow_col::Velocity),
+        CheckedDiv(ReadRegen(Step(step::SecondDisplacement, flow_col::Flow)), A), "#0.0");
   });
   steps.Run([&] {
-    put(Step(step::SecondDisplacement, col::Minutes),
-        CheckedDiv(m.Displct * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))), "##0");
+    put(Step(step::SecondDisplacement, flow_col::Minutes),
+        CheckedDiv(m.Displct * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))), "##0");
   });
-  g.SetCell(Step(step::SecondDisplacement, col::Water), "Demin");
-  put(Step(step::SecondDisplacement, col::Volume), m.Displct, volumePattern);
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Water), "Demin");
+  put(Step(step::SecondDisplacement, flow_col::Volume), m.Displct, volumePattern);
 
   const double net = state_.PlantInput.NetFlow;
-  put(Step(step::SecondRinse, col::Flow), net, flowPattern);
-  steps.Run([&] { put(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, A), "#0.0"); });
-  steps.Run([&] { put(Step(step::SecondRinse, col::Minutes), CheckedDiv(m.Rinse * u.MinutesMetric, net), "##0"); });
-  g.SetCell(Step(step::SecondRinse, col::Water), "Demin");
-  put(Step(step::SecondRinse, col::Volume), m.Rinse, volumePattern);
-  g.SetCell(Step(step::FirstRinse, col::Minutes), "");
+  put(Step(step::SecondRinse, flow_col::Flow), net, flowPattern);
+  steps.Run([&] { put(Step(step::SecondRinse, flow_col::Velocity), CheckedDiv(net, A), "#0.0"); });
+  steps.Run(
+      [&] { put(Step(step::SecondRinse, flow_col::Minutes), CheckedDiv(m.Rinse * u.MinutesMetric, net), "##0"); });
+  g.SetCell(Step(step::SecondRinse, flow_col::Water), "Demin");
+  put(Step(step::SecondRinse, flow_col::Volume), m.Rinse, volumePattern);
+  g.SetCell(Step(step::FirstRinse, flow_col::Minutes), "");
 
   double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, flow_col::Minutes));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   put(kTotalMinutes, time, "##0");
   put(kTotalVolume, total, volumePattern);
 }
@@ -1345,7 +1349,7 @@ void SingleLineResults::FillBoronDesign() {
 void SingleLineResults::FillBoronRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  ClearRegenCells(Step(step::Settling, col::Flow));
+  ClearRegenCells(Step(step::Settling, flow_col::Flow));
   g.SetName(name::SecondBackwash, "");
   g.SetName(name::SecondRinse, "");
   if (Loaded()) return;
@@ -1373,65 +1377,69 @@ void SingleLineResults::FillBoronRegen() {
   }
   g.SetName(name::FirstRinse, "");
 
-  PutRegen(Step(step::FirstBackwash, col::Flow), d.VesselArea * m.BackWash);
+  PutRegen(Step(step::FirstBackwash, flow_col::Flow), d.VesselArea * m.BackWash);
   steps.Run([&] {
-    PutRegen(Step(step::FirstBackwash, col::Velocity), CheckedDiv(ReadRegen(Step(step::FirstBackwash, col::Flow)), S));
+    PutRegen(Step(step::FirstBackwash, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstBackwash, flow_col::Flow)), S));
   });
-  g.SetCell(Step(step::FirstBackwash, col::Minutes), "15");
-  g.SetCell(Step(step::FirstBackwash, col::Water), "Permeate");
-  PutRegen(Step(step::FirstBackwash, col::Volume), ReadRegen(Step(step::FirstBackwash, col::Flow)) *
-                                                       ReadRegen(Step(step::FirstBackwash, col::Minutes)) /
-                                                       u.MinutesMetric);
+  g.SetCell(Step(step::FirstBackwash, flow_col::Minutes), "15");
+  g.SetCell(Step(step::FirstBackwash, flow_col::Water), "Permeate");
+  PutRegen(Step(step::FirstBackwash, flow_col::Volume), ReadRegen(Step(step::FirstBackwash, flow_col::Flow)) *
+                                                            ReadRegen(Step(step::FirstBackwash, flow_col::Minutes)) /
+                                                            u.MinutesMetric);
   PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
 
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
   const double displacement = st.ReadRegenValue(R::RegenResult58);
-  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
-  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, S)); });
-  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
-  g.SetCell(Step(step::FirstInjection, col::Water), "Permeate");
-  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, flow_col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, flow_col::Velocity), CheckedDiv(acidFlow, S)); });
+  PutRegen(Step(step::FirstInjection, flow_col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, flow_col::Water), "Permeate");
+  PutRegen(Step(step::FirstInjection, flow_col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
   steps.Run([&] {
     const double commercial =
         CheckedDiv(CheckedDiv(u.Mass * d.OrganicLoad, state_.RegenInput.AcidStrength) * 60, acidTime);
-    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), S));
+    PutRegen(Step(step::FirstDisplacement, flow_col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, flow_col::Flow)), S));
   });
   steps.Run([&] {
-    PutRegen(Step(step::FirstDisplacement, col::Minutes),
-             CheckedDiv(displacement * 2 / 3 * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+    PutRegen(
+        Step(step::FirstDisplacement, flow_col::Minutes),
+        CheckedDiv(displacement * 2 / 3 * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::FirstDisplacement, col::Water), "Permeate");
-  PutRegen(Step(step::FirstDisplacement, col::Volume), displacement / 3 * 2);
+  g.SetCell(Step(step::FirstDisplacement, flow_col::Water), "Permeate");
+  PutRegen(Step(step::FirstDisplacement, flow_col::Volume), displacement / 3 * 2);
 
   if (neutralization) {
     PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::NaohConcentration));
     const double flow = st.ReadRegenValue(R::RegenResult71);
-    PutRegen(Step(step::SecondInjection, col::Flow), flow);
-    steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(flow, S)); });
-    PutRegen(Step(step::SecondInjection, col::Minutes), st.ReadRegenValue(R::NaohInjectionTime));
-    g.SetCell(Step(step::SecondInjection, col::Water), "Permeate");
+    PutRegen(Step(step::SecondInjection, flow_col::Flow), flow);
+    steps.Run([&] { PutRegen(Step(step::SecondInjection, flow_col::Velocity), CheckedDiv(flow, S)); });
+    PutRegen(Step(step::SecondInjection, flow_col::Minutes), st.ReadRegenValue(R::NaohInjectionTime));
+    g.SetCell(Step(step::SecondInjection, flow_col::Water), "Permeate");
     steps.Run([&] {
-      PutRegen(Step(step::SecondInjection, col::Volume),
+      PutRegen(Step(step::SecondInjection, flow_col::Volume),
                u.WaterVolume * CheckedDiv(u.Mass * d.RegenerantAmount, 10 * st.ReadRegenValue(R::NaohConcentration)));
     });
-    g.SetCell(Step(step::SecondDisplacement, col::Velocity), core::SingleText(8 * u.Velocity, Seps(state_)));
-    PutRegen(Step(step::SecondDisplacement, col::Flow), ReadRegen(Step(step::SecondDisplacement, col::Velocity)) * S);
+    g.SetCell(Step(step::SecondDisplacement, flow_col::Velocity), core::SingleText(8 * u.Velocity, Seps(state_)));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Flow),
+             ReadRegen(Step(step::SecondDisplacement, flow_col::Velocity)) * S);
     steps.Run([&] {
-      PutRegen(Step(step::SecondDisplacement, col::Minutes),
-               CheckedDiv(displacement / 3 * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+      PutRegen(
+          Step(step::SecondDisplacement, flow_col::Minutes),
+          CheckedDiv(displacement / 3 * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))));
     });
-    g.SetCell(Step(step::SecondDisplacement, col::Water), "Permeate");
-    PutRegen(Step(step::SecondDisplacement, col::Volume), displacement / 3);
+    g.SetCell(Step(step::SecondDisplacement, flow_col::Water), "Permeate");
+    PutRegen(Step(step::SecondDisplacement, flow_col::Volume), displacement / 3);
   }
 
   double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, flow_col::Minutes));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   PutRegen(kTotalMinutes, time);
   PutRegen(kTotalVolume, total);
 }

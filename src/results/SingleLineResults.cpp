@@ -15,6 +15,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "resins/SofteningResinModel.h"
+#include "results/DesignStateReadings.h"
 #include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
 #include "shell/MenuNames.h"
@@ -24,8 +25,6 @@
 namespace plz::results {
 
 namespace {
-
-core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
 
 using namespace single_fill;
 
@@ -301,7 +300,7 @@ void SingleLineResults::FillSoftSacDesign() {
 void SingleLineResults::FillSoftSacRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  ClearRegenCells(Step(step::Settling, col::Flow));
+  ClearRegenCells(Step(step::Settling, flow_col::Flow));
   for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
   g.SetConcentration(conc::FirstInjection, "");
   g.SetName(name::FirstPercent, "");
@@ -330,21 +329,21 @@ void SingleLineResults::FillSoftSacRegen() {
   if (compaction) {
     g.SetName(name::SecondBackwash, "Compaction SAC");
     g.SetName(name::FirstRinse, "Resin settling");
-    PutRegen(Step(step::SecondBackwash, col::Flow), area * model.ComPaction);
-    PutRegen(Step(step::SecondBackwash, col::Velocity), model.ComPaction);
-    g.SetCell(Step(step::SecondBackwash, col::Minutes), "3");
-    g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
-    PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
-                                                          ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
-                                                          u.MinutesMetric);
-    g.SetCell(Step(step::FirstRinse, col::Minutes), "10");
+    PutRegen(Step(step::SecondBackwash, flow_col::Flow), area * model.ComPaction);
+    PutRegen(Step(step::SecondBackwash, flow_col::Velocity), model.ComPaction);
+    g.SetCell(Step(step::SecondBackwash, flow_col::Minutes), "3");
+    g.SetCell(Step(step::SecondBackwash, flow_col::Water), "Raw");
+    PutRegen(Step(step::SecondBackwash, flow_col::Volume),
+             ReadRegen(Step(step::SecondBackwash, flow_col::Flow)) *
+                 ReadRegen(Step(step::SecondBackwash, flow_col::Minutes)) / u.MinutesMetric);
+    g.SetCell(Step(step::FirstRinse, flow_col::Minutes), "10");
   } else if (backwash) {
     g.SetName(name::SecondBackwash, fresh ? " Backwash SAC" : "Backwash SAC");
-    PutRegen(Step(step::SecondBackwash, col::Flow), area * model.BackWash);
-    PutRegen(Step(step::SecondBackwash, col::Velocity), model.BackWash);
-    g.SetCell(Step(step::SecondBackwash, col::Minutes), "15");
-    g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
-    PutRegen(Step(step::SecondBackwash, col::Volume), st.ReadRegenValue(R::SacBackwashVolume));
+    PutRegen(Step(step::SecondBackwash, flow_col::Flow), area * model.BackWash);
+    PutRegen(Step(step::SecondBackwash, flow_col::Velocity), model.BackWash);
+    g.SetCell(Step(step::SecondBackwash, flow_col::Minutes), "15");
+    g.SetCell(Step(step::SecondBackwash, flow_col::Water), "Raw");
+    PutRegen(Step(step::SecondBackwash, flow_col::Volume), st.ReadRegenValue(R::SacBackwashVolume));
     g.ShowBackwashFrequency(everyTwentieth);
   }
 
@@ -354,48 +353,50 @@ void SingleLineResults::FillSoftSacRegen() {
   const char* water = state_.RegenInput.RegenWater == core::regen_water::Raw ? "Raw" : "Soft";
   g.SetName(name::SecondInjection, "NaCl injection through SAC");
   PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
-  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
-  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), core::CheckedDiv(brineFlow, A)); });
-  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
-  g.SetCell(Step(step::SecondInjection, col::Water), water);
-  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
+  PutRegen(Step(step::SecondInjection, flow_col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, flow_col::Velocity), core::CheckedDiv(brineFlow, A)); });
+  PutRegen(Step(step::SecondInjection, flow_col::Minutes), brineTime);
+  g.SetCell(Step(step::SecondInjection, flow_col::Water), water);
+  PutRegen(Step(step::SecondInjection, flow_col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
 
   // Row 5: displacement.
   steps.Run([&] {
     if (compaction) {
-      PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
+      PutRegen(Step(step::SecondDisplacement, flow_col::Flow), brineFlow);
     } else {
       const double amount = (fresh ? context_.Records.SoftSacDesign : context_.Records.SoftSacRvp).RegenerantAmount;
-      PutRegen(Step(step::SecondDisplacement, col::Flow),
+      PutRegen(Step(step::SecondDisplacement, flow_col::Flow),
                BrineDisplacementFlow(brineFlow, amount, brineTime, A, BrineFloor::NoneLeft));
     }
   });
   const double displacement = st.ReadRegenValue(R::RegenResult60);
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Velocity),
-             core::CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), A));
+    PutRegen(Step(step::SecondDisplacement, flow_col::Velocity),
+             core::CheckedDiv(ReadRegen(Step(step::SecondDisplacement, flow_col::Flow)), A));
   });
   steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Minutes),
-             core::CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+    PutRegen(
+        Step(step::SecondDisplacement, flow_col::Minutes),
+        core::CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, flow_col::Flow))));
   });
-  g.SetCell(Step(step::SecondDisplacement, col::Water), water);
-  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
+  g.SetCell(Step(step::SecondDisplacement, flow_col::Water), water);
+  PutRegen(Step(step::SecondDisplacement, flow_col::Volume), displacement);
 
   // Row 7: rinse at the service flow.
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult64);
-  PutRegen(Step(step::SecondRinse, col::Flow), net);
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), core::CheckedDiv(net, A)); });
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), core::CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
-  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
+  PutRegen(Step(step::SecondRinse, flow_col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, flow_col::Velocity), core::CheckedDiv(net, A)); });
+  steps.Run(
+      [&] { PutRegen(Step(step::SecondRinse, flow_col::Minutes), core::CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::SecondRinse, flow_col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, flow_col::Volume), rinse);
 
   double time = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, flow_col::Minutes));
   PutRegen(kTotalMinutes, time);
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, flow_col::Volume));
   PutRegen(kTotalVolume, total);
 }
 
@@ -426,7 +427,7 @@ bool SingleLineResults::WasteBlockWritten() {
 
 void SingleLineResults::ReadWasteVolumes(design::WasteInputs& in) {
   for (const int r : {step::FirstBackwash, step::SecondBackwash, step::FirstRinse, step::SecondRinse}) {
-    in.LineStepVolume[static_cast<std::size_t>(r)] = ReadRegen(Step(r, col::Volume));
+    in.LineStepVolume[static_cast<std::size_t>(r)] = ReadRegen(Step(r, flow_col::Volume));
   }
   in.LineTotalVolume = ReadRegen(kTotalVolume);
 }

@@ -1,17 +1,11 @@
 #include "shell/Frm_WelCoMePlz.h"
 
 #include "shell/FormNames.h"
+#include "shell/ShippedPicture.h"
 
 namespace fs = std::filesystem;
 
 namespace plz::shell {
-
-namespace {
-void SetPictureIfShipped(ui::PictureBox& box, const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_regular_file(file, ec)) box.SetPicture(file.string());
-}
-}  // namespace
 
 Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, form::Frm_WelCoMePlz) {
   SetCaption("");

@@ -23,7 +23,7 @@ constexpr const char* kCostLabels[] = {
 };
 constexpr const char* kVuv = "  - Vuv";
 
-constexpr int kClientWidth = 7560, kClientHeight = 3915, kButtonsTop = 3240;
+constexpr int kBoxWidth = 7560, kBoxHeight = 3915, kButtonsTop = 3240;
 // The panel's paragraphs, each as high as its text wraps in the panel's width.
 constexpr int kPanelTops[] = {120, 480, 960, 1860, 2760, 3240, 3720};
 constexpr int kPanelHeights[] = {300, 420, 840, 840, 420, 420, 300};
@@ -33,7 +33,7 @@ constexpr int kPanelHeight = 4140, kPanelButtonsTop = 4350, kPanelClientHeight =
 Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, form::Frm_YesNo), message_(message) {
   SetCaption(std::string(core::DialogCaption));
   SetBorderStyle(3);
-  SetClientSize(kClientWidth, kClientHeight);
+  SetClientSize(kBoxWidth, kBoxHeight);
 
   const int tops[] = {180, 720, 1140, 1560, 1980};
   for (int i = 0; i <= 4; ++i) {
@@ -109,7 +109,7 @@ Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, form::Frm_Ye
 
 void Frm_YesNo::ShowCostPanel(bool shown) {
   Frame3.SetVisible(shown);
-  SetClientSize(kClientWidth, shown ? kPanelClientHeight : kClientHeight);
+  SetClientSize(kBoxWidth, shown ? kPanelClientHeight : kBoxHeight);
   for (ui::CommandButton* b : {&CmdCancel, &CmdNo, &CmdYes}) b->SetTop(shown ? kPanelButtonsTop : kButtonsTop);
 }
 

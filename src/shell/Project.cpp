@@ -19,28 +19,28 @@ namespace plz::shell {
 
 namespace {
 
-constexpr bool kOff = false;
+constexpr bool kNoTab = false;
 constexpr bool kTab = true;
 
 constexpr ProcessSpec kProcesses[] = {
-    {menu::MnuDemin, 1, "Water demineralization", -1, -1, {kOff, kOff}, false},
-    {menu::MnuSoftSAC, 2, "Water Softening on SAC", 2, -1, {kOff, kOff}, false},
-    {menu::MnuDeAlkWAC, 3, "Water Dealkalisation on WAC", 1, -1, {kOff, kOff}, false},
-    {menu::MnuDeAlkSBA, 4, "Water Dealkalisation on SBA", -1, -1, {kOff, kOff}, false},
-    {menu::mnu_Water_DeAlk_Soft, 5, "Water Dealkalisation & Softening", -1, -1, {kOff, kTab}, false},
-    {menu::MnuCondPolisH, 6, "Condensate Polishing", -1, -1, {kOff, kTab}, false},
-    {menu::MnuROpoLish, 7, "RO permeate demineralization", -1, -1, {kOff, kOff}, false},
-    {menu::MnuNitrate, 8, "Nitrate removal", -1, 2, {kOff, kOff}, false},
+    {menu::MnuDemin, 1, "Water demineralization", -1, -1, {kNoTab, kNoTab}, false},
+    {menu::MnuSoftSAC, 2, "Water Softening on SAC", 2, -1, {kNoTab, kNoTab}, false},
+    {menu::MnuDeAlkWAC, 3, "Water Dealkalisation on WAC", 1, -1, {kNoTab, kNoTab}, false},
+    {menu::MnuDeAlkSBA, 4, "Water Dealkalisation on SBA", -1, -1, {kNoTab, kNoTab}, false},
+    {menu::mnu_Water_DeAlk_Soft, 5, "Water Dealkalisation & Softening", -1, -1, {kNoTab, kTab}, false},
+    {menu::MnuCondPolisH, 6, "Condensate Polishing", -1, -1, {kNoTab, kTab}, false},
+    {menu::MnuROpoLish, 7, "RO permeate demineralization", -1, -1, {kNoTab, kNoTab}, false},
+    {menu::MnuNitrate, 8, "Nitrate removal", -1, 2, {kNoTab, kNoTab}, false},
     {menu::MnuDIpoLish, 9, "DI water Polishing", -1, -1, {kTab, kTab}, false},
-    {menu::MnuSoftWAC, 10, "Water Softening on WAC", 1, -1, {kOff, kOff}, false},
-    {menu::MnuBrackishSoft, 11, "Brackish Water Softening on WAC", 1, -1, {kOff, kTab}, false},
+    {menu::MnuSoftWAC, 10, "Water Softening on WAC", 1, -1, {kNoTab, kNoTab}, false},
+    {menu::MnuBrackishSoft, 11, "Brackish Water Softening on WAC", 1, -1, {kNoTab, kTab}, false},
     {menu::mnuPlating, 13, "Electro-plating rinse water recycling", -1, -1, {kTab, kTab}, false},
-    {menu::MnuDesignScav, 14, "Organic scavenger design", -1, -1, {kOff, kTab}, false},
+    {menu::MnuDesignScav, 14, "Organic scavenger design", -1, -1, {kNoTab, kTab}, false},
     {menu::MnuBoremoval, 15, "Boron removal", 0, -1, {kTab, kTab}, false},
     {menu::MnuUPWloop, 16, "UPW final loop polishing", 0, -1, {kTab, kTab}, true},
     {menu::MnuSiBoUPW, 17, "B & Silica removal for UPW", -1, -1, {kTab, kTab}, true},
-    {menu::MnuArsenic, 18, "Arsenic removal", 0, -1, {kOff, kTab}, false},
-    {menu::MnuPerchlo, 19, "Perchlorate removal", 0, -1, {kOff, kTab}, false},
+    {menu::MnuArsenic, 18, "Arsenic removal", 0, -1, {kNoTab, kTab}, false},
+    {menu::MnuPerchlo, 19, "Perchlorate removal", 0, -1, {kNoTab, kTab}, false},
 };
 
 constexpr std::string_view kReferenceWindow = form::frm_ProjReFerenCe;

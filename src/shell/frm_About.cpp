@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/FormNames.h"
+#include "shell/ShippedPicture.h"
 
 namespace fs = std::filesystem;
 
@@ -11,11 +12,6 @@ namespace plz::shell {
 namespace {
 constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 constexpr ui::Colour kBlue = ui::Rgb(31, 95, 168);
-
-void SetPictureIfShipped(ui::PictureBox& box, const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_regular_file(file, ec)) box.SetPicture(file.string());
-}
 }  // namespace
 
 frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, form::frm_About) {

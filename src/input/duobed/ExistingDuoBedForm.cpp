@@ -9,14 +9,14 @@
 namespace plz::input {
 namespace {
 
-constexpr int kRowHeight = 285;
-constexpr int kCaptionWidth = 2900;
-constexpr int kUnitLeft = 3000;
-constexpr int kUnitWidth = 1500;
+constexpr int kExistingRowHeight = 285;
+constexpr int kExistingCaptionWidth = 2900;
+constexpr int kExistingUnitLeft = 3000;
+constexpr int kExistingUnitWidth = 1500;
 constexpr int kCellLeft = 4550;
 constexpr int kCellWidth = 1100;
 constexpr int kGreenLeft = 5700;
-const ui::Colour kGreen = ui::Rgb(192, 255, 192);
+const ui::Colour kPaleGreen = ui::Rgb(192, 255, 192);
 constexpr int kNarrowWidth = 10100;
 constexpr int kWideWidth = 11400;
 
@@ -84,7 +84,7 @@ int ExistingDuoBedForm::BuildRows(ui::Frame& table, const std::vector<RowSpec>& 
       ui::Label& c = Label1(r.Caption);
       c.SetContainer(&table);
       c.SetVisible(true);
-      c.Move(60, top, kCaptionWidth, kRowHeight - 30);
+      c.Move(60, top, kExistingCaptionWidth, kExistingRowHeight - 30);
       c.SetCaption(r.Text);
       c.SetFontBold(r.Heading);
     }
@@ -92,14 +92,14 @@ int ExistingDuoBedForm::BuildRows(ui::Frame& table, const std::vector<RowSpec>& 
       ui::Label& u = units(r.Unit);
       u.SetContainer(&table);
       u.SetVisible(true);
-      u.Move(kUnitLeft, top, kUnitWidth, kRowHeight - 30);
+      u.Move(kExistingUnitLeft, top, kExistingUnitWidth, kExistingRowHeight - 30);
       u.SetCaption(r.MetricUnit);
     }
     if (r.Box >= 0) {
       ui::TextBox& b = Text1(r.Box);
       b.SetContainer(&table);
       b.SetVisible(true);
-      b.Move(kCellLeft, top - 15, kCellWidth, kRowHeight);
+      b.Move(kCellLeft, top - 15, kCellWidth, kExistingRowHeight);
       b.SetBackColor(boxBack);
       b.SetForeColor(ui::Rgb(255, 255, 0));
       b.SetAlignment(1);
@@ -107,16 +107,16 @@ int ExistingDuoBedForm::BuildRows(ui::Frame& table, const std::vector<RowSpec>& 
     if (r.Result >= 0) {
       ui::Label& l = results(r.Result);
       l.SetVisible(true);
-      l.Move(kCellLeft, top, kCellWidth, kRowHeight - 30);
+      l.Move(kCellLeft, top, kCellWidth, kExistingRowHeight - 30);
     }
     if (r.Green >= 0) {
       ui::Label& l = results(r.Green);
       l.SetVisible(true);
-      l.Move(kGreenLeft, top, kCellWidth - 100, kRowHeight - 30);
-      l.SetBackColor(kGreen);
+      l.Move(kGreenLeft, top, kCellWidth - 100, kExistingRowHeight - 30);
+      l.SetBackColor(kPaleGreen);
     }
-    if (r.Optimum >= 0) optimum(r.Optimum).Move(60, top, 1000, kRowHeight - 30);
-    top += kRowHeight;
+    if (r.Optimum >= 0) optimum(r.Optimum).Move(60, top, 1000, kExistingRowHeight - 30);
+    top += kExistingRowHeight;
   }
   table.Move(table.Left(), 120, kGreenLeft + kCellWidth, top + 120);
   Frame2.Move(optimumLeft, 120, 1150, top + 120);

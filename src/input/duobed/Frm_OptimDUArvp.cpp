@@ -18,7 +18,7 @@
 namespace plz::input {
 namespace {
 
-namespace R = core::StoRegVa;
+namespace RegVa = core::StoRegVa;
 namespace W = core::StoWarn;
 
 const ui::Colour kDarkBlue = ui::Rgb(0, 0, 192);
@@ -219,11 +219,11 @@ bool Frm_OptimDUArvp::CmdCalc_Click() {
   }
   // Continue evaluates what Calculate passed: a refused trial leaves it disabled.
   step.Run([&] { CmdContinue.SetEnabled(valid); });
-  step.Run([&] { stores_.WriteRegenValue(R::SbaSafetyCoefficient, Value(10)); });
-  step.Run([&] { stores_.WriteRegenValue(R::WbaSafetyCoefficient, Value(9)); });
-  step.Run([&] { stores_.WriteRegenValue(R::AnionNaohAmount, Value(2)); });
-  step.Run([&] { stores_.WriteRegenValue(R::ExistingAnionBox3, Value(3)); });
-  step.Run([&] { stores_.WriteRegenValue(R::ExistingAnionBox4, Value(4)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::SbaSafetyCoefficient, Value(10)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::WbaSafetyCoefficient, Value(9)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::AnionNaohAmount, Value(2)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::ExistingAnionBox3, Value(3)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::ExistingAnionBox4, Value(4)); });
   if (valid && !KeepSameData()) Hide();
   return valid;
 }
@@ -247,8 +247,8 @@ void Frm_OptimDUArvp::CmdContinue_Click() {
       return;
     }
   }
-  step.Run([&] { stores_.WriteRegenValue(R::WbaSafetyCoefficient, Value(9)); });
-  step.Run([&] { stores_.WriteRegenValue(R::SbaSafetyCoefficient, Value(10)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::WbaSafetyCoefficient, Value(9)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::SbaSafetyCoefficient, Value(10)); });
   step.Run([&] { design::CheckTrainNaohToSilicaExisting(*ctx); });
   stores_.WriteWarnFlag(W::NaohLowForSilica, 0);
   stores_.WriteWarnFlag(W::AnionOrganicLoadHigh, 0);

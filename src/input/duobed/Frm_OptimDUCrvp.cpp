@@ -13,7 +13,7 @@
 namespace plz::input {
 namespace {
 
-namespace R = core::StoRegVa;
+namespace RegVa = core::StoRegVa;
 
 const ui::Colour kDarkRed = ui::Rgb(192, 0, 0);
 
@@ -181,11 +181,11 @@ bool Frm_OptimDUCrvp::CmdCalc_Click() {
   core::StepGuard step(Skips());
   // Continue evaluates what Calculate passed: a refused trial leaves it disabled.
   step.Run([&] { CmdContinue.SetEnabled(valid); });
-  step.Run([&] { stores_.WriteRegenValue(R::WacSafetyCoefficient, Value(5)); });
-  step.Run([&] { stores_.WriteRegenValue(R::SacSafetyCoefficient, Value(6)); });
-  step.Run([&] { stores_.WriteRegenValue(R::CationRegenRatio, Value(7)); });
-  step.Run([&] { stores_.WriteRegenValue(R::CationAcidAmount, Value(2)); });
-  step.Run([&] { stores_.WriteRegenValue(R::CationAcidVolume, Value(3)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::WacSafetyCoefficient, Value(5)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::SacSafetyCoefficient, Value(6)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::CationRegenRatio, Value(7)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::CationAcidAmount, Value(2)); });
+  step.Run([&] { stores_.WriteRegenValue(RegVa::CationAcidVolume, Value(3)); });
   if (valid) Hide();
   return valid;
 }

@@ -16,9 +16,9 @@
 namespace plz::input {
 namespace {
 
-constexpr int kCaptionWidth = 3000;
-constexpr int kRowHeight = 255;
-constexpr int kFirstRowTop = 600;
+constexpr int kAnionCaptionWidth = 3000;
+constexpr int kAnionRowHeight = 255;
+constexpr int kAnionFirstRowTop = 600;
 
 std::vector<DuoBedTrialForm::RowSpec> AnionRows() {
   return {
@@ -46,7 +46,7 @@ std::vector<DuoBedTrialForm::RowSpec> AnionRows() {
 }
 
 // The optimum cell of each row, top to bottom (the safety rows last in the log).
-constexpr int kOptimumRow[] = {1, 2, 3, 4, 5, 6, 7, 19, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 17, 18};
+constexpr int kAnionOptimumRow[] = {1, 2, 3, 4, 5, 6, 7, 19, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 17, 18};
 
 // The row of a box in column 6.
 int RowOf(const char* name) {
@@ -66,13 +66,13 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
   Frame3.SetLeft(150);
   Label4.SetCaption("Flow through WBA");
   const int bottom =
-      BuildTable(AnionRows(), {ui::Rgb(255, 255, 0), ui::Rgb(0, 0, 128), ui::Rgb(220, 255, 255)}, kCaptionWidth);
+      BuildTable(AnionRows(), {ui::Rgb(255, 255, 0), ui::Rgb(0, 0, 128), ui::Rgb(220, 255, 255)}, kAnionCaptionWidth);
   // The boxes stand in column 6 of the rows they continue.
   const int col6 = Label5(6).Left();
   auto place = [&](int box, const char* row, const char* design) {
     Text8(box).SetContainer(&Frame3);
     // The box takes the place of the row's cell, between the rows above and below.
-    Text8(box).Move(col6, kFirstRowTop + kRowHeight * RowOf(row) - 15, 870, kRowHeight + 15);
+    Text8(box).Move(col6, kAnionFirstRowTop + kAnionRowHeight * RowOf(row) - 15, 870, kAnionRowHeight + 15);
     Text8(box).SetText(design);
     Row(row)(6).SetVisible(false);
   };
@@ -89,7 +89,7 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
   CmdOk.SetCaption("&OK");
 
   Label2(1).SetContainer(&Frame1);
-  Label2(1).Move(120, 540, kCaptionWidth + 3000, 750);
+  Label2(1).Move(120, 540, kAnionCaptionWidth + 3000, 750);
   Label2(1).SetWordWrap(true);
   Label2(1).SetCaption(
       "Enter values into the yellow boxes, then click 'Calc' several times. Be aware of the organic and silica "
@@ -131,11 +131,11 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
   for (int k = 0; k <= 20; ++k) Label8(k).SetContainer(&Frame2);
   Label8(0).Move(60, 240, 840, 240);
   for (int row = 0; row < 20; ++row) {
-    Label8(kOptimumRow[row]).Move(60, kFirstRowTop + kRowHeight * row, 840, 240);
-    Label8(kOptimumRow[row]).SetAlignment(1);
+    Label8(kAnionOptimumRow[row]).Move(60, kAnionFirstRowTop + kAnionRowHeight * row, 840, 240);
+    Label8(kAnionOptimumRow[row]).SetAlignment(1);
   }
   Label1.SetContainer(&Frame2);
-  Label1.Move(60, kFirstRowTop + kRowHeight * 20, 840, 240);
+  Label1.Move(60, kAnionFirstRowTop + kAnionRowHeight * 20, 840, 240);
   Label1.SetCaption("Optimum");
   Label1.SetAlignment(2);
 

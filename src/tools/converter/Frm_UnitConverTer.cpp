@@ -5,20 +5,13 @@
 #include "core/CalcError.h"
 #include "core/GuardedStep.h"
 #include "shell/FormNames.h"
+#include "tools/ToolLook.h"
 #include "tools/converter/NumberPatterns.h"
 #include "ui/Ui.h"
 
 namespace plz::tools {
 namespace {
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-constexpr ui::Colour kDarkGreen = ui::Rgb(0, 128, 0);
-constexpr ui::Colour kDarkBlue = ui::Rgb(0, 0, 128);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
-constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
-constexpr ui::Colour kGrey = ui::Rgb(128, 128, 128);
-constexpr const char* kFont = "Century Gothic";
 constexpr const char* kConvertedBelow = "Converted values are displayed below";
 constexpr const char* kNotANumber = "Not a number that can be converted";
 constexpr const char* kTooLarge = "too large";

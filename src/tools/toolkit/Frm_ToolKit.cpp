@@ -1,18 +1,13 @@
 #include "tools/toolkit/Frm_ToolKit.h"
 
 #include "shell/FormNames.h"
+#include "tools/ToolLook.h"
 #include "ui/Ui.h"
 
 namespace plz::tools {
 namespace {
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-constexpr ui::Colour kDarkBlue = ui::Rgb(0, 0, 128);
-constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
-constexpr ui::Colour kGrey = ui::Rgb(128, 128, 128);
 constexpr ui::Colour kLightGrey = ui::Rgb(192, 192, 192);
-constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
-constexpr ui::Colour kGreen = ui::Rgb(0, 128, 0);
 constexpr ui::Colour kRed = ui::Rgb(192, 0, 0);
 
 constexpr int kOuterWidth = 6900;
@@ -38,7 +33,7 @@ constexpr std::int16_t kLoadTest[] = {116, 117, 118, 120, 122, 124};
 
 void DrawCalculator(ui::PictureBox& p) {
   p.DrawBox(250, 30, 700, 620, kDarkBlue, true);
-  p.DrawBox(300, 80, 650, 200, kGreen, true);
+  p.DrawBox(300, 80, 650, 200, kDarkGreen, true);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const double x = 300 + col * 125;
@@ -55,9 +50,9 @@ void DrawConverter(ui::PictureBox& p) {
   p.DrawBox(200, 250, 900, 330, kBlue, true);
   p.DrawLine(900, 200, 1050, 290, kBlue);
   p.DrawLine(900, 380, 1050, 290, kBlue);
-  p.DrawBox(400, 420, 1100, 500, kGreen, true);
-  p.DrawLine(400, 370, 250, 460, kGreen);
-  p.DrawLine(400, 550, 250, 460, kGreen);
+  p.DrawBox(400, 420, 1100, 500, kDarkGreen, true);
+  p.DrawLine(400, 370, 250, 460, kDarkGreen);
+  p.DrawLine(400, 550, 250, 460, kDarkGreen);
 }
 
 void DrawRestorer(ui::PictureBox& p) {

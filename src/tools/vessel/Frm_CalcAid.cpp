@@ -5,16 +5,14 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "shell/FormNames.h"
+#include "tools/ToolLook.h"
 #include "ui/Ui.h"
 
 namespace plz::tools {
 namespace {
 
-constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 constexpr ui::Colour kCyan = ui::Rgb(0, 255, 255);
 constexpr ui::Colour kGreen = ui::Rgb(0, 255, 0);
-constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
-constexpr const char* kFont = "Century Gothic";
 constexpr double kPi = 3.14159265359;
 
 // Runs one step of the calculation; a step whose arithmetic fails is skipped and recorded.
