@@ -111,17 +111,14 @@ void SavedResultsReload::PutRegen(Cursor& in, int row, int column, Decode how, b
   std::string text = Decoded(in.Next(), how);
   if (zeroBlank && text == "0") text.clear();
   in.Then([this, row, column, text = std::move(text)] {
-    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
-    sheet(row, column) = text;
-    sheets_.Put(sheet);
+    sheets_.EditRegenFlowSheet([&](results::RegenFlowSheetView& sheet) { sheet(row, column) = text; });
   });
 }
 
 void SavedResultsReload::PutRegenDosage(Cursor& in, int step, Decode how) {
   in.Then([this, step, text = Decoded(in.Next(), how)] {
-    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
-    sheet.StepDosage[static_cast<std::size_t>(step)] = text;
-    sheets_.Put(sheet);
+    sheets_.EditRegenFlowSheet(
+        [&](results::RegenFlowSheetView& sheet) { sheet.StepDosage[static_cast<std::size_t>(step)] = text; });
   });
 }
 
@@ -351,12 +348,8 @@ void SavedResultsReload::ClearDiWindows() {
 }
 
 void SavedResultsReload::ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change) {
-  const results::MechanicalSheet* shown =
-      sheets_.LoadWindow(results::page::Mechanical) ? &sheets_.Mechanical() : nullptr;
-  if (shown == nullptr) return;
-  results::MechanicalSheet sheet = *shown;
-  change(sheet);
-  sheets_.Put(sheet);
+  if (!sheets_.LoadWindow(results::page::Mechanical)) return;
+  sheets_.EditMechanical(change);
 }
 
 void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
@@ -369,9 +362,7 @@ void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
 
 void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSheet&)>& change) {
   sheets_.LoadWindow(results::page::Design);
-  results::DesignSheet sheet = sheets_.Design();
-  change(sheet);
-  sheets_.Put(sheet);
+  sheets_.EditDesign(change);
 }
 
 // The next n lines as figures; a line that holds no number (such as "Nothing") gives none.
