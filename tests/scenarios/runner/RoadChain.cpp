@@ -226,8 +226,9 @@ constexpr std::string_view kMonthNames[] = {"January", "February", "March",     
 std::size_t DateAt(const std::string& s, std::size_t at) {
   if (at > 0 && Alnum(s[at - 1])) return 0;
   auto ends = [&](std::size_t n) { return at + n >= s.size() || !Alnum(s[at + n]) ? n : 0; };
+  // A month's name begins with a capital.
   for (const std::string_view m : kMonthNames) {
-    if (s.compare(at, m.size(), m) != 0) continue;
+    if (s[at] != m[0] || s.compare(at, m.size(), m) != 0) continue;
     std::size_t n = m.size();
     if (n < s.size() - at && s[at + n] == ' ') {
       const std::size_t day = Digits(s, at + n + 1, 2);
@@ -268,9 +269,11 @@ std::size_t DateAt(const std::string& s, std::size_t at) {
 }  // namespace
 
 std::string MaskDates(const std::string& text) {
-  // Only a digit or a capital up to S begins a date, a month's name or a reference: the text
-  // between them is copied as it is.
-  auto begins = [&](std::size_t k) { return Digit(text[k]) || (text[k] >= 'A' && text[k] <= 'S'); };
+  // Only a digit or a capital up to S that begins a word begins a date, a month's name or a
+  // reference: the text between them is copied as it is.
+  auto begins = [&](std::size_t k) {
+    return (Digit(text[k]) || (text[k] >= 'A' && text[k] <= 'S')) && (k == 0 || !Alnum(text[k - 1]));
+  };
   std::string masked;
   masked.reserve(text.size());
   for (std::size_t k = 0; k < text.size();) {
