@@ -14,20 +14,23 @@ TextFileReader TextFileReader::FromBytes(std::string bytes) {
   return r;
 }
 
-std::string TextFileReader::ReadLine() {
+std::string TextFileReader::ReadLine() { return Cp1252ToUtf8(ReadLineBytes()); }
+
+std::string_view TextFileReader::ReadLineBytes() {
   if (AtEnd()) throw FileError("Input past end of file");
-  const auto end = bytes_.find_first_of("\r\n", pos_);
-  std::string line;
-  if (end == std::string::npos) {
-    line = bytes_.substr(pos_);
-    pos_ = bytes_.size();
+  const std::string_view bytes = bytes_;
+  const auto end = bytes.find_first_of("\r\n", pos_);
+  std::string_view line;
+  if (end == std::string_view::npos) {
+    line = bytes.substr(pos_);
+    pos_ = bytes.size();
   } else {
-    line = bytes_.substr(pos_, end - pos_);
+    line = bytes.substr(pos_, end - pos_);
     pos_ = end + 1;
-    if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    if (bytes[end] == '\r' && pos_ < bytes.size() && bytes[pos_] == '\n') ++pos_;
   }
   ++lines_;
-  return Cp1252ToUtf8(line);
+  return line;
 }
 
 TextFileWriter::TextFileWriter(std::filesystem::path path, Mode mode, Durability durability)

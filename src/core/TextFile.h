@@ -21,6 +21,9 @@ class TextFileReader {
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   // The next line without its line end; FileError "Input past end of file" at the end.
   std::string ReadLine();
+  // ReadLine without the conversion: the line's bytes as the file holds them (Windows-1252),
+  // valid while the reader lives.
+  std::string_view ReadLineBytes();
   // Lines read so far.
   int LinesRead() const { return lines_; }
 

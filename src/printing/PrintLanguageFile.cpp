@@ -1,8 +1,10 @@
 #include "printing/PrintLanguageFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Cp1252.h"
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
@@ -58,20 +60,28 @@ void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {
     ++reads_;
     throw core::FileError("Bad file name or number");
   }
-  std::string line;
+  // A plain-ASCII marker is looked for in the line's bytes: Windows-1252 and UTF-8 spell ASCII
+  // alike and every other character with bytes above it, so only the lines that hold it are
+  // converted.
+  const bool ascii =
+      std::all_of(marker.begin(), marker.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string_view line;
   bool read = false;
   try {
     for (;;) {
       ++reads_;
-      line = reader_->ReadLine();
+      line = reader_->ReadLineBytes();
       read = true;
-      if (line.find(marker) == std::string::npos) continue;
-      buffer = FitLabel(line, 55);
+      if (ascii ? line.find(marker) == std::string_view::npos
+                : core::Cp1252ToUtf8(line).find(marker) == std::string::npos) {
+        continue;
+      }
+      buffer = FitLabel(core::Cp1252ToUtf8(line), 55);
       read = false;
       if (core::TrimText(buffer) == marker) return;
     }
   } catch (const core::FileError&) {
-    if (read) buffer = FitLabel(line, 55);
+    if (read) buffer = FitLabel(core::Cp1252ToUtf8(line), 55);
     throw;
   }
 }
@@ -131,19 +141,21 @@ std::string LabelReader::SavedLabel(const LabelKey& key) {
 }
 
 std::string FitLabel(std::string_view utf8, std::size_t width) {
-  std::string out;
+  // The bytes of the first `width` characters, then the blanks that make up the width.
   std::size_t chars = 0;
-  for (std::size_t i = 0; i < utf8.size() && chars < width; ++chars) {
+  std::size_t i = 0;
+  for (; i < utf8.size() && chars < width; ++chars) {
     std::size_t len = 1;
     const auto lead = static_cast<unsigned char>(utf8[i]);
     if (lead >= 0xF0) len = 4;
     else if (lead >= 0xE0) len = 3;
     else if (lead >= 0xC0) len = 2;
-    if (i + len > utf8.size()) len = utf8.size() - i;
-    out.append(utf8.substr(i, len));
-    i += len;
+    i += std::min(len, utf8.size() - i);
   }
-  if (chars < width) out.append(width - chars, ' ');
+  std::string out;
+  out.reserve(i + (width - chars));
+  out.append(utf8.substr(0, i));
+  out.append(width - chars, ' ');
   return out;
 }
 

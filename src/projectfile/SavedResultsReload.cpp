@@ -111,17 +111,14 @@ void SavedResultsReload::PutRegen(Cursor& in, int row, int column, Decode how, b
   std::string text = Decoded(in.Next(), how);
   if (zeroBlank && text == "0") text.clear();
   in.Then([this, row, column, text = std::move(text)] {
-    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
-    sheet(row, column) = text;
-    sheets_.Put(sheet);
+    sheets_.EditRegenFlowSheet([&](results::RegenFlowSheetView& sheet) { sheet(row, column) = text; });
   });
 }
 
 void SavedResultsReload::PutRegenDosage(Cursor& in, int step, Decode how) {
   in.Then([this, step, text = Decoded(in.Next(), how)] {
-    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
-    sheet.StepDosage[static_cast<std::size_t>(step)] = text;
-    sheets_.Put(sheet);
+    sheets_.EditRegenFlowSheet(
+        [&](results::RegenFlowSheetView& sheet) { sheet.StepDosage[static_cast<std::size_t>(step)] = text; });
   });
 }
 
@@ -136,9 +133,7 @@ void SavedResultsReload::PutPolishRegen(Cursor& in, RegenCellOf cell, Decode how
   std::string text = Decoded(in.Next(), how);
   if (zeroBlank && text == "0") text.clear();
   in.Then([this, cell = std::move(cell), text = std::move(text)] {
-    results::PolishRegenSheet sheet = sheets_.PolishRegen();
-    cell(sheet) = text;
-    sheets_.Put(sheet);
+    sheets_.EditPolishRegen([&](results::PolishRegenSheet& sheet) { cell(sheet) = text; });
   });
 }
 
@@ -362,7 +357,9 @@ void SavedResultsReload::ChangeMechanical(const std::function<void(results::Mech
 void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
   for (int i = first; i < first + count; ++i) {
     in.Then([this, i, text = Decoded(in.Next(), how)] {
-      ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[i] = text; });
+      // One cell, changed where the loaded window holds the sheet.
+      if (sheets_.LoadWindow(results::page::Mechanical))
+        sheets_.EditMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[i] = text; });
     });
   }
 }
@@ -466,14 +463,17 @@ void SavedResultsReload::PutSacBaseVolume(const std::string& text) {
 void SavedResultsReload::PutDesign(Cursor& in, int first, int count, Decode how) {
   for (int i = first; i < first + count; ++i) {
     in.Then([this, i, text = Decoded(in.Next(), how)] {
-      ChangeDesign([&](results::DesignSheet& sheet) { sheet.Cells[i] = text; });
+      // One cell, changed where the loaded window holds the sheet.
+      sheets_.LoadWindow(results::page::Design);
+      sheets_.EditDesign([&](results::DesignSheet& sheet) { sheet.Cells[i] = text; });
     });
   }
 }
 
 void SavedResultsReload::PutDesignName(Cursor& in, int line, Decode how) {
   in.Then([this, line, text = Decoded(in.Next(), how)] {
-    ChangeDesign([&](results::DesignSheet& sheet) { sheet.Names[line] = text; });
+    sheets_.LoadWindow(results::page::Design);
+    sheets_.EditDesign([&](results::DesignSheet& sheet) { sheet.Names[line] = text; });
   });
 }
 
@@ -711,9 +711,7 @@ void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode
 
 void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
   in.Then([this, row, low, text = Decoded(in.Next(), how)] {
-    results::WasteSheet sheet = sheets_.Waste();
-    (low ? sheet.Low : sheet.High)[row] = text;
-    sheets_.Put(sheet);
+    sheets_.EditWaste([&](results::WasteSheet& sheet) { (low ? sheet.Low : sheet.High)[row] = text; });
   });
 }
 
@@ -721,11 +719,8 @@ void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
 template <std::size_t N>
 void SavedResultsReload::PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how) {
   in.Then([this, part, index, text = Decoded(in.Next(), how)] {
-    const Polish* shown = sheets_.LoadWindow(results::page::PolishResults) ? &sheets_.PolishResults() : nullptr;
-    if (shown == nullptr) return;
-    Polish sheet = *shown;
-    (sheet.*part)[static_cast<std::size_t>(index)] = text;
-    sheets_.Put(sheet);
+    if (!sheets_.LoadWindow(results::page::PolishResults)) return;
+    sheets_.EditPolishResults([&](Polish& sheet) { (sheet.*part)[static_cast<std::size_t>(index)] = text; });
   });
 }
 
@@ -990,12 +985,10 @@ void SavedResultsReload::PutDsnRegen(Cursor& in, DsnRegenPart part, int first, i
     std::string text = Decoded(in.Next(), how);
     if (zeroBlank && text == "0") text.clear();
     in.Then([this, part, i, text = std::move(text)] {
-      const results::SingleLineRegenSheet* shown =
-          sheets_.LoadWindow(results::page::SingleLineRegen) ? &sheets_.SingleLineRegen() : nullptr;
-      if (shown == nullptr) return;
-      results::SingleLineRegenSheet sheet = *shown;
-      std::visit([&](auto member) { (sheet.*member).at(static_cast<std::size_t>(i)) = text; }, part);
-      sheets_.Put(sheet);
+      if (!sheets_.LoadWindow(results::page::SingleLineRegen)) return;
+      sheets_.EditSingleLineRegen([&](results::SingleLineRegenSheet& sheet) {
+        std::visit([&](auto member) { (sheet.*member).at(static_cast<std::size_t>(i)) = text; }, part);
+      });
     });
   }
 }

@@ -225,7 +225,8 @@ const SingleLineRegenSheet& Frm_ReSultDSNreg::Sheet() const {
 
 void Frm_ReSultDSNreg::Put(const SingleLineRegenSheet& sheet) {
   Load();
-  page_.Held() = sheet;
+  // The held sheet itself when it was changed where it lies (ResultPage::Edit).
+  if (&sheet != &page_.Held()) page_.Held() = sheet;
   Paint();
 }
 

@@ -330,7 +330,8 @@ const RegenFlowSheetView& Frm_ReSultReg::Sheet() const { return Loaded() ? page_
 
 void Frm_ReSultReg::Put(const RegenFlowSheetView& sheet) {
   Load();
-  page_.Held() = sheet;
+  // The held sheet itself when it was changed where it lies (ResultPage::Edit).
+  if (&sheet != &page_.Held()) page_.Held() = sheet;
   Paint();
 }
 

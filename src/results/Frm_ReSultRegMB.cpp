@@ -176,7 +176,8 @@ const PolishRegenSheet& Frm_ReSultRegMB::Sheet() const {
 
 void Frm_ReSultRegMB::Put(const PolishRegenSheet& sheet) {
   Load();
-  page_.Held() = sheet;
+  // The held sheet itself when it was changed where it lies (ResultPage::Edit).
+  if (&sheet != &page_.Held()) page_.Held() = sheet;
   Paint();
 }
 

@@ -260,7 +260,8 @@ const MechanicalSheet& Frm_ReSultSize::Sheet() const {
 
 void Frm_ReSultSize::Put(const MechanicalSheet& sheet) {
   Load();
-  page_.Held() = sheet;
+  // The held sheet itself when it was changed where it lies (ResultPage::Edit).
+  if (&sheet != &page_.Held()) page_.Held() = sheet;
   for (int i = 0; i < kSizeCellCount; ++i) Label16(i).SetCaption(page_.Held().Cells[i]);
   for (int i = 0; i < kSizeNameCount; ++i) NameRes(i).SetCaption(page_.Held().Names[i]);
   for (int r = 0; r < size_row::Count; ++r) {

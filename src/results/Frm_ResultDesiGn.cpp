@@ -284,7 +284,8 @@ const DesignSheet& Frm_ResultDesiGn::Sheet() const {
 
 void Frm_ResultDesiGn::Put(const DesignSheet& sheet) {
   Load();
-  page_.Held() = sheet;
+  // The held sheet itself when it was changed where it lies (ResultPage::Edit).
+  if (&sheet != &page_.Held()) page_.Held() = sheet;
   for (int i = 0; i < kDesignCellCount; ++i) Label16(i).SetCaption(page_.Held().Cells[i]);
   for (int i = 0; i < kDesignNameCount; ++i) NameRes(i).SetCaption(page_.Held().Names[i]);
   for (int r = 0; r < design_row::Count; ++r) {

@@ -43,6 +43,8 @@ class PagePainter {
   virtual void Load() = 0;
   // Loads the window and shows the sheet (nothing for a page not written from outside).
   virtual void Put(const Sheet& sheet) = 0;
+  // Whether Put shows the sheet (false: a page not written from outside).
+  virtual bool Writes() const = 0;
 
  protected:
   ~PagePainter() = default;
@@ -68,6 +70,20 @@ class ResultPage {
   // Has the window load and show the sheet; nothing while no window paints the page.
   void Put(const Sheet& sheet) {
     if (painter_ != nullptr) painter_->Put(sheet);
+  }
+  // Put of the sheet as shown with `change` made to it; the held sheet is changed where it lies
+  // while the window is loaded, a copy otherwise.
+  template <class Change>
+  void Edit(Change&& change) {
+    if (painter_ == nullptr || !painter_->Writes()) return;
+    if (painter_->Loaded()) {
+      change(held_);
+      painter_->Put(held_);
+      return;
+    }
+    Sheet sheet = painter_->Unloaded();
+    change(sheet);
+    painter_->Put(sheet);
   }
   // Loads the window (hidden, or shown as it was); false while no window paints the page.
   bool LoadWindow() {
@@ -111,6 +127,9 @@ class PageLink final : PagePainter<Sheet> {
   void Load() override { window_.Load(); }
   void Put(const Sheet& sheet) override {
     if constexpr (requires { window_.Put(sheet); }) window_.Put(sheet);
+  }
+  bool Writes() const override {
+    return requires(const Sheet& sheet) { window_.Put(sheet); };
   }
 
   ResultPage<Sheet>& page_;

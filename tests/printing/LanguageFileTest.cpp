@@ -60,6 +60,28 @@ TEST(PrintLanguageFileTest, ASeekStopsOnlyAtTheMarkerAsALabel) {
   EXPECT_EQ(LabelText(job.LineBuffer), "after");
 }
 
+// Lines of Windows-1252 characters are passed over as any other, also one that holds the marker
+// among them; a marker spelt with such a character is found too; a seek that meets the end leaves
+// the last line, converted, in the buffer.
+TEST(PrintLanguageFileTest, ASeekPassesWindows1252Lines) {
+  PrintLanguageFile file;
+  ASSERT_TRUE(
+      file.OpenBytes("\xb5S/cm !!A\r\n\xb0"
+                     "C\r\n!!A\r\n!!\xb5"
+                     "B\r\nend \xb0"
+                     "C"));
+  PrintJob job;
+  file.Seek(job.LineBuffer, "!!A");
+  EXPECT_EQ(file.LinesRead(), 3);
+  file.Seek(job.LineBuffer, "!!µB");
+  EXPECT_EQ(file.LinesRead(), 4);
+  EXPECT_EQ(LabelText(job.LineBuffer), "!!µB");
+  EXPECT_THROW(file.Seek(job.LineBuffer, "!!C"), core::FileError);
+  EXPECT_EQ(file.LinesRead(), 5);
+  EXPECT_EQ(LabelText(job.LineBuffer), "end °C");
+  EXPECT_EQ(job.LineBuffer, "end °C" + std::string(49, ' ')) << "fitted as a label";
+}
+
 TEST(PrintLanguageFileTest, ReadsWindows1252AndListsTheLanguages) {
   TempFolder folder;
   WriteFileBytes(folder / "English.lge",

@@ -102,6 +102,44 @@ TEST(ResultBook, APageWithoutAPutIsNotWrittenFromOutside) {
   EXPECT_EQ(page.Get().Low[0], "shown");
 }
 
+// An edit is a write of the sheet as shown with the change made to it: the window loads and shows
+// its unloaded sheet changed, or its held one; without a window, or on a page not written from
+// outside, nothing changes.
+TEST(ResultBook, AnEditWritesTheSheetAsShownChanged) {
+  struct Case {
+    const char* Name;
+    bool Window;
+    bool Loaded;      // before the edit
+    std::string Low;  // the first two cells read afterwards
+    std::string High;
+  };
+  const Case cases[] = {
+      {"no window: nothing", false, false, "", ""},
+      {"not loaded: the unloaded sheet changed", true, false, "unloaded", "changed"},
+      {"loaded: the held sheet changed", true, true, "held", "changed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ResultPage<WasteSheet> page;
+    std::unique_ptr<BookTestWindow> w;
+    if (c.Window) {
+      w = std::make_unique<BookTestWindow>(page);
+      w->unloaded = BookSheet("unloaded");
+      page.Held() = BookSheet("held");
+      w->loaded = c.Loaded;
+    }
+    page.Edit([](WasteSheet& sheet) { sheet.High[0] = "changed"; });
+    EXPECT_EQ(page.Get().Low[0], c.Low);
+    EXPECT_EQ(page.Get().High[0], c.High);
+    if (w) EXPECT_TRUE(w->loaded);
+  }
+  ResultPage<WasteSheet> page;
+  BookReadOnlyWindow w(page);
+  page.Held() = BookSheet("shown");
+  page.Edit([](WasteSheet& sheet) { sheet.Low[0] = "changed"; });
+  EXPECT_EQ(page.Get().Low[0], "shown") << "a page without a Put is not written from outside";
+}
+
 TEST(ResultBook, WithoutWindowsEveryPageReadsAsItsOwnBlank) {
   ResultBook book;
   const ShownResults shown(book);

@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include "core/Codes.h"
 #include "core/DesignState.h"
@@ -218,21 +219,53 @@ std::string WithEdgeFigure(const std::string& text, const TypedBox& box, std::si
 
 namespace {
 
-const std::regex& RunTimeLine() {
-  static const std::regex line(R"re((^|\n)type Frm_PlantParam\.ValPlant\(3\) "([0-9]+(\.[0-9]+)?)")re");
-  return line;
+// The figure of the next line from `from` on that types the time between regenerations: the place
+// and length of its digits (a point and more digits allowed) before the closing quote.
+struct Figure {
+  std::size_t At = 0;
+  std::size_t Length = 0;
+};
+std::optional<Figure> NextRunTime(const std::string& text, std::size_t from) {
+  static constexpr std::string_view kLine = "type Frm_PlantParam.ValPlant(3) \"";
+  const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  // Each pass moves on past a line end, so the text's length bounds the search.
+  for (std::size_t at = from;; ++at) {
+    if (at > 0 || text.compare(0, kLine.size(), kLine) != 0) {
+      at = text.find('\n', at);
+      if (at == std::string::npos) return std::nullopt;
+      if (text.compare(at + 1, kLine.size(), kLine) != 0) continue;
+      ++at;
+    }
+    const std::size_t first = at + kLine.size();
+    std::size_t end = first;
+    while (isDigit(end)) ++end;
+    if (end == first) continue;
+    if (end < text.size() && text[end] == '.' && isDigit(end + 1)) {
+      ++end;
+      while (isDigit(end)) ++end;
+    }
+    if (end < text.size() && text[end] == '"') return Figure{first, end - first};
+  }
 }
 
 }  // namespace
 
 std::optional<std::string> TypedRunTime(const std::string& text) {
-  std::smatch m;
-  if (!std::regex_search(text, m, RunTimeLine())) return std::nullopt;
-  return m[2].str();
+  const std::optional<Figure> figure = NextRunTime(text, 0);
+  if (!figure) return std::nullopt;
+  return text.substr(figure->At, figure->Length);
 }
 
 std::string WithRunTime(const std::string& text, const std::string& hours) {
-  return std::regex_replace(text, RunTimeLine(), "$1type Frm_PlantParam.ValPlant(3) \"" + hours + "\"");
+  std::string out;
+  std::size_t copied = 0;
+  for (std::optional<Figure> f = NextRunTime(text, 0); f; f = NextRunTime(text, f->At + f->Length)) {
+    out.append(text, copied, f->At - copied);
+    out += hours;
+    copied = f->At + f->Length;
+  }
+  out.append(text, copied);
+  return out;
 }
 
 }  // namespace plz::scenario

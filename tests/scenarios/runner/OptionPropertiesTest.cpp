@@ -6,10 +6,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BoxRanges.h"
 #include "OptionOrders.h"
+#include "OptionSpace.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
 #include "UnitSystems.h"
@@ -61,6 +64,58 @@ TEST(BoxRanges, RunTimeOfBothWalks) {
   // Another box of the same window, or a box typed with a word, is no run time.
   EXPECT_EQ(TypedRunTime("type Frm_PlantParam.ValPlant(2) \"1\"\ntype Frm_PlantParam.ValPlant(3) \"${RUN}\"\n"),
             std::nullopt);
+}
+
+// Only a whole line that types a plain figure is a run time: the first such line counts, and
+// every such line takes the new time, the others keep their text.
+TEST(BoxRanges, RunTimeLinesOnly) {
+  const std::string line = "type Frm_PlantParam.ValPlant(3) \"";
+  struct Case {
+    std::string Text;
+    std::optional<std::string> Typed;
+    std::string With4;
+  };
+  const Case cases[] = {
+      {line + "8\"", "8", line + "4\""},
+      {line + "12.5\"\n", "12.5", line + "4\"\n"},
+      {line + "12.\"\n" + line + "6\"", "6", line + "12.\"\n" + line + "4\""},
+      {line + ".5\"\n", std::nullopt, line + ".5\"\n"},
+      {line + "12", std::nullopt, line + "12"},
+      {line + "1e3\"", std::nullopt, line + "1e3\""},
+      {"x" + line + "8\"", std::nullopt, "x" + line + "8\""},
+      {"\n\n" + line + "8\"\n" + line + "9\"", "8", "\n\n" + line + "4\"\n" + line + "4\""},
+      {"", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypedRunTime(c.Text), c.Typed) << c.Text;
+    EXPECT_EQ(WithRunTime(c.Text, "4"), c.With4) << c.Text;
+  }
+}
+
+// A message quotes an empty figure where "=" stands before nothing, a line end, a word or a unit,
+// or where " is" ends a line before a new sentence or ends the message.
+TEST(OptionChecks, MessageQuotingAnEmptyFigure) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"Conductivity = microsiemens/cm", true},
+      {"Flow =", true},
+      {"Flow = \t", true},
+      {"Flow =\r\nnext", true},
+      {"Flow = \xC2\xB5S/cm", true},
+      {"Flow = % of", true},
+      {"Flow = 12 m3/h", false},
+      {"Flow = -3", false},
+      {"a = 1, b = 2", false},
+      {"a = 1, b =", true},
+      {"The flow is", true},
+      {"The flow is \nToo low", true},
+      {"The flow is\r\nToo low", true},
+      {"The flow is\ntoo low", false},
+      {"The flow is 12", false},
+      {"This island", false},
+      {"The flow is\r", false},
+      {"", false},
+  };
+  for (const auto& [prompt, quotes] : cases) EXPECT_EQ(QuotesEmptyFigure(prompt), quotes) << prompt;
 }
 
 // The same plant designed again after another project types the edge figure at the same turn of

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -256,14 +255,34 @@ std::optional<std::string> BadFigure(std::string_view text) {
   return std::nullopt;
 }
 
-// A message that quotes a figure left empty: "= microsiemens/cm", "... is " at a line's end.
+}  // namespace
+
 bool QuotesEmptyFigure(std::string_view prompt) {
-  static const std::regex empty(R"(=[ \t]*($|\r|\n|[A-Za-z\xC2\xB5%]))");
+  const auto blanksFrom = [&](std::size_t i) {
+    while (i < prompt.size() && (prompt[i] == ' ' || prompt[i] == '\t')) ++i;
+    return i;
+  };
+  // "=", blanks, then the end, a line end, a letter or the first byte of a unit ("\xC2\xB5", "%").
+  for (std::size_t at = prompt.find('='); at != std::string_view::npos; at = prompt.find('=', at + 1)) {
+    const std::size_t next = blanksFrom(at + 1);
+    if (next == prompt.size()) return true;
+    const char c = prompt[next];
+    if (c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\xC2' || c == '\xB5' ||
+        c == '%')
+      return true;
+  }
   // "is" at a line's end where the next line begins a sentence (a wrapped line goes on in small letters).
-  static const std::regex trailingIs(R"( is[ \t]*(\r?\n[A-Z]|$))");
-  const std::string s(prompt);
-  return std::regex_search(s, empty) || std::regex_search(s, trailingIs);
+  for (std::size_t at = prompt.find(" is"); at != std::string_view::npos; at = prompt.find(" is", at + 1)) {
+    std::size_t next = blanksFrom(at + 3);
+    if (next == prompt.size()) return true;
+    if (prompt[next] == '\r') ++next;
+    if (next + 1 < prompt.size() && prompt[next] == '\n' && prompt[next + 1] >= 'A' && prompt[next + 1] <= 'Z')
+      return true;
+  }
+  return false;
 }
+
+namespace {
 
 bool IsResultWindow(const ui::Form& form) {
   const std::string name = Lower(form.Name());

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plz::scenario {
@@ -70,5 +71,10 @@ std::vector<KnownFailure> ReadKnownFailures(const std::filesystem::path& file);
 // to `out`; 0 when every failure is a known one, 1 when a new one was met.
 int PlayOptionSpace(const OptionRoad& road, Sampling sampling, const std::vector<KnownFailure>& known,
                     std::size_t limit, std::ostream& out);
+
+// Whether a message quotes a figure left empty: "=" and blanks before the end, a line end, a
+// letter or a unit ("= microsiemens/cm"), or " is" and blanks at the end or before a line that
+// begins a sentence (property 5).
+bool QuotesEmptyFigure(std::string_view prompt);
 
 }  // namespace plz::scenario

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -23,22 +22,32 @@ namespace {
 
 using FolderFiles = std::map<std::string, std::string>;
 
-FolderFiles ReadFolder(const fs::path& folder) {
+// A project file ("name.k0" to "name.k99") or a workbook: the files a road's record compares.
+bool ComparedFile(const std::string& path) {
+  if (path.rfind("Workbooks/", 0) == 0) return true;
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot + 2 >= path.size() || path.size() - dot - 2 > 2) return false;
+  if (path[dot + 1] != 'k' && path[dot + 1] != 'K') return false;
+  // No line end in the name, as the pattern's own reading of the name wanted.
+  if (path.find_first_of("\r\n") < dot) return false;
+  return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(dot) + 2, path.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The files of the folder that a road's record compares, by their paths in it.
+FolderFiles ReadComparedFiles(const fs::path& folder) {
   FolderFiles files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file()) continue;
+    std::string path = fs::relative(it->path(), folder).generic_string();
+    if (!ComparedFile(path)) continue;
     std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    files[fs::relative(it->path(), folder).generic_string()] = bytes.str();
+    files[std::move(path)] = bytes.str();
   }
   return files;
-}
-
-bool ComparedFile(const std::string& path) {
-  static const std::regex project(R"(.*\.[kK][0-9]{1,2})");
-  return std::regex_match(path, project) || path.rfind("Workbooks/", 0) == 0;
 }
 
 // The file dialogs list the projects of the start folder and the date of the one picked: a
@@ -57,25 +66,32 @@ std::map<std::string, std::string> ShownTexts(ui::Ui& ui) {
     texts[form->Name()] = "(shown) " + form->Caption();
     for (ui::Control* c : form->Controls()) {
       if (!c->Showing()) continue;
-      const std::string name = form->Name() + "." + c->FullName();
+      std::string name = form->Name();
+      name += '.';
+      name += c->FullName();
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        texts[name] = label->Caption();
+        texts[std::move(name)] = label->Caption();
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        texts[name] = box->Text();
+        texts[std::move(name)] = box->Text();
       } else if (const auto* list = dynamic_cast<const ui::ListControl*>(c)) {
         std::string entries = std::to_string(list->ListIndex()) + ":";
-        for (int k = 0; k < list->ListCount(); ++k) entries += " | " + list->List(k);
-        texts[name] = entries;
+        for (int k = 0; k < list->ListCount(); ++k) {
+          entries += " | ";
+          entries += list->List(k);
+        }
+        texts[std::move(name)] = std::move(entries);
       } else if (const auto* check = dynamic_cast<const ui::CheckBox*>(c)) {
-        texts[name] = check->Caption() + " " + std::to_string(check->Value());
+        texts[std::move(name)] = check->Caption() + " " + std::to_string(check->Value());
       } else if (const auto* option = dynamic_cast<const ui::OptionButton*>(c)) {
-        texts[name] = option->Caption() + (option->Value() ? " (set)" : "");
+        texts[std::move(name)] = option->Caption() + (option->Value() ? " (set)" : "");
       } else if (const auto* picture = dynamic_cast<const ui::PictureBox*>(c)) {
         std::string drawn;
         for (const ui::DrawOp& op : picture->Drawing()) {
-          if (op.Kind == ui::DrawKind::Text) drawn += " | " + op.Text;
+          if (op.Kind != ui::DrawKind::Text) continue;
+          drawn += " | ";
+          drawn += op.Text;
         }
-        if (!drawn.empty()) texts[name] = drawn;
+        if (!drawn.empty()) texts[std::move(name)] = std::move(drawn);
       }
     }
   }
@@ -101,7 +117,7 @@ struct Recorder {
 
   void Add(const std::string& line) { Roads[Current].push_back(MaskDates(line)); }
   void Look(ui::Ui& ui, const std::string& before) {
-    const auto now = ShownTexts(ui);
+    auto now = ShownTexts(ui);
     for (const auto& [name, text] : now) {
       const auto was = Shown.find(name);
       if (was == Shown.end() || was->second != text) Add(before + ": " + name + " = " + text);
@@ -109,7 +125,7 @@ struct Recorder {
     for (const auto& [name, text] : Shown) {
       if (!now.contains(name)) Add(before + ": " + name + " gone");
     }
-    Shown = now;
+    Shown = std::move(now);
   }
 };
 
@@ -132,7 +148,7 @@ void AddChainCommands(Runner& runner, PlenzoProgram& program, const std::shared_
       rec->Roads[rec->Current].clear();
       rec->Shown.clear();
       rec->PrintedFrom = documents.size();
-      rec->FolderAtBegin = ReadFolder(r.StartFolder());
+      rec->FolderAtBegin = ReadComparedFiles(r.StartFolder());
       rec->Look(r.TheUi(), "at the start");
       return;
     }
@@ -149,8 +165,7 @@ void AddChainCommands(Runner& runner, PlenzoProgram& program, const std::shared_
         }
       }
     }
-    for (const auto& [path, bytes] : ReadFolder(r.StartFolder())) {
-      if (!ComparedFile(path)) continue;
+    for (const auto& [path, bytes] : ReadComparedFiles(r.StartFolder())) {
       const auto was = rec->FolderAtBegin.find(path);
       if (was != rec->FolderAtBegin.end() && was->second == bytes) continue;
       rec->Add("file " + path);
@@ -203,17 +218,17 @@ std::size_t Digits(const std::string& s, std::size_t at, std::size_t most) {
   return n;
 }
 
-constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                       "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
 
 // The length of a date or time of day at `at` ("19/12/2026", "16:31:05", "December 19, 2026",
 // "19 December 2026"), or 0.
 std::size_t DateAt(const std::string& s, std::size_t at) {
   if (at > 0 && Alnum(s[at - 1])) return 0;
   auto ends = [&](std::size_t n) { return at + n >= s.size() || !Alnum(s[at + n]) ? n : 0; };
-  for (const char* month : kMonthNames) {
-    const std::string m = month;
-    if (s.compare(at, m.size(), m) != 0) continue;
+  // A month's name begins with a capital.
+  for (const std::string_view m : kMonthNames) {
+    if (s[at] != m[0] || s.compare(at, m.size(), m) != 0) continue;
     std::size_t n = m.size();
     if (n < s.size() - at && s[at + n] == ' ') {
       const std::size_t day = Digits(s, at + n + 1, 2);
@@ -233,8 +248,7 @@ std::size_t DateAt(const std::string& s, std::size_t at) {
     return ends(n);
   }
   if (sep == ' ' && first <= 2) {
-    for (const char* month : kMonthNames) {
-      const std::string m = month;
+    for (const std::string_view m : kMonthNames) {
       if (s.compare(at + first + 1, m.size(), m) == 0) {
         const std::size_t k = at + first + 1 + m.size();
         if (k < s.size() && s[k] == ' ' && Digits(s, k + 1, 4) == 4) return ends(k + 5 - at);
@@ -255,15 +269,28 @@ std::size_t DateAt(const std::string& s, std::size_t at) {
 }  // namespace
 
 std::string MaskDates(const std::string& text) {
+  // Only a digit or a capital up to S that begins a word begins a date, a month's name or a
+  // reference: the text between them is copied as it is.
+  auto begins = [&](std::size_t k) {
+    return (Digit(text[k]) || (text[k] >= 'A' && text[k] <= 'S')) && (k == 0 || !Alnum(text[k - 1]));
+  };
   std::string masked;
+  masked.reserve(text.size());
   for (std::size_t k = 0; k < text.size();) {
+    if (!begins(k)) {
+      std::size_t next = k + 1;
+      while (next < text.size() && !begins(next)) ++next;
+      masked.append(text, k, next - k);
+      k = next;
+      continue;
+    }
     // The project reference: each new project takes the next number.
     if (text.compare(k, 3, "PLZ") == 0 && (k == 0 || !Alnum(text[k - 1])) && Digits(text, k + 3, 8) >= 4) {
       masked += "<reference>";
       k += 3 + Digits(text, k + 3, 8);
       continue;
     }
-    const std::size_t n = (Digit(text[k]) || (text[k] >= 'A' && text[k] <= 'S')) ? DateAt(text, k) : 0;
+    const std::size_t n = DateAt(text, k);
     if (n > 0) {
       masked += text.find(':', k) < k + n && text.find_first_of("/.- ", k) >= k + n ? "<time>" : "<date>";
       k += n;

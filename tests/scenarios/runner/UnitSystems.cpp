@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -112,17 +114,18 @@ const Conversion kConversions[] = {
 
 // Whether a unit, as spelt, is one the conversions know or one the same in both systems.
 bool Known(const std::string& n) {
-  static const char* const kSame[] = {"%",     "min",   "minutes", "h",          "hrs",     "hours", "d",
-                                      "days",  "bv",    "bv/h",    "ppm",        "ppb",     "mg/l",  "µs/cm",
-                                      "us/cm", "ms/cm", "meq/l",   "ppmascaco3", "ppmcaco3"};
-  if (n.empty()) return false;
-  for (const char* same : kSame) {
-    if (n == same) return true;
-  }
-  for (const Conversion& c : kConversions) {
-    if (n == c.Metric || n == c.Us) return true;
-  }
-  return false;
+  // Every name, gathered once: each caption beside a box is asked about after each step.
+  static const std::unordered_set<std::string_view> kKnown = [] {
+    std::unordered_set<std::string_view> known = {
+        "%",   "min", "minutes", "h",     "hrs",   "hours", "d",     "days",       "bv",      "bv/h",
+        "ppm", "ppb", "mg/l",    "µs/cm", "us/cm", "ms/cm", "meq/l", "ppmascaco3", "ppmcaco3"};
+    for (const Conversion& c : kConversions) {
+      known.insert(c.Metric);
+      known.insert(c.Us);
+    }
+    return known;
+  }();
+  return kKnown.contains(n);
 }
 
 // The unit of a caption: the whole caption, or its first word ("g/l as 100%, based on Na-form"),
