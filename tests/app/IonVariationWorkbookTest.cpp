@@ -8,6 +8,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "SheetNumbers.h"
 #include "support/XlsxReader.h"
 
 // The ion-variation workbook of a nitrate-removal design, the same plant typed in each unit
@@ -34,14 +35,6 @@ std::string Script(const std::string& units) {
   return script + "read workbook\n";
 }
 
-double Number(const ui::Worksheet& sheet, const std::string& cell) {
-  const ui::CellValue v = sheet.Value(cell);
-  if (const double* d = std::get_if<double>(&v)) return *d;
-  if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-  ADD_FAILURE() << cell << " holds no number";
-  return 0;
-}
-
 test::XlsxWorkbook Workbook(const std::string& units) {
   scenario::PlenzoProgram program;
   scenario::Runner runner(program, "ion variation " + units, Script(units));
@@ -62,13 +55,13 @@ TEST(IonVariationWorkbook, BothUnitSystemsGiveTheSameProfile) {
   const ui::Worksheet& m = metric.Book.Sheet(1);
   const ui::Worksheet& u = us.Book.Sheet(1);
   // The bicarbonate of the third point: a quarter of the raw water's 1 meq/l, as mg/l.
-  EXPECT_NEAR(Number(m, "F7"), 15.25, 1e-9);
-  EXPECT_NEAR(Number(u, "F7"), 15.25, 1e-9);
+  EXPECT_NEAR(SheetNumber(m, "F7"), 15.25, 1e-9);
+  EXPECT_NEAR(SheetNumber(u, "F7"), 15.25, 1e-9);
   // Every point of the bicarbonate and chloride rows from the same band of the profile.
   for (const char* column : {"D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"}) {
     for (const char* row : {"5", "7"}) {
       const std::string cell = std::string(column) + row;
-      EXPECT_NEAR(Number(u, cell), Number(m, cell), 0.005 * Number(m, cell) + 1e-9) << cell;
+      EXPECT_NEAR(SheetNumber(u, cell), SheetNumber(m, cell), 0.005 * SheetNumber(m, cell) + 1e-9) << cell;
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "SheetNumbers.h"
 #include "support/XlsxReader.h"
 
 // A blended nitrate-removal design as the engineer types it (the mixed flow and the highest
@@ -18,7 +19,7 @@ namespace plz::app {
 namespace {
 
 // The scenario of the blended design with the values of one unit system put in.
-std::string Script(const std::map<std::string, std::string>& values) {
+std::string BlendedDesignScript(const std::map<std::string, std::string>& values) {
   std::ifstream in(std::string(PLZ_SCENARIO_DIR) + "/units/nitrate-blend-design-limit.scn");
   std::stringstream text;
   text << in.rdbuf();
@@ -38,14 +39,6 @@ std::string Script(const std::map<std::string, std::string>& values) {
          "read workbook\n";
 }
 
-double Number(const ui::Worksheet& sheet, const std::string& cell) {
-  const ui::CellValue v = sheet.Value(cell);
-  if (const double* d = std::get_if<double>(&v)) return *d;
-  if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-  ADD_FAILURE() << cell << " holds no number";
-  return 0;
-}
-
 TEST(NitrateBlendWorkbook, TheMixedWaterIsDesignedToOneBelowTheLimit) {
   const std::map<std::string, std::string> metric = {{"UNITS", "mnu_Metric"},
                                                      {"CA", "3"},
@@ -58,7 +51,7 @@ TEST(NitrateBlendWorkbook, TheMixedWaterIsDesignedToOneBelowTheLimit) {
                                                      {"MIXED", "20"},
                                                      {"TREATED", "14.5"}};
   scenario::PlenzoProgram program;
-  scenario::Runner runner(program, "nitrate blend", Script(metric));
+  scenario::Runner runner(program, "nitrate blend", BlendedDesignScript(metric));
   scenario::AddPlenzoCommands(runner);
   test::XlsxWorkbook book;
   runner.AddCommand("read", [&](scenario::Runner& r, const std::vector<scenario::Token>&) {
@@ -68,11 +61,11 @@ TEST(NitrateBlendWorkbook, TheMixedWaterIsDesignedToOneBelowTheLimit) {
   ASSERT_TRUE(run.Passed) << run.Message;
   const ui::Worksheet& sheet = book.Book.Sheet(1);
   // Nitrate of the mixed water: the limit less 1 over the run, then the end of the run.
-  for (const char* cell : {"D4", "H4", "L4"}) EXPECT_NEAR(Number(sheet, cell), 24.0, 0.05) << cell;
-  EXPECT_NEAR(Number(sheet, "M4"), 27.5, 0.05);
-  EXPECT_NEAR(Number(sheet, "N4"), 34.5, 0.05);
+  for (const char* cell : {"D4", "H4", "L4"}) EXPECT_NEAR(SheetNumber(sheet, cell), 24.0, 0.05) << cell;
+  EXPECT_NEAR(SheetNumber(sheet, "M4"), 27.5, 0.05);
+  EXPECT_NEAR(SheetNumber(sheet, "N4"), 34.5, 0.05);
   // Sulfate: 48 mg/l of the untreated share with the treated share of 14.51 of 20 m3/h.
-  for (const char* cell : {"D6", "N6"}) EXPECT_NEAR(Number(sheet, cell), 13.259, 0.0005) << cell;
+  for (const char* cell : {"D6", "N6"}) EXPECT_NEAR(SheetNumber(sheet, cell), 13.259, 0.0005) << cell;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace plz::app {
 namespace {
 
-std::string Script(const std::map<std::string, std::string>& values) {
+std::string TwoSourcesScript(const std::map<std::string, std::string>& values) {
   std::string script = R"(start
 advance 8s
 click Frm_StartFast.CmdClose
@@ -88,7 +88,8 @@ class SourcesWorkbook : public ::testing::TestWithParam<Units> {};
 TEST_P(SourcesWorkbook, EverySourceValueIsANumberAndTheIonRowsNameTheirUnit) {
   const Units& u = GetParam();
   scenario::PlenzoProgram program;
-  scenario::Runner runner(program, "sources workbook", Script({{"UNITS", u.Menu}, {"CA1", u.Ca1}, {"ONE", u.One}}));
+  scenario::Runner runner(program, "sources workbook",
+                          TwoSourcesScript({{"UNITS", u.Menu}, {"CA1", u.Ca1}, {"ONE", u.One}}));
   scenario::AddPlenzoCommands(runner);
   test::XlsxWorkbook book;
   runner.AddCommand("read", [&](scenario::Runner& r, const std::vector<scenario::Token>&) {

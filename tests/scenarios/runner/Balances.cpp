@@ -41,11 +41,6 @@ class Cells {
   const ui::Form& form_;
 };
 
-const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
-  const ui::Form* form = ui.FindForm(name);
-  return form != nullptr && form->Loaded() ? form : nullptr;
-}
-
 // A figure made of others (a difference of two flows): its rounding is theirs together.
 ShownFigure Combined(const std::vector<std::pair<double, ShownFigure>>& terms) {
   ShownFigure sum;
@@ -55,13 +50,6 @@ ShownFigure Combined(const std::vector<std::pair<double, ShownFigure>>& terms) {
     sum.Shown = sum.Shown || f.Shown;
   }
   return sum;
-}
-
-std::string Number(double v) {
-  std::ostringstream out;
-  out.precision(6);
-  out << v;
-  return out.str();
 }
 
 using Faults = std::vector<std::string>;
@@ -75,8 +63,8 @@ void CheckStep(const Cells& cells, Faults& faults, const std::string& row, std::
   const ShownFigure v = cells(volume, volumeAt);
   if (!f.Shown || !t.Shown || !v.Shown || ProductHolds(f, t, minutes, v)) return;
   faults.push_back(cells.Window() + " " + row + ": volume " + cells.Quote(volume, volumeAt) + " is not flow " +
-                   cells.Quote(flow, flowAt) + " x time " + cells.Quote(time, timeAt) + " / " + Number(minutes) +
-                   " = " + Number(f.Value * t.Value / minutes));
+                   cells.Quote(flow, flowAt) + " x time " + cells.Quote(time, timeAt) + " / " + FaultFigure(minutes) +
+                   " = " + FaultFigure(f.Value * t.Value / minutes));
 }
 
 // A total that is the sum of cells of one column (an empty cell adds nothing).
@@ -89,10 +77,10 @@ void CheckSum(const Cells& cells, Faults& faults, const std::string& what, std::
   for (const auto& [sign, f] : terms) sum += sign * f.Value;
   if (SumHolds(terms, cells(total, totalAt))) return;
   std::string from;
-  for (const int r : rows) from += (from.empty() ? "" : " + ") + Number(cells(column, r).Value);
-  for (const int r : less) from += " - " + Number(cells(column, r).Value);
+  for (const int r : rows) from += (from.empty() ? "" : " + ") + FaultFigure(cells(column, r).Value);
+  for (const int r : less) from += " - " + FaultFigure(cells(column, r).Value);
   faults.push_back(cells.Window() + " " + what + " " + cells.Quote(total, totalAt) + " is not the sum of " +
-                   std::string(column) + ": " + from + " = " + Number(sum));
+                   std::string(column) + ": " + from + " = " + FaultFigure(sum));
 }
 
 bool StepNameIs(const Cells& cells, std::string_view name, int row, std::string_view want) {
@@ -135,7 +123,7 @@ void DeminBalances(const ui::Ui& ui, Faults& faults) {
     faults.push_back(reg.Window() + " row " + std::to_string(17 + k) + " (acid through the WAC, step " +
                      std::to_string(k) + "): volume " + reg.Quote("Label20", 17 + k) + " is not (flow " +
                      reg.Quote("Label16", 17 + k) + " - injection flow " + reg.Quote("Label16", 2 + k) + ") x time " +
-                     reg.Quote("Label18", 17 + k) + " / " + Number(minutes));
+                     reg.Quote("Label18", 17 + k) + " / " + FaultFigure(minutes));
   }
   // The acid through the WAC in all: the volumes of its steps, during the injection's minutes.
   // Without the step rows (a single constant step) row 6 holds the raw water that dilutes the acid
@@ -158,10 +146,10 @@ void DeminBalances(const ui::Ui& ui, Faults& faults) {
       std::string from;
       double value = 0;
       for (const auto& [sign, f] : terms) {
-        from += (from.empty() ? "" : sign > 0 ? " + " : " - ") + Number(f.Value);
+        from += (from.empty() ? "" : sign > 0 ? " + " : " - ") + FaultFigure(f.Value);
         value += sign * f.Value;
       }
-      faults.push_back(sum.Window() + " " + what + " " + cell + " is not " + from + " = " + Number(value));
+      faults.push_back(sum.Window() + " " + what + " " + cell + " is not " + from + " = " + FaultFigure(value));
     };
     auto column = [&](std::string_view name, std::initializer_list<int> rows, int less) {
       std::vector<std::pair<double, ShownFigure>> terms;
@@ -203,7 +191,7 @@ void DeminBalances(const ui::Ui& ui, Faults& faults) {
       const ShownFigure rows = Combined(terms);
       if (shown.Value + shown.Rounding + rows.Rounding + Slack(rows.Value) >= rows.Value) return;
       faults.push_back(sum.Window() + " " + what + " " + sum.Quote("Label5", cell) +
-                       " is less than the rows of its water and no water block row " + Number(rows.Value));
+                       " is less than the rows of its water and no water block row " + FaultFigure(rows.Value));
     };
     waters("filtered raw water", "Raw", 26, 6);
     waters("decationised water", "Decat", 27, 5);
@@ -242,9 +230,9 @@ void CheckFractions(const Cells& cells, Faults& faults, std::string_view low, st
                             std::abs(b.Value) * highVolume.Rounding + b.Rounding * highVolume.Rounding;
     if (std::abs(left - right) <= rounding + Slack(left + right)) continue;
     faults.push_back(cells.Window() + " row " + std::to_string(r) + ": the load of the low volume " +
-                     cells.Quote(low, r) + " x " + cells.Quote(low, volumeRow) + " = " + Number(left) +
+                     cells.Quote(low, r) + " x " + cells.Quote(low, volumeRow) + " = " + FaultFigure(left) +
                      " is not that of the high volume " + cells.Quote(high, r) + " x " + cells.Quote(high, volumeRow) +
-                     " = " + Number(right));
+                     " = " + FaultFigure(right));
   }
 }
 
@@ -265,7 +253,7 @@ void WasteBalances(const ui::Ui& ui, Faults& faults) {
   auto fractions = [&](const std::vector<std::pair<double, ShownFigure>>& low,
                        const std::vector<std::pair<double, ShownFigure>>& high, const std::string& what) {
     if (SumHolds(low, waste("Label2", 0)) && SumHolds(high, waste("Label4", 0))) return true;
-    tried.push_back(what + " " + Number(Combined(low).Value) + " and " + Number(Combined(high).Value));
+    tried.push_back(what + " " + FaultFigure(Combined(low).Value) + " and " + FaultFigure(Combined(high).Value));
     return false;
   };
   bool holds = false;
@@ -311,9 +299,9 @@ void WasteBalances(const ui::Ui& ui, Faults& faults) {
       net.Rounding;
   if (std::abs(left - net.Value) <= rounding + Slack(left)) return;
   faults.push_back(waste.Window() + " free acid " + waste.Quote("Label2", 8) + " less free alkalinity " +
-                   waste.Quote("Label2", 9) + " in " + waste.Quote("Label2", 0) + " is " + Number(left) +
+                   waste.Quote("Label2", 9) + " in " + waste.Quote("Label2", 0) + " is " + FaultFigure(left) +
                    ", not the excess acid " + sum.Quote("Label2", 2) + " less the excess alkalinity " +
-                   sum.Quote("Label2", 5) + " = " + Number(net.Value));
+                   sum.Quote("Label2", 5) + " = " + FaultFigure(net.Value));
 }
 
 // The regeneration flow sheet of a single-line process and its waste water.
@@ -361,8 +349,8 @@ void SingleLineBalances(const ui::Ui& ui, Faults& faults) {
       continue;
     faults.push_back(sheet.Window() + " row " + std::to_string(r) + " (" + name(r) + "): volume " +
                      sheet.Quote("Label4", 5 * r + 4) + " is not flow " + sheet.Quote("Label4", 5 * r) + " x time " +
-                     sheet.Quote("Label4", 5 * r + 2) + " / " + Number(minutes) + " = " +
-                     Number(f.Value * t.Value / minutes));
+                     sheet.Quote("Label4", 5 * r + 2) + " / " + FaultFigure(minutes) + " = " +
+                     FaultFigure(f.Value * t.Value / minutes));
   }
   auto cells = [&](int k, std::initializer_list<int> rows) {
     std::vector<std::pair<double, ShownFigure>> terms;
@@ -389,14 +377,14 @@ void SingleLineBalances(const ui::Ui& ui, Faults& faults) {
   if (!timeHolds) {
     faults.push_back(sheet.Window() + " total time " + sheet.Quote("Label4", 45) +
                      " is not the sum of the rows' times " +
-                     Number(Combined(cells(2, {0, 1, 2, 3, 4, 5, 6, 7, 8})).Value));
+                     FaultFigure(Combined(cells(2, {0, 1, 2, 3, 4, 5, 6, 7, 8})).Value));
   }
   ShownFigure volume = sheet("Label4", 46);
   if (scavenger) volume.Rounding = std::max(volume.Rounding, us ? 0.5 : 0.05);
   if (!SumHolds(cells(4, {0, 1, 2, 3, 4, 5, 6, 7}), volume)) {
     faults.push_back(sheet.Window() + " total volume " + sheet.Quote("Label4", 46) +
                      " is not the sum of the rows' volumes " +
-                     Number(Combined(cells(4, {0, 1, 2, 3, 4, 5, 6, 7})).Value));
+                     FaultFigure(Combined(cells(4, {0, 1, 2, 3, 4, 5, 6, 7})).Value));
   }
   // The waste water: the high volume is the total less the backwashes (rows 0 and 1), the low
   // volume that less the rinses (rows 6 and 7).
@@ -408,11 +396,11 @@ void SingleLineBalances(const ui::Ui& ui, Faults& faults) {
   low.emplace_back(-1.0, sheet("Label4", 39));
   if (!SumHolds(high, sheet("Label12", 0))) {
     faults.push_back(sheet.Window() + " high volume " + sheet.Quote("Label12", 0) +
-                     " is not the total volume less the backwashes " + Number(Combined(high).Value));
+                     " is not the total volume less the backwashes " + FaultFigure(Combined(high).Value));
   }
   if (!SumHolds(low, sheet("Label9", 0))) {
     faults.push_back(sheet.Window() + " low volume " + sheet.Quote("Label9", 0) +
-                     " is not the total volume less the backwashes and rinses " + Number(Combined(low).Value));
+                     " is not the total volume less the backwashes and rinses " + FaultFigure(Combined(low).Value));
   }
   CheckFractions(sheet, faults, "Label9", "Label12", 0, {1, 2, 3, 4});
 }
@@ -446,7 +434,7 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
     for (int r = 13; r <= 16; ++r) terms.emplace_back(1.0, mb("Label10", r));
     if (line.Shown && !SumHolds(terms, line)) {
       faults.push_back(mb.Window() + " total service water " + mb.Quote("Label1", 3) +
-                       " is not the sum of rows 13 to 16 " + Number(Combined(terms).Value));
+                       " is not the sum of rows 13 to 16 " + FaultFigure(Combined(terms).Value));
     }
     return;
   }
@@ -458,7 +446,7 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
   const bool raw = SumHolds(rows("Raw", 12), water(5)) || SumHolds(rows("Raw", 16), water(5));
   if (!raw) {
     faults.push_back(mb.Window() + " filtered raw water " + mb.Quote("Label15", 5) +
-                     " is not the sum of the rows of raw water " + Number(Combined(rows("Raw", 16)).Value));
+                     " is not the sum of the rows of raw water " + FaultFigure(Combined(rows("Raw", 16)).Value));
   }
   auto notRaw = [&](int last) {
     std::vector<std::pair<double, ShownFigure>> terms;
@@ -472,7 +460,8 @@ void PolishingBalances(const ui::Ui& ui, Faults& faults) {
                      SumHolds(notRaw(12), water(4)) || SumHolds(notRaw(16), water(4));
   if (!demin) {
     faults.push_back(mb.Window() + " demineralised water " + mb.Quote("Label15", 4) +
-                     " is not the sum of the rows of demineralised water " + Number(Combined(rows("Demin", 16)).Value));
+                     " is not the sum of the rows of demineralised water " +
+                     FaultFigure(Combined(rows("Demin", 16)).Value));
   }
   // The service water of the totals line is the demineralised water, rounded as it is written.
   ShownFigure line = mb("Label1", 3);
@@ -491,6 +480,18 @@ std::string CellText(const ui::Form& form, std::string_view name, int index) {
   if (const auto* label = dynamic_cast<const ui::Label*>(c)) return label->Caption();
   if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) return box->Text();
   return {};
+}
+
+const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
+  const ui::Form* form = ui.FindForm(name);
+  return form != nullptr && form->Loaded() ? form : nullptr;
+}
+
+std::string FaultFigure(double v) {
+  std::ostringstream out;
+  out.precision(6);
+  out << v;
+  return out.str();
 }
 
 ShownFigure ReadShownFigure(std::string_view text) {

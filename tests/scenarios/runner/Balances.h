@@ -22,6 +22,10 @@ struct ShownFigure {
 ShownFigure ReadShownFigure(std::string_view text);
 // The text of a label or text box of the form (empty where there is none).
 std::string CellText(const ui::Form& form, std::string_view name, int index);
+// The form of that name where it is loaded, else null.
+const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name);
+// A figure of a fault's line, to six digits.
+std::string FaultFigure(double v);
 
 // Whether a sum of shown figures (each with its sign) equals the shown total within the
 // rounding of every figure.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ResultWindows.h"
 #include "core/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/HeadlessBackend.h"
@@ -17,8 +18,6 @@ namespace plz::scenario {
 namespace {
 
 const std::string kNines(400, '9');
-// The box of a calculation that ended on an error (app::Calculation::kStoppedText).
-constexpr std::string_view kStoppedText = "The calculation stopped.";
 // Beyond any plant, no number, a comma that is no decimal separator here, an emptied box and a
 // character of another script.
 const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf", "abc", "", "1,5", "\u6C34"};

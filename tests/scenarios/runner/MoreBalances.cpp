@@ -34,24 +34,12 @@ constexpr double kVolumeRoundUpFt3 = 0.9;
 // worked with when they end.
 constexpr double kPassVolumeTolerance = 0.005;
 
-const ui::Form* LoadedForm(const ui::Ui& ui, std::string_view name) {
-  const ui::Form* form = ui.FindForm(name);
-  return form != nullptr && form->Loaded() ? form : nullptr;
-}
-
 ShownFigure Cell(const ui::Form& form, std::string_view name, int index) {
   return ReadShownFigure(CellText(form, name, index));
 }
 
-std::string Quote(const ui::Form& form, std::string_view name, int index) {
+std::string QuotedCell(const ui::Form& form, std::string_view name, int index) {
   return std::string(name) + "(" + std::to_string(index) + ") \"" + core::TrimText(CellText(form, name, index)) + "\"";
-}
-
-std::string Number(double v) {
-  std::ostringstream out;
-  out.precision(6);
-  out << v;
-  return out.str();
 }
 
 // Every row of the demineralisation flow sheet that runs a flow for some minutes shows the water
@@ -71,8 +59,8 @@ void StepWaters(const ui::Ui& ui, Faults& faults) {
     const ShownFigure volume = Cell(*sheet, "Label20", r);
     if (!flow.Shown || !time.Shown || flow.Value <= 0 || time.Value <= 0 || volume.Shown || volume.Text) continue;
     faults.push_back(sheet->Name() + " row " + std::to_string(r) + " (" + name + "): flow " +
-                     Quote(*sheet, "Label16", r) + " for " + Quote(*sheet, "Label18", r) + " minutes, but no volume " +
-                     Quote(*sheet, "Label20", r) + ": its water is in no total");
+                     QuotedCell(*sheet, "Label16", r) + " for " + QuotedCell(*sheet, "Label18", r) +
+                     " minutes, but no volume " + QuotedCell(*sheet, "Label20", r) + ": its water is in no total");
   }
 }
 
@@ -98,10 +86,10 @@ void CheckAmount(const ui::Form& form, Faults& faults, const std::string& column
   const double least = (amount.Value - amount.Rounding) / (dosage.Value + dosage.Rounding) * per;
   if (least <= volume + rounding && most * kMostSwelling >= volume - rounding) return;
   std::string volumes;
-  for (const int v : volumeCells) volumes += (volumes.empty() ? "" : " + ") + Quote(form, cellName, v);
-  faults.push_back(form.Name() + " " + column + ": chemical amount " + Quote(form, cellName, amountCell) +
-                   " is not dosage " + Quote(form, cellName, dosageCell) + " x the resin volume " + volumes +
-                   " (a volume of " + Number(amount.Value / dosage.Value * per) + ")");
+  for (const int v : volumeCells) volumes += (volumes.empty() ? "" : " + ") + QuotedCell(form, cellName, v);
+  faults.push_back(form.Name() + " " + column + ": chemical amount " + QuotedCell(form, cellName, amountCell) +
+                   " is not dosage " + QuotedCell(form, cellName, dosageCell) + " x the resin volume " + volumes +
+                   " (a volume of " + FaultFigure(amount.Value / dosage.Value * per) + ")");
 }
 
 void ChemicalAmounts(const ui::Ui& ui, Faults& faults) {
@@ -147,9 +135,9 @@ void QuarterHours(const ui::Ui& ui, Faults& faults) {
   const double both = cation.Rounding + anion.Rounding + recycling.Rounding;
   const double longer = std::max(cation.Value, anion.Value);
   if (rounds(cation.Value + anion.Value + recycling.Value, both) || rounds(longer + recycling.Value, both)) return;
-  faults.push_back(summary->Name() + " total time " + Quote(*summary, "Label5", 3) + " hours is not the cation " +
-                   Quote(*summary, "Label5", 0) + ", anion " + Quote(*summary, "Label5", 1) + " and recycling " +
-                   Quote(*summary, "Label5", 2) + " minutes rounded up to the quarter hour");
+  faults.push_back(summary->Name() + " total time " + QuotedCell(*summary, "Label5", 3) + " hours is not the cation " +
+                   QuotedCell(*summary, "Label5", 0) + ", anion " + QuotedCell(*summary, "Label5", 1) +
+                   " and recycling " + QuotedCell(*summary, "Label5", 2) + " minutes rounded up to the quarter hour");
 }
 
 // The equivalent weights of the neutralising chemicals: g/eq, or lbs per kilograin as CaCO3.
@@ -196,10 +184,11 @@ void SolutionVolume(const ui::Form& summary, Faults& faults, int massCell, int v
                                 usedMass.Rounding / usedMass.Value) +
                         volume.Rounding + 1e-6 * want;
   if (std::abs(volume.Value - want) <= spread) return;
-  faults.push_back(summary.Name() + " " + what + " " + Quote(summary, "Label2", volumeCell) + " is not its mass " +
-                   Quote(summary, "Label2", massCell) + " at the strength of the consumption " +
-                   Quote(summary, "Label2", usedVolumeCell) + " for " + Quote(summary, "Label2", usedMassCell) +
-                   " at " + Number(percent) + " % (" + Number(want) + ")");
+  faults.push_back(summary.Name() + " " + what + " " + QuotedCell(summary, "Label2", volumeCell) + " is not its mass " +
+                   QuotedCell(summary, "Label2", massCell) + " at the strength of the consumption " +
+                   QuotedCell(summary, "Label2", usedVolumeCell) + " for " +
+                   QuotedCell(summary, "Label2", usedMassCell) + " at " + FaultFigure(percent) + " % (" +
+                   FaultFigure(want) + ")");
 }
 
 // The chemical that neutralises the mixed wastes is the excess of the other side: caustic for the
@@ -223,8 +212,8 @@ void NeutralisingChemicals(const ui::Ui& ui, Faults& faults) {
   const ShownFigure naoh = Cell(*summary, "Label2", 6);
   const ShownFigure acidMass = Cell(*summary, "Label2", 7);
   if (naoh.Shown && acidMass.Shown && naoh.Value > 0 && acidMass.Value > 0) {
-    faults.push_back(summary->Name() + " neutralises with both chemicals: NaOH " + Quote(*summary, "Label2", 6) +
-                     " and " + acidName + " " + Quote(*summary, "Label2", 7));
+    faults.push_back(summary->Name() + " neutralises with both chemicals: NaOH " + QuotedCell(*summary, "Label2", 6) +
+                     " and " + acidName + " " + QuotedCell(*summary, "Label2", 7));
   } else if (excessAcid.Shown && excessAlkali.Shown) {
     // An amount of 0 or less shows empty.
     const double net = excessAcid.Value - excessAlkali.Value;
@@ -233,9 +222,9 @@ void NeutralisingChemicals(const ui::Ui& ui, Faults& faults) {
       const double want = std::max(equivalents, 0.0) * weight;
       const double value = shown.Shown ? shown.Value : 0.0;
       if (std::abs(value - want) <= shown.Rounding + spread * weight + 1e-6 * want) return;
-      faults.push_back(summary->Name() + " " + what + " " + Quote(*summary, "Label2", cell) +
-                       " is not the excess acid " + Quote(*summary, "Label2", 2) + " less the excess alkalinity " +
-                       Quote(*summary, "Label2", 5) + " x its equivalent weight (" + Number(want) + ")");
+      faults.push_back(summary->Name() + " " + what + " " + QuotedCell(*summary, "Label2", cell) +
+                       " is not the excess acid " + QuotedCell(*summary, "Label2", 2) + " less the excess alkalinity " +
+                       QuotedCell(*summary, "Label2", 5) + " x its equivalent weight (" + FaultFigure(want) + ")");
     };
     check(naoh, net, naohWeight, 6, "NaOH amount to neutral");
     check(acidMass, -net, acidWeight, 7, acidName);
@@ -277,9 +266,9 @@ std::vector<std::string> RecordBalanceFaults(const ui::Ui& ui, Program& program)
   const double passes = inSteps ? kPassVolumeTolerance * std::max(std::abs(extra), std::abs(through.Value)) : 0;
   if (std::abs(extra - through.Value) <= gross.Rounding + through.Rounding + passes + 1e-6 * (1 + gross.Value))
     return faults;
-  faults.push_back(design->Name() + " WAC gross throughput " + Quote(*design, "Label16", 22) +
-                   " less the service throughput " + Number(*service) + " is " + Number(extra) +
-                   ", not the acid through the WAC of the flow sheet " + Quote(*sheet, "Label20", 6));
+  faults.push_back(design->Name() + " WAC gross throughput " + QuotedCell(*design, "Label16", 22) +
+                   " less the service throughput " + FaultFigure(*service) + " is " + FaultFigure(extra) +
+                   ", not the acid through the WAC of the flow sheet " + QuotedCell(*sheet, "Label20", 6));
   return faults;
 }
 

@@ -23,6 +23,7 @@
 #include "OptionLimits.h"
 #include "OptionOrders.h"
 #include "PlenzoProgram.h"
+#include "ResultWindows.h"
 #include "Scenario.h"
 #include "UnitSystems.h"
 #include "WindowScans.h"
@@ -41,7 +42,6 @@ namespace {
 using ui::text::EqualNoCase;
 using ui::text::Lower;
 
-constexpr std::string_view kStoppedText = "The calculation stopped.";
 // The buttons that go on from a window, in the order a generic answer tries them.
 const char* const kGoOnButtons[] = {"cmdcontinue", "cmdnext", "cmdok", "command1", "cmdcalc", "cmdstart"};
 const char* const kWindowAnswers[] = {"CmdOK", "CmdOk", "Command1", "CmdContinue", "CmdNext", "CmdYes", "CmdClose"};
@@ -283,12 +283,6 @@ bool QuotesEmptyFigure(std::string_view prompt) {
 }
 
 namespace {
-
-bool IsResultWindow(const ui::Form& form) {
-  const std::string name = Lower(form.Name());
-  return name.rfind("frm_result", 0) == 0 || name == "frm_wasteconc" || name == "frm_extvesselsize" ||
-         name == "frm_condleak";
-}
 
 // The text a label or text box shows, when it shows.
 std::optional<std::string> ShownText(const ui::Control& c) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ResultWindows.h"
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "design/DesignSteps.h"
@@ -76,7 +77,7 @@ constexpr NamedRecord kWarnRecords[] = {
 
 std::string Bool(bool v) { return v ? "True" : "False"; }
 
-std::string Number(double v) {
+std::string RecordText(double v) {
   std::ostringstream out;
   out << v;
   return out.str();
@@ -108,7 +109,7 @@ std::optional<std::string> DesignField(const core::DesignState& s, std::string_v
       {"PlantInput.RunTime", s.PlantInput.RunTime},
   };
   for (const auto& [field, value] : fields) {
-    if (field == name) return Number(value);
+    if (field == name) return RecordText(value);
   }
   return std::nullopt;
 }
@@ -154,21 +155,21 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
     if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string_view::npos) {
       return std::nullopt;
     }
-    return Number(application.Stores().ReadRegenValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
+    return RecordText(application.Stores().ReadRegenValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
   }
   if (name.starts_with("StoCusPz.")) {
     const std::string_view field = name.substr(9);
     if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string_view::npos) {
       return std::nullopt;
     }
-    return Number(application.Stores().ReadCustomValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
+    return RecordText(application.Stores().ReadCustomValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
   }
   if (name.starts_with("StoSizVa.")) {
     const std::string_view field = name.substr(9);
     if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string_view::npos) {
       return std::nullopt;
     }
-    return Number(application.Stores().ReadSizeValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
+    return RecordText(application.Stores().ReadSizeValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
   }
   if (name.starts_with("StoWarn.")) {
     const std::string_view field = name.substr(8);
@@ -215,12 +216,6 @@ namespace {
 
 // The result windows: the performance, sizing, regeneration, polishing and single-line windows
 // ("Frm_Result..."), and the waste-water, external-vessel and in-leakage windows of the chain.
-bool IsResultWindow(const ui::Form& form) {
-  const std::string name = ui::text::Lower(form.Name());
-  return name.rfind("frm_result", 0) == 0 || name == "frm_wasteconc" || name == "frm_extvesselsize" ||
-         name == "frm_condleak";
-}
-
 // The text of every label and text box of each loaded result window, by window, and in the
 // window by "Control(i)" in the order of the names ("Form.Control(i)" names the cell).
 using WindowCells = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;

@@ -175,7 +175,7 @@ void AddChainCommands(Runner& runner, PlenzoProgram& program, const std::shared_
   });
 }
 
-Result Play(const std::string& name, const std::string& text, const std::shared_ptr<Recorder>& rec) {
+Result PlayChained(const std::string& name, const std::string& text, const std::shared_ptr<Recorder>& rec) {
   PlenzoProgram program;
   Runner runner(program, name, text);
   AddPlenzoCommands(runner);
@@ -364,7 +364,7 @@ Result PlayChains(const std::vector<std::vector<ChainRoad>>& chains) {
       }
       if (k > 0 && road.Compared && !fresh.contains(road.Text)) {
         auto rec = std::make_shared<Recorder>();
-        const Result first = Play(road.Name, start + Begin(road.Name) + rest + End(road.Name), rec);
+        const Result first = PlayChained(road.Name, start + Begin(road.Name) + rest + End(road.Name), rec);
         if (!first.Passed) {
           fail("played first: " + first.Message);
           playable = false;
@@ -379,7 +379,7 @@ Result PlayChains(const std::vector<std::vector<ChainRoad>>& chains) {
     }
     if (!playable) continue;
     auto rec = std::make_shared<Recorder>();
-    const Result after = Play("chain", chain, rec);
+    const Result after = PlayChained("chain", chain, rec);
     if (!after.Passed) fail("played as " + order + ":\n" + rec->Current + " fails: " + after.Message);
     // The roads played to their end are compared, those before a failure too.
     for (std::size_t k = 1; k < roads.size(); ++k) {

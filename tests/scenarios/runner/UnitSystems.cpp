@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BoxRanges.h"
+#include "ResultWindows.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "ui/Controls.h"
@@ -54,18 +55,12 @@ constexpr double kFactors[] = {
     2.92,        // meq/l in grains per gallon as CaCO3
 };
 
-bool IsResultWindow(const ui::Form& form) {
-  const std::string name = ui::text::Lower(form.Name());
-  return name.rfind("frm_result", 0) == 0 || name == "frm_wasteconc" || name == "frm_extvesselsize" ||
-         name == "frm_condleak";
-}
-
-struct Figure {
+struct FigureAndDecimals {
   double Value = 0;
   int Decimals = 0;
 };
 
-std::optional<Figure> ReadFigure(const std::string& text) {
+std::optional<FigureAndDecimals> ReadFigure(const std::string& text) {
   static const core::NumberSeparators seps = core::SeparatorsFor('.');
   const std::string t = core::TrimText(text);
   if (t.empty()) return std::nullopt;
@@ -76,7 +71,7 @@ std::optional<Figure> ReadFigure(const std::string& text) {
   const auto v = core::ReadNumber(t, seps);
   if (!v) return std::nullopt;
   const std::size_t point = t.find('.');
-  return Figure{*v, point == std::string::npos ? 0 : static_cast<int>(t.size() - point - 1)};
+  return FigureAndDecimals{*v, point == std::string::npos ? 0 : static_cast<int>(t.size() - point - 1)};
 }
 
 // A unit as a window writes it, without blanks and brackets, in lower case.
