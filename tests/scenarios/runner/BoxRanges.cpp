@@ -221,11 +221,11 @@ namespace {
 
 // The figure of the next line from `from` on that types the time between regenerations: the place
 // and length of its digits (a point and more digits allowed) before the closing quote.
-struct Figure {
+struct RunTimeDigits {
   std::size_t At = 0;
   std::size_t Length = 0;
 };
-std::optional<Figure> NextRunTime(const std::string& text, std::size_t from) {
+std::optional<RunTimeDigits> NextRunTime(const std::string& text, std::size_t from) {
   static constexpr std::string_view kLine = "type Frm_PlantParam.ValPlant(3) \"";
   const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
   // Each pass moves on past a line end, so the text's length bounds the search.
@@ -244,14 +244,14 @@ std::optional<Figure> NextRunTime(const std::string& text, std::size_t from) {
       ++end;
       while (isDigit(end)) ++end;
     }
-    if (end < text.size() && text[end] == '"') return Figure{first, end - first};
+    if (end < text.size() && text[end] == '"') return RunTimeDigits{first, end - first};
   }
 }
 
 }  // namespace
 
 std::optional<std::string> TypedRunTime(const std::string& text) {
-  const std::optional<Figure> figure = NextRunTime(text, 0);
+  const std::optional<RunTimeDigits> figure = NextRunTime(text, 0);
   if (!figure) return std::nullopt;
   return text.substr(figure->At, figure->Length);
 }
@@ -259,7 +259,7 @@ std::optional<std::string> TypedRunTime(const std::string& text) {
 std::string WithRunTime(const std::string& text, const std::string& hours) {
   std::string out;
   std::size_t copied = 0;
-  for (std::optional<Figure> f = NextRunTime(text, 0); f; f = NextRunTime(text, f->At + f->Length)) {
+  for (std::optional<RunTimeDigits> f = NextRunTime(text, 0); f; f = NextRunTime(text, f->At + f->Length)) {
     out.append(text, copied, f->At - copied);
     out += hours;
     copied = f->At + f->Length;
