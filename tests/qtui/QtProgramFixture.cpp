@@ -22,6 +22,7 @@
 #include "input/Frm_InPutParam.h"
 #include "qtui/Dialogs.h"
 #include "qtui/MovedClockBackend.h"
+#include "qtui/Screenshot.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -133,7 +134,8 @@ QtProgramFixture::QtProgramFixture()
   QApplication::processEvents();
   QWidget* window = backend.WindowOf(form);
   if (window == nullptr) return ::testing::AssertionFailure() << "no window for " << name;
-  if (!window->grab().save(ArtifactFile(name))) return ::testing::AssertionFailure() << name << " not written";
+  if (!plz::test::SaveShot(window->grab(), ArtifactFile(name)))
+    return ::testing::AssertionFailure() << name << " not written";
   return ::testing::AssertionSuccess();
 }
 

@@ -12,6 +12,7 @@
 #include "qtui/MovedClockBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 
 namespace plz::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     // The print setup as the engineer sees it.
     backend.Dispatch([&] { program.Printing().ShowPrintSetup(); });
     if (QWidget* setup = backend.WindowOf(program.Printing().Setup())) {
-      setup->grab().save(ArtifactFile("print-setup.png"));
+      plz::test::SaveShot(setup->grab(), ArtifactFile("print-setup.png"));
     }
     backend.Dispatch([&] { program.Printing().Setup().CmdCancel.UserClick(); });
     auto& device = backend.PrintOutput();

@@ -1,0 +1,79 @@
+#include "qtui/Screenshot.h"
+
+#include <zlib.h>
+
+#include <QFile>
+#include <QtEndian>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace plz::test {
+
+namespace {
+
+void Chunk(QFile& out, const char (&type)[5], const unsigned char* data, std::size_t size, bool& ok) {
+  std::array<unsigned char, 8> head{};
+  qToBigEndian(static_cast<std::uint32_t>(size), head.data());
+  std::copy(type, type + 4, head.begin() + 4);
+  uLong crc = crc32(0, head.data() + 4, 4);
+  if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
+  std::array<unsigned char, 4> tail{};
+  qToBigEndian(static_cast<std::uint32_t>(crc), tail.data());
+  ok = ok && out.write(reinterpret_cast<const char*>(head.data()), head.size()) == qint64(head.size());
+  if (size > 0) ok = ok && out.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+  ok = ok && out.write(reinterpret_cast<const char*>(tail.data()), tail.size()) == qint64(tail.size());
+}
+
+}  // namespace
+
+bool SaveShot(const QImage& shot, const QString& file) {
+  if (shot.isNull()) return false;
+  const bool alpha = shot.hasAlphaChannel();
+  const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  const QImage image = shot.format() == format ? shot : shot.convertToFormat(format);
+  const int width = image.width(), height = image.height(), channels = alpha ? 4 : 3;
+  const std::size_t rowBytes = 1 + std::size_t(width) * channels;  // the filter byte first: none
+
+  z_stream z{};
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+  std::vector<unsigned char> row(rowBytes), packed(deflateBound(&z, uLong(rowBytes * height)));
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  int state = Z_OK;
+  for (int y = 0; y < height && state == Z_OK; ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    unsigned char* o = row.data();
+    *o++ = 0;
+    for (int x = 0; x < width; ++x) {
+      const QRgb p = pixels[x];
+      *o++ = static_cast<unsigned char>(qRed(p));
+      *o++ = static_cast<unsigned char>(qGreen(p));
+      *o++ = static_cast<unsigned char>(qBlue(p));
+      if (alpha) *o++ = static_cast<unsigned char>(qAlpha(p));
+    }
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(rowBytes);
+    state = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
+  }
+  const bool finished = state == Z_STREAM_END;
+  const std::size_t packedSize = packed.size() - z.avail_out;
+  deflateEnd(&z);
+  if (!finished) return false;
+
+  std::array<unsigned char, 13> header{};
+  qToBigEndian(static_cast<std::uint32_t>(width), header.data());
+  qToBigEndian(static_cast<std::uint32_t>(height), header.data() + 4);
+  header[8] = 8;              // bits a channel
+  header[9] = alpha ? 6 : 2;  // truecolour, with alpha or without
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  bool ok = out.write("\x89PNG\r\n\x1a\n", 8) == 8;
+  Chunk(out, "IHDR", header.data(), header.size(), ok);
+  Chunk(out, "IDAT", packed.data(), packedSize, ok);
+  Chunk(out, "IEND", nullptr, 0, ok);
+  out.close();
+  return ok && out.error() == QFile::NoError;
+}
+
+}  // namespace plz::test
