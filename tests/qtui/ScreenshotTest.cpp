@@ -1,5 +1,3 @@
-#include "qtui/Screenshot.h"
-
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -35,9 +34,10 @@ TEST_F(ScreenshotTest, TheFileHoldsThePixelsOfTheShot) {
     int alpha;
   };
   plz::test::TempFolder tmp;
-  for (const Case& c : {Case{640, 480, QImage::Format_RGB32, 255}, Case{1, 1, QImage::Format_RGB32, 255},
-                        Case{37, 3, QImage::Format_RGB888, 255}, Case{120, 41, QImage::Format_ARGB32, 90},
-                        Case{33, 17, QImage::Format_ARGB32_Premultiplied, 140}, Case{5, 200, QImage::Format_ARGB32, 0}}) {
+  for (const Case& c :
+       {Case{640, 480, QImage::Format_RGB32, 255}, Case{1, 1, QImage::Format_RGB32, 255},
+        Case{37, 3, QImage::Format_RGB888, 255}, Case{120, 41, QImage::Format_ARGB32, 90},
+        Case{33, 17, QImage::Format_ARGB32_Premultiplied, 140}, Case{5, 200, QImage::Format_ARGB32, 0}}) {
     const QImage shot = Drawn(c.width, c.height, c.format, c.alpha);
     const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + ", format " +
                              std::to_string(c.format) + ", alpha " + std::to_string(c.alpha);
