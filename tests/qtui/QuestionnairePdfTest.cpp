@@ -81,10 +81,8 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     for (const std::string& word : jobs[i].words) EXPECT_NE(text.find(word), std::string::npos) << word;
   }
   // The first page of the new-plant questionnaire as a picture, to be looked at.
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(files[0].string()),
-                       QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", QString::fromStdString(files[4].string()),
-                       QString::fromStdString((ArtifactFolder() / "questionnaire-evaluation-us").string())});
+  RenderPages(files[0], 1, 1, 80, ArtifactFolder() / "questionnaire-new-plant");
+  RenderPages(files[4], 2, 2, 80, ArtifactFolder() / "questionnaire-evaluation-us");
 }
 
 }  // namespace
