@@ -29,31 +29,26 @@ void Chunk(QFile& out, const char (&type)[5], const unsigned char* data, std::si
 
 bool SaveShot(const QImage& shot, const QString& file) {
   if (shot.isNull()) return false;
+  // The toolkit's conversion lays each row out in the file's order of bytes.
   const bool alpha = shot.hasAlphaChannel();
-  const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  const QImage image = shot.format() == format ? shot : shot.convertToFormat(format);
-  const int width = image.width(), height = image.height(), channels = alpha ? 4 : 3;
-  const std::size_t rowBytes = 1 + std::size_t(width) * channels;  // the filter byte first: none
+  const QImage image = shot.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  const int width = image.width(), height = image.height();
+  const auto rowBytes = static_cast<uInt>(width * (alpha ? 4 : 3));
 
   z_stream z{};
   if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
-  std::vector<unsigned char> row(rowBytes), packed(deflateBound(&z, uLong(rowBytes * height)));
+  std::vector<unsigned char> packed(deflateBound(&z, uLong(rowBytes + 1) * uLong(height)));
   z.next_out = packed.data();
   z.avail_out = static_cast<uInt>(packed.size());
+  unsigned char filter = 0;  // none: the row as it is
   int state = Z_OK;
   for (int y = 0; y < height && state == Z_OK; ++y) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    unsigned char* o = row.data();
-    *o++ = 0;
-    for (int x = 0; x < width; ++x) {
-      const QRgb p = pixels[x];
-      *o++ = static_cast<unsigned char>(qRed(p));
-      *o++ = static_cast<unsigned char>(qGreen(p));
-      *o++ = static_cast<unsigned char>(qBlue(p));
-      if (alpha) *o++ = static_cast<unsigned char>(qAlpha(p));
-    }
-    z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(rowBytes);
+    z.next_in = &filter;
+    z.avail_in = 1;
+    state = deflate(&z, Z_NO_FLUSH);
+    if (state != Z_OK) break;
+    z.next_in = const_cast<Bytef*>(image.constScanLine(y));
+    z.avail_in = rowBytes;
     state = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
   }
   const bool finished = state == Z_STREAM_END;
