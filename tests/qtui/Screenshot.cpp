@@ -35,27 +35,6 @@ bool SaveShot(const QImage& shot, const QString& file) {
   const int width = image.width(), height = image.height();
   const auto rowBytes = static_cast<uInt>(width * (alpha ? 4 : 3));
 
-  z_stream z{};
-  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
-  std::vector<unsigned char> packed(deflateBound(&z, uLong(rowBytes + 1) * uLong(height)));
-  z.next_out = packed.data();
-  z.avail_out = static_cast<uInt>(packed.size());
-  unsigned char filter = 0;  // none: the row as it is
-  int state = Z_OK;
-  for (int y = 0; y < height && state == Z_OK; ++y) {
-    z.next_in = &filter;
-    z.avail_in = 1;
-    state = deflate(&z, Z_NO_FLUSH);
-    if (state != Z_OK) break;
-    z.next_in = const_cast<Bytef*>(image.constScanLine(y));
-    z.avail_in = rowBytes;
-    state = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
-  }
-  const bool finished = state == Z_STREAM_END;
-  const std::size_t packedSize = packed.size() - z.avail_out;
-  deflateEnd(&z);
-  if (!finished) return false;
-
   std::array<unsigned char, 13> header{};
   qToBigEndian(static_cast<std::uint32_t>(width), header.data());
   qToBigEndian(static_cast<std::uint32_t>(height), header.data() + 4);
@@ -65,10 +44,39 @@ bool SaveShot(const QImage& shot, const QString& file) {
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   bool ok = out.write("\x89PNG\r\n\x1a\n", 8) == 8;
   Chunk(out, "IHDR", header.data(), header.size(), ok);
-  Chunk(out, "IDAT", packed.data(), packedSize, ok);
+
+  // The rows packed into a buffer of a few pages, each buffer full one picture data chunk.
+  z_stream z{};
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+  std::vector<unsigned char> packed(std::size_t(1) << 16);
+  auto flush = [&] {
+    const std::size_t size = packed.size() - z.avail_out;
+    if (size > 0) Chunk(out, "IDAT", packed.data(), size, ok);
+    z.next_out = packed.data();
+    z.avail_out = static_cast<uInt>(packed.size());
+  };
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  unsigned char filter = 0;  // none: the row as it is
+  int state = Z_OK;
+  auto pack = [&](const unsigned char* bytes, uInt size, int mode) {
+    z.next_in = const_cast<Bytef*>(bytes);
+    z.avail_in = size;
+    do {
+      if (z.avail_out == 0) flush();
+      state = deflate(&z, mode);
+    } while (state == Z_OK && (z.avail_in > 0 || (mode == Z_FINISH && z.avail_out == 0)));
+  };
+  for (int y = 0; y < height && state == Z_OK; ++y) {
+    pack(&filter, 1, Z_NO_FLUSH);
+    if (state == Z_OK) pack(image.constScanLine(y), rowBytes, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
+  }
+  const bool finished = state == Z_STREAM_END;
+  if (finished) flush();
+  deflateEnd(&z);
   Chunk(out, "IEND", nullptr, 0, ok);
   out.close();
-  return ok && out.error() == QFile::NoError;
+  return finished && ok && out.error() == QFile::NoError;
 }
 
 }  // namespace plz::test

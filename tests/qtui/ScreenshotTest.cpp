@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <cstdint>
 #include <string>
 
 #include "qtui/QtFixture.h"
@@ -24,21 +25,35 @@ QImage Drawn(int width, int height, QImage::Format format, int alpha) {
   return image;
 }
 
+// A picture that hardly packs: each pixel of its own colour, so that it fills many data chunks.
+QImage Noise(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      image.setPixel(x, y, 0xff000000u | (seed >> 8));
+    }
+  }
+  return image;
+}
+
 class ScreenshotTest : public plz::test::QtFixture {};
 
-// The file read back holds the very pixels, opaque or not, of any size and as the toolkit keeps it.
+// The file read back holds the very pixels, opaque or not, of any size and as the toolkit keeps it,
+// packed into one data chunk or many.
 TEST_F(ScreenshotTest, TheFileHoldsThePixelsOfTheShot) {
   struct Case {
     int width, height;
     QImage::Format format;
-    int alpha;
+    int alpha;  // below 0: noise
   };
   plz::test::TempFolder tmp;
-  for (const Case& c :
-       {Case{640, 480, QImage::Format_RGB32, 255}, Case{1, 1, QImage::Format_RGB32, 255},
-        Case{37, 3, QImage::Format_RGB888, 255}, Case{120, 41, QImage::Format_ARGB32, 90},
-        Case{33, 17, QImage::Format_ARGB32_Premultiplied, 140}, Case{5, 200, QImage::Format_ARGB32, 0}}) {
-    const QImage shot = Drawn(c.width, c.height, c.format, c.alpha);
+  for (const Case& c : {Case{640, 480, QImage::Format_RGB32, 255}, Case{1, 1, QImage::Format_RGB32, 255},
+                        Case{37, 3, QImage::Format_RGB888, 255}, Case{120, 41, QImage::Format_ARGB32, 90},
+                        Case{33, 17, QImage::Format_ARGB32_Premultiplied, 140}, Case{5, 200, QImage::Format_ARGB32, 0},
+                        Case{300, 300, QImage::Format_RGB32, -1}}) {
+    const QImage shot = c.alpha < 0 ? Noise(c.width, c.height) : Drawn(c.width, c.height, c.format, c.alpha);
     const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + ", format " +
                              std::to_string(c.format) + ", alpha " + std::to_string(c.alpha);
     const QString file = QString::fromStdString((tmp / "shot.png").string());
