@@ -45,15 +45,29 @@ QColor ColourOf(ui::Colour c) {
 // whose origin is the top-left corner of the printable area.
 bool DrawPages(const ui::PrintedDocument& doc, QPainter& painter, QPagedPaintDevice& device, double dpi) {
   const double scale = dpi / 1440.0;
+  // Each font of the document made on the device once, with its ascent: a report prints a
+  // handful of fonts over many lines.
+  struct Made {
+    ui::Font Of;
+    QFont Font;
+    qreal Ascent;
+  };
+  std::vector<Made> made;
+  auto fontFor = [&](const ui::Font& of) -> const Made& {
+    for (const Made& m : made) {
+      if (m.Of == of) return m;
+    }
+    const QFont font(MakeFont(of), &device);
+    return made.emplace_back(Made{of, font, QFontMetricsF(font, &device).ascent()});
+  };
   for (std::size_t i = 0; i < doc.Pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
     for (const ui::PrintedItem& item : doc.Pages[i].Items) {
       if (item.Type == ui::PrintedItem::Kind::Text) {
-        const QFont font(MakeFont(item.TextFont), &device);
-        painter.setFont(font);
+        const Made& font = fontFor(item.TextFont);
+        painter.setFont(font.Font);
         painter.setPen(ColourOf(item.Color));
-        const QFontMetricsF metrics(font, &device);
-        painter.drawText(QPointF(item.X * scale, item.Y * scale + metrics.ascent()), QString::fromStdString(item.Text));
+        painter.drawText(QPointF(item.X * scale, item.Y * scale + font.Ascent), QString::fromStdString(item.Text));
       } else {
         const QImage image = LoadPicture(item.PictureFile);
         if (image.isNull()) continue;
@@ -133,16 +147,25 @@ ui::PrintArea QtPrintDevice::Area(const std::string& printer, int paperSize, int
   return ui::PageArea(paperSize, orientation);
 }
 
+QtPrintDevice::Measured& QtPrintDevice::MeasuredOn(QPaintDevice& device, const ui::Font& font) {
+  for (Measured& m : measured_) {
+    if (m.Device == &device && m.Font == font) return m;
+  }
+  if (measured_.size() >= kMeasuredLimit) measured_.clear();
+  return measured_.emplace_back(Measured{&device, font, QFontMetricsF(MakeFont(font), &device), {}, {}});
+}
+
 double QtPrintDevice::TextWidth(const std::string& printer, const ui::Font& font, const std::string& text) {
   QPaintDevice& device = MeasuringDevice(printer);
-  const QFontMetricsF metrics(MakeFont(font), &device);
+  const QFontMetricsF& metrics = MeasuredOn(device, font).Metrics;
   return metrics.horizontalAdvance(QString::fromStdString(text)) * 1440.0 / device.logicalDpiX();
 }
 
 double QtPrintDevice::TextHeight(const std::string& printer, const ui::Font& font) {
   QPaintDevice& device = MeasuringDevice(printer);
-  const QFontMetricsF metrics(MakeFont(font), &device);
-  return metrics.lineSpacing() * 1440.0 / device.logicalDpiY();
+  Measured& m = MeasuredOn(device, font);
+  if (!m.LineHeight) m.LineHeight = m.Metrics.lineSpacing() * 1440.0 / device.logicalDpiY();
+  return *m.LineHeight;
 }
 
 double QtPrintDevice::AverageCharWidth(const std::string& printer, const ui::Font& font) {
@@ -152,11 +175,15 @@ double QtPrintDevice::AverageCharWidth(const std::string& printer, const ui::Fon
   static constexpr std::array<int, 27> kWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
                                                    56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   QPaintDevice& device = MeasuringDevice(printer);
-  const QFontMetricsF metrics(MakeFont(font), &device);
-  double sum = 0;
-  for (int i = 0; i < 26; ++i) sum += kWeights[static_cast<std::size_t>(i)] * metrics.horizontalAdvance(QChar('a' + i));
-  sum += kWeights[26] * metrics.horizontalAdvance(QChar(' '));
-  return sum / 1000.0 * 1440.0 / device.logicalDpiX();
+  Measured& m = MeasuredOn(device, font);
+  if (!m.AverageChar) {
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+      sum += kWeights[static_cast<std::size_t>(i)] * m.Metrics.horizontalAdvance(QChar('a' + i));
+    sum += kWeights[26] * m.Metrics.horizontalAdvance(QChar(' '));
+    m.AverageChar = sum / 1000.0 * 1440.0 / device.logicalDpiX();
+  }
+  return *m.AverageChar;
 }
 
 std::optional<std::pair<double, double>> QtPrintDevice::PictureSize(const std::filesystem::path& file) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +54,24 @@ class QtPrintDevice : public ui::PrintDevice {
  private:
   QPaintDevice& MeasuringDevice(const std::string& printer);
   QPrinter* SystemPrinter(const std::string& printer);
+  // A font on a measuring device, with what was measured of it: each font made and looked up on
+  // its device once (the toolkit finds a new font's data again each time), its figures once.
+  struct Measured {
+    const QPaintDevice* Device;
+    ui::Font Font;
+    QFontMetricsF Metrics;
+    std::optional<double> AverageChar;
+    std::optional<double> LineHeight;
+  };
+  static constexpr std::size_t kMeasuredLimit = 64;  // then all are forgotten
+  Measured& MeasuredOn(QPaintDevice& device, const ui::Font& font);
   bool WritePdf(const ui::PrintedDocument& document);
   bool PrintOnPrinter(const ui::PrintedDocument& document);
 
   std::unique_ptr<QBuffer> measureBuffer_;
   std::unique_ptr<QPdfWriter> measurePdf_;
   std::map<std::string, std::unique_ptr<QPrinter>> printers_;
+  std::vector<Measured> measured_;
   void ShowPdfNotice();
 
   std::filesystem::path lastPdf_;

@@ -33,6 +33,7 @@
 #include "qtui/DocumentWidget.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "qtui/Units.h"
 #include "support/TempFolder.h"
 #include "ui/DocumentBox.h"
@@ -119,7 +120,7 @@ TEST_F(QtBackendTest, SampleFormRendersItsControlsAtTheirTwipsPositions) {
   EXPECT_EQ(Widget(f.TxtFlow)->font().family(), "Liberation Sans");
 
   const QImage shot = window->grab().toImage();
-  ASSERT_TRUE(shot.save(QString::fromStdString((ArtifactFolder() / "qtui-sample-form.png").string())));
+  ASSERT_TRUE(plz::test::SaveShot(shot, QString::fromStdString((ArtifactFolder() / "qtui-sample-form.png").string())));
   // The picture box shows its drawing: the box line at 10 px, the white inside.
   const QPoint pic = Widget(f.PicVessel)->geometry().topLeft();
   const QPoint client = window->findChild<QWidget*>("Frm_QtSample.client")->mapTo(window, QPoint(0, 0));
@@ -687,7 +688,8 @@ TEST_F(QtBackendTest, TheFocusIsDrawnOnButtonsAndPictures) {
     backend.Refresh();
     QApplication::processEvents();
     const QImage focused = Widget(*c)->grab().toImage();
-    Widget(*c)->grab().save(QString::fromStdString((ArtifactFolder() / ("focus-" + c->Name() + ".png")).string()));
+    plz::test::SaveShot(Widget(*c)->grab(),
+                        QString::fromStdString((ArtifactFolder() / ("focus-" + c->Name() + ".png")).string()));
     EXPECT_NE(before, focused) << c->FullName() << " looks the same with the focus";
   }
 }
@@ -768,10 +770,12 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
             (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
   main.log.clear();
 
-  ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
+  ASSERT_TRUE(
+      plz::test::SaveShot(mw->grab(), QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
   if (QScreen* screen = mw->screen()) {
     const QPixmap whole = screen->grabWindow(0);
-    if (!whole.isNull()) whole.save(QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
+    if (!whole.isNull())
+      plz::test::SaveShot(whole, QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
   }
 
   // F1 on a highlighted menu entry opens its topic.
@@ -1096,7 +1100,8 @@ TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   backend.Refresh();
   EXPECT_EQ(Widget<QProgressBar>(f.PrgRun)->value(), 2500);
   EXPECT_EQ(Widget(f.ImgLogo)->grab().toImage().pixelColor(2, 2), QColor(Qt::blue));
-  backend.WindowOf(f)->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-tabs.png").string()));
+  plz::test::SaveShot(backend.WindowOf(f)->grab(),
+                      QString::fromStdString((ArtifactFolder() / "qtui-tabs.png").string()));
 }
 
 }  // namespace

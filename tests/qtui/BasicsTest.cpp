@@ -18,6 +18,7 @@
 #include "qtui/Pictures.h"
 #include "qtui/QtFixture.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "qtui/Trash.h"
 #include "qtui/Units.h"
 #include "support/TempFolder.h"
@@ -181,7 +182,7 @@ TEST_F(QtBasics, ShippedHelpHasTheCondensateReadMePages) {
     EXPECT_EQ(help.CurrentPage(), folder / (std::to_string(c.topic) + ".html"));
     EXPECT_TRUE(help.Browser()->toPlainText().startsWith(c.title)) << c.topic;
     ASSERT_TRUE(plz::test::WaitExposed(&help));
-    EXPECT_TRUE(help.grab().save(plz::test::ArtifactFile("help-" + std::to_string(c.topic) + ".png")));
+    EXPECT_TRUE(plz::test::SaveShot(help.grab(), plz::test::ArtifactFile("help-" + std::to_string(c.topic) + ".png")));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "qtui/CaptionCheck.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -136,8 +137,7 @@ TEST_F(CaptionFitTest, EveryWindowsCaptionsFitTheirControls) {
       QApplication::processEvents();
       if (!f->Loaded()) continue;  // closed again by its own start
       if (QWidget* w = backend.WindowOf(*f)) {
-        // The fastest deflate: these shots are many, and the default level costs twice the time.
-        w->grab().save(QString::fromStdString((shots / (f->Name() + ".png")).string()), "PNG", 80);
+        plz::test::SaveShot(w->grab(), QString::fromStdString((shots / (f->Name() + ".png")).string()));
       }
       for (std::string& m : plz::qtui::CaptionMisfits(
                *f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); }, &captions)) {

@@ -18,6 +18,7 @@
 #include "qtui/QtFixture.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -64,10 +65,10 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
     printing = app.Shell().Main().Mnu("Mnu_PrntDesignResult").Enabled() &&
                app.Shell().Main().Mnu("Mnu_PrntShortResult").Enabled();
     saving = app.Shell().Main().Mnu("mnu_Save").Enabled() && app.Shell().Main().Mnu("Mnu_SaveAs").Enabled();
-    main->grab().save(plz::test::ArtifactFile("chain-end-main.png"));
+    plz::test::SaveShot(main->grab(), plz::test::ArtifactFile("chain-end-main.png"));
     if (end != nullptr) {
       if (QWidget* window = backend.WindowOf(*end))
-        window->grab().save(plz::test::ArtifactFile("chain-end-calc-over.png"));
+        plz::test::SaveShot(window->grab(), plz::test::ArtifactFile("chain-end-calc-over.png"));
     }
     QCoreApplication::exit(0);
   });
@@ -138,8 +139,10 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
     EXPECT_EQ(windows[1][i], windows[0][i]) << "the window of the first walk, taken again";
     EXPECT_EQ(pictures[1][i].size(), pictures[0][i].size());
     if (pictures[1][i] != pictures[0][i]) {
-      pictures[0][i].save(plz::test::ArtifactFile(std::string("chain-reuse-first-") + chain[i] + ".png"));
-      pictures[1][i].save(plz::test::ArtifactFile(std::string("chain-reuse-second-") + chain[i] + ".png"));
+      plz::test::SaveShot(pictures[0][i],
+                          plz::test::ArtifactFile(std::string("chain-reuse-first-") + chain[i] + ".png"));
+      plz::test::SaveShot(pictures[1][i],
+                          plz::test::ArtifactFile(std::string("chain-reuse-second-") + chain[i] + ".png"));
       ADD_FAILURE() << "drawn otherwise than the first time (pictures in the artifact folder)";
     }
   }

@@ -102,8 +102,7 @@ TEST_F(CondensateReportPdfTest, ACalculatedCondensatePlantPrintsItsReport) {
                             "Pressure drop", "REGENERATION OF THE POLISHING UNIT", "Backwash SAC (2)", "Total water"}) {
     EXPECT_NE(design.find(words), std::string::npos) << words << "\n" << design;
   }
-  RunTool("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "2", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "detailed-report-condensate").string())});
+  RenderPages(pdf, 1, 2, 70, ArtifactFolder() / "detailed-report-condensate");
 
   // The bold rows of the design table (the brand, the resin names, the volumes) start where the
   // regular rows below them start: the same three vessel columns, whatever the bold font's width.

@@ -69,8 +69,7 @@ TEST_F(CostPrintPdfTest, ACompletedCostComparisonPrintsItsPage) {
                             "OPERATING COSTS", "One m3 DI water cost (net)", "Columns :", "Page 1"}) {
     EXPECT_NE(first.find(words), std::string::npos) << words << "\n" << first;
   }
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "cost-evaluation").string())});
+  RenderPages(pdf, 1, 1, 80, ArtifactFolder() / "cost-evaluation");
 }
 
 // A retrofit comparison of two saved designs and the plant in place: its column and its line
@@ -84,8 +83,7 @@ TEST_F(CostPrintPdfTest, ARetrofitComparisonPrintsThePlantInPlace) {
        {"COMPARATIVE COST EVALUATION", "Existing", "(3) Existing - [WAC] - [SAC] - [WBA] - [SBA]", "Page 1"}) {
     EXPECT_NE(first.find(words), std::string::npos) << words << "\n" << first;
   }
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "cost-retrofit").string())});
+  RenderPages(pdf, 1, 1, 80, ArtifactFolder() / "cost-retrofit");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/QtProgram.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -68,11 +69,13 @@ TEST_F(QtDesignDialogTest, TheDesignParameterDialogShowsOverTheMainWindowAndConf
         EXPECT_TRUE(plz::test::WaitActive(w));
         drawn = w->isVisible() && w->width() > 400 && w->height() > 300;
         boxes = static_cast<int>(w->findChildren<QLineEdit*>().size());
-        w->grab().save(QString::fromStdString((DialogShotFolder() / "design-parameter-dialog.png").string()));
+        plz::test::SaveShot(w->grab(),
+                            QString::fromStdString((DialogShotFolder() / "design-parameter-dialog.png").string()));
         if (QScreen* screen = window->screen()) {
           const QPixmap whole = screen->grabWindow(0);
           if (!whole.isNull()) {
-            whole.save(QString::fromStdString((DialogShotFolder() / "design-parameter-dialog-screen.png").string()));
+            plz::test::SaveShot(
+                whole, QString::fromStdString((DialogShotFolder() / "design-parameter-dialog-screen.png").string()));
           }
         }
         backend.Dispatch([&] {

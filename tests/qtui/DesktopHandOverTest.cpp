@@ -19,6 +19,7 @@
 #include "qtui/Dialogs.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/XlsxReader.h"
 #include "ui/Controls.h"
 
@@ -122,7 +123,7 @@ TEST_F(DesktopHandOverTest, TheWindowAnswersAtOnceAfterAnExportAMailAndAPdfOpen)
   ASSERT_NE(window, nullptr);
   // The program's icon in every size of the icon theme.
   EXPECT_EQ(window->windowIcon().availableSizes().size(), 8) << "the icon sizes beside the data folder";
-  EXPECT_TRUE(window->windowIcon().pixmap(64).save(plz::test::ArtifactFile("main-window-icon.png")));
+  EXPECT_TRUE(plz::test::SaveShot(window->windowIcon().pixmap(64), plz::test::ArtifactFile("main-window-icon.png")));
   AnswerMessages();
 
   // The incident report from the Tools menu: written, handed to the desktop, and the engineer told

@@ -68,10 +68,8 @@ TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedR
   const std::string images =
       RunTool("pdfimages", {"-list", "-f", "4", "-l", "4", QString::fromStdString(pdf.string())});
   EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 4) << images;
-  RunTool("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "2", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "detailed-report-demin").string())});
-  RunTool("pdftoppm", {"-png", "-r", "70", "-f", "4", "-l", "4", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "detailed-report-demin").string())});
+  RenderPages(pdf, 1, 2, 70, ArtifactFolder() / "detailed-report-demin");
+  RenderPages(pdf, 4, 4, 70, ArtifactFolder() / "detailed-report-demin");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "qtui/DrawnChecks.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ class ExistingPlantScreenTest : public plz::test::QtFixture {
     QApplication::processEvents();
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
+    ASSERT_TRUE(plz::test::SaveShot(w->grab(), QString::fromStdString((ShotFolder() / (name + ".png")).string())));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;

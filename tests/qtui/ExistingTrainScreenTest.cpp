@@ -12,6 +12,7 @@
 #include "qtui/CaptionCheck.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +55,7 @@ class ExistingTrainScreenTest : public plz::test::QtFixture, public ::testing::W
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
     const std::string file = name + (GetParam() ? "-metric" : "-us") + ".png";
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((TrainShotFolder() / file).string())));
+    ASSERT_TRUE(plz::test::SaveShot(w->grab(), QString::fromStdString((TrainShotFolder() / file).string())));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;

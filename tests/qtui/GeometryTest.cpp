@@ -28,6 +28,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -436,7 +437,8 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       p.Check(*pricing, std::string(menu) + ", position frame shown");
       if (const char* dir = std::getenv("PLZ_ARTIFACT_DIR"); dir != nullptr && metric) {
         if (QWidget* window = p.backend().WindowOf(*pricing))
-          window->grab().save(QString::fromStdString((fs::path(dir) / (std::string(menu) + "-position.png")).string()));
+          plz::test::SaveShot(window->grab(),
+                              QString::fromStdString((fs::path(dir) / (std::string(menu) + "-position.png")).string()));
       }
       pricing->Unload();
     }
@@ -633,7 +635,8 @@ TEST_F(GeometryTest, TheLayoutListsShowEveryRow) {
     p.Check(*f, "[WAC] - [SAC], [WBA] - [SBA] with Strativ");
     for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
     if (QWidget* w = p.backend().WindowOf(*f)) {
-      EXPECT_TRUE(w->grab().save(plz::test::ArtifactFile("layout-weak-vessel-lists-" + p.units + ".png")));
+      EXPECT_TRUE(
+          plz::test::SaveShot(w->grab(), plz::test::ArtifactFile("layout-weak-vessel-lists-" + p.units + ".png")));
     }
     f->Unload();
   }

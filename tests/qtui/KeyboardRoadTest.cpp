@@ -29,6 +29,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -377,9 +378,9 @@ class KeyboardRoadTest : public QtProgramFixture, public ::testing::WithParamInt
     QApplication::processEvents();
     const std::string file = std::string("keys-") + GetParam().Name + "-" + name + ".png";
     if (QGuiApplication::platformName() == "xcb") {
-      QGuiApplication::primaryScreen()->grabWindow(0).save(ArtifactFile(file));
+      plz::test::SaveShot(QGuiApplication::primaryScreen()->grabWindow(0), ArtifactFile(file));
     } else if (QWidget* w = QApplication::activeWindow()) {
-      w->grab().save(ArtifactFile(file));
+      plz::test::SaveShot(w->grab(), ArtifactFile(file));
     }
   }
 };

@@ -11,6 +11,7 @@
 #include "qtui/Dialogs.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
     shown = w.IsShown();
     diameter = w.Cell(6);
     volume = w.Cell(1);
-    if (QWidget* window = backend.WindowOf(w)) window->grab().save(plz::test::ArtifactFile("mechanical-results.png"));
+    if (QWidget* window = backend.WindowOf(w))
+      plz::test::SaveShot(window->grab(), plz::test::ArtifactFile("mechanical-results.png"));
     QCoreApplication::exit(0);
   });
   EXPECT_TRUE(plz::test::RunUntilDone());

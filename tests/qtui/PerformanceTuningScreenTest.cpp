@@ -14,6 +14,7 @@
 #include "qtui/Dialogs.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "shell/Frm_Navigate.h"
 #include "shell/Frm_YesNo.h"
 #include "ui/Ui.h"
@@ -112,7 +113,7 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
     backend.Dispatch([&] {
       EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
-      if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning.png"));
+      if (window) plz::test::SaveShot(window->grab(), plz::test::ArtifactFile("performance-tuning.png"));
       QCoreApplication::exit(0);
     });
   });
@@ -155,7 +156,7 @@ TEST_F(PerformanceTuningScreenTest, TuningThatChangesNoVolumeSaysSo) {
     backend.Dispatch([&] {
       EXPECT_TRUE(WaitForTheKeys(program.DesignResults().Performance()));
       QWidget* window = backend.WindowOf(program.DesignResults().Performance());
-      if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning-unchanged.png"));
+      if (window) plz::test::SaveShot(window->grab(), plz::test::ArtifactFile("performance-tuning-unchanged.png"));
       QCoreApplication::exit(0);
     });
   });

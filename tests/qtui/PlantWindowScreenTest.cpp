@@ -12,6 +12,7 @@
 #include "input/Frm_PlantParam.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ TEST_F(PlantWindowScreenTest, UnitLabelsLieOnTheColourBehindThem) {
     ASSERT_NE(window, nullptr);
     const QImage shot = window->grab().toImage();
     const std::string name = metric ? "plant-window-metric.png" : "plant-window-us.png";
-    ASSERT_TRUE(shot.save(QString::fromStdString((PlantShotFolder() / name).string())));
+    ASSERT_TRUE(plz::test::SaveShot(shot, QString::fromStdString((PlantShotFolder() / name).string())));
     // On the window: its own colour; in a frame: the frame's.
     struct Unit {
       plz::ui::Label* label;

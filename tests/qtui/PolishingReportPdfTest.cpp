@@ -55,9 +55,7 @@ class PolishingReportPdfTest : public QtFixture {
                                               QString::fromStdString(pdf.string()), "-"});
       if (one.empty()) break;
       if (one.find(title) != std::string::npos) {
-        RunTool("pdftoppm",
-                {"-png", "-r", "80", "-f", QString::number(n), "-l", QString::number(n),
-                 QString::fromStdString(pdf.string()), QString::fromStdString((ArtifactFolder() / name).string())});
+        RenderPages(pdf, n, n, 80, ArtifactFolder() / name);
       }
       pages.push_back(std::move(one));
     }

@@ -1,6 +1,7 @@
 #include "qtui/QtProgramFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,7 @@
 #include "input/Frm_InPutParam.h"
 #include "qtui/Dialogs.h"
 #include "qtui/MovedClockBackend.h"
+#include "qtui/Screenshot.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -67,6 +69,18 @@ std::string RunTool(const QString& tool, const QStringList& args) {
   }
   p.waitForFinished(60000);
   return p.readAllStandardOutput().toStdString();
+}
+
+void RenderPages(const fs::path& pdf, int first, int last, int dpi, const fs::path& prefix) {
+  const TempFolder pages;
+  RunTool("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(first), "-l", QString::number(last),
+                       QString::fromStdString(pdf.string()), QString::fromStdString((pages / "page").string())});
+  for (const fs::directory_entry& e : fs::directory_iterator(pages.Path())) {
+    const std::string name = e.path().stem().string();  // page-N
+    if (e.path().extension() != ".ppm" || name.rfind("page-", 0) != 0) continue;
+    const QImage page(QString::fromStdString(e.path().string()), "PPM");
+    SaveShot(page, QString::fromStdString(prefix.string() + name.substr(4) + ".png"));
+  }
 }
 
 ::testing::AssertionResult RunUntilDone(int ms) {
@@ -133,7 +147,8 @@ QtProgramFixture::QtProgramFixture()
   QApplication::processEvents();
   QWidget* window = backend.WindowOf(form);
   if (window == nullptr) return ::testing::AssertionFailure() << "no window for " << name;
-  if (!window->grab().save(ArtifactFile(name))) return ::testing::AssertionFailure() << name << " not written";
+  if (!plz::test::SaveShot(window->grab(), ArtifactFile(name)))
+    return ::testing::AssertionFailure() << name << " not written";
   return ::testing::AssertionSuccess();
 }
 

@@ -36,6 +36,10 @@ QString ArtifactFile(const std::string& name);
 std::string ScenarioText(const std::filesystem::path& file, const std::string& marker = "");
 // Runs a command-line tool and returns what it wrote; a tool that does not start fails the test.
 std::string RunTool(const QString& tool, const QStringList& args);
+// Pages `first` to `last` of a PDF file as pictures at `dpi`, to be looked at: `prefix`-N.png, N
+// the page as the PDF renderer numbers its pictures. The renderer writes plain pixels, and the
+// pictures are packed at the fastest deflate (its own PNG files take the slowest).
+void RenderPages(const std::filesystem::path& pdf, int first, int last, int dpi, const std::filesystem::path& prefix);
 
 // The control `name` (at `index` in its array) of the loaded form `form`; throws when either is
 // missing.

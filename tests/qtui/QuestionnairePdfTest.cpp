@@ -12,6 +12,7 @@
 #include "qtui/MovedClockBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 
 namespace plz::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     // The print setup as the engineer sees it.
     backend.Dispatch([&] { program.Printing().ShowPrintSetup(); });
     if (QWidget* setup = backend.WindowOf(program.Printing().Setup())) {
-      setup->grab().save(ArtifactFile("print-setup.png"));
+      plz::test::SaveShot(setup->grab(), ArtifactFile("print-setup.png"));
     }
     backend.Dispatch([&] { program.Printing().Setup().CmdCancel.UserClick(); });
     auto& device = backend.PrintOutput();
@@ -80,10 +81,8 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     for (const std::string& word : jobs[i].words) EXPECT_NE(text.find(word), std::string::npos) << word;
   }
   // The first page of the new-plant questionnaire as a picture, to be looked at.
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(files[0].string()),
-                       QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", QString::fromStdString(files[4].string()),
-                       QString::fromStdString((ArtifactFolder() / "questionnaire-evaluation-us").string())});
+  RenderPages(files[0], 1, 1, 80, ArtifactFolder() / "questionnaire-new-plant");
+  RenderPages(files[4], 2, 2, 80, ArtifactFolder() / "questionnaire-evaluation-us");
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ TEST_F(RegenPagePdfTest, TheRegenerationPageShowsTheFlowSheetAndTheBalance) {
                             "H/OH BALANCE PER REGENERATION", "To neutralise the waste", "Page 3"}) {
     EXPECT_NE(page.find(words), std::string::npos) << words << "\n" << page;
   }
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "3", "-l", "3", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "detailed-report-regen").string())});
+  RenderPages(pdf, 3, 3, 80, ArtifactFolder() / "detailed-report-regen");
 }
 
 }  // namespace

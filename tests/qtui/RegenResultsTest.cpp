@@ -9,6 +9,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
   QWidget* window = backend.WindowOf(waste);
   ASSERT_NE(window, nullptr);
   const QImage low = window->grab().toImage();
-  ASSERT_TRUE(low.save(plz::test::ArtifactFile("waste-water-low.png")));
+  ASSERT_TRUE(plz::test::SaveShot(low, plz::test::ArtifactFile("waste-water-low.png")));
   waste.Command2.UserClick();
   backend.Refresh();
   const QImage high = window->grab().toImage();
-  ASSERT_TRUE(high.save(plz::test::ArtifactFile("waste-water-high.png")));
+  ASSERT_TRUE(plz::test::SaveShot(high, plz::test::ArtifactFile("waste-water-high.png")));
   EXPECT_NE(low, high);
   EXPECT_GE(window->height(), 380);
 }

@@ -51,8 +51,7 @@ TEST_F(ShortReportPdfTest, ACalculatedDemineralisationPlantPrintsItsShortReport)
                             "Ionic form as delivered", "Plenzo"}) {
     EXPECT_NE(page.find(words), std::string::npos) << words << "\n" << page;
   }
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "short-report-demin").string())});
+  RenderPages(pdf, 1, 1, 80, ArtifactFolder() / "short-report-demin");
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ TEST_F(SingleStageReportPdfTest, ACalculatedSofteningPlantPrintsItsSingleStageRe
                             "REGENERATION", "Brine 10.0%", "WASTE WATER OF THE REGENERATION", "Safety coefficients"}) {
     EXPECT_NE(first.find(words), std::string::npos) << words << "\n" << first;
   }
-  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
-                       QString::fromStdString((ArtifactFolder() / "detailed-report-softening").string())});
+  RenderPages(pdf, 1, 1, 80, ArtifactFolder() / "detailed-report-softening");
 }
 
 }  // namespace

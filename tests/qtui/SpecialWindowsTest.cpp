@@ -18,6 +18,7 @@
 #include "qtui/DrawnChecks.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,8 +41,8 @@ class SpecialWindowsTest : public plz::test::QtFixture {
     QApplication::processEvents();
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
-    // The fastest deflate: a shot of every window, and the default level costs twice the time.
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((SpecialShotFolder() / (name + ".png")).string()), "PNG", 80));
+    ASSERT_TRUE(
+        plz::test::SaveShot(w->grab(), QString::fromStdString((SpecialShotFolder() / (name + ".png")).string())));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
@@ -211,7 +212,8 @@ TEST_F(SpecialWindowsTest, CondensateAmmoniaQuestionInTheUnitOfItsBox) {
       if (box == nullptr || !box->isVisible()) return;
       answer.stop();
       text = box->TextLabel()->text().toStdString();
-      box->grab().save(QString::fromStdString((SpecialShotFolder() / ("ammonia-question-" + units + ".png")).string()));
+      plz::test::SaveShot(
+          box->grab(), QString::fromStdString((SpecialShotFolder() / ("ammonia-question-" + units + ".png")).string()));
       box->ButtonFor(plz::ui::mb::No)->click();
     });
     answer.start();

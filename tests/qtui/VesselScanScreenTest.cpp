@@ -17,6 +17,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
+#include "qtui/Screenshot.h"
 #include "qtui/Units.h"
 #include "ui/Controls.h"
 
@@ -69,14 +70,14 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
         firstValue = progress.ProgressBar1.Value();
         waited.start();
         if (QWidget* p = backend.WindowOf(progress))
-          p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-1.png"));
+          plz::test::SaveShot(p->grab(), plz::test::ArtifactFile("vessel-scan-progress-1.png"));
         return;
       }
       // The bar moves on by itself while the dialog waits.
       if (progress.ProgressBar1.Value() - firstValue < 2 && waited.elapsed() < plz::test::kEventWaitMs) return;
       laterValue = progress.ProgressBar1.Value();
       if (QWidget* p = backend.WindowOf(progress))
-        p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-2.png"));
+        plz::test::SaveShot(p->grab(), plz::test::ArtifactFile("vessel-scan-progress-2.png"));
       backend.Dispatch([&] {
         dialog.CmdBulb.UserClick();
         dialog.Command1.UserClick();
@@ -139,7 +140,7 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
     overview = program.Results().Overview().IsShown();
     progressGone = !progress.Loaded();
     diameter = app.Stores().ReadSizeValue(3);
-    main->grab().save(plz::test::ArtifactFile("vessel-scan-results-main.png"));
+    plz::test::SaveShot(main->grab(), plz::test::ArtifactFile("vessel-scan-results-main.png"));
     QCoreApplication::exit(0);
   });
   QTimer::singleShot(3 * plz::test::kEventWaitMs, [] { QCoreApplication::exit(3); });

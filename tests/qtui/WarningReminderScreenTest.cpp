@@ -8,6 +8,7 @@
 
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
+#include "qtui/Screenshot.h"
 #include "shell/Frm_WarNingReMinder.h"
 #include "support/TempFolder.h"
 #include "ui/Ui.h"
@@ -49,8 +50,8 @@ TEST_F(WarningReminderScreenTest, ALongWarningWrapsAboveTheButton) {
   EXPECT_TRUE(label->wordWrap());
   EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text is cut off";
   EXPECT_LT(label->geometry().bottom(), backend.WidgetOf(f.CmdOK)->geometry().top());
-  ASSERT_TRUE(
-      window->grab().toImage().save(QString::fromStdString((ReminderShotFolder() / "warning-reminder.png").string())));
+  ASSERT_TRUE(plz::test::SaveShot(window->grab(),
+                                  QString::fromStdString((ReminderShotFolder() / "warning-reminder.png").string())));
   f.Unload();
 }
 
