@@ -39,6 +39,17 @@ function(plz_area_pch target name)
   endif()
 endfunction()
 
+# plz_needs_data(TARGET): a program that reads the data folder when it runs is linked once the folder
+# is made. With Ninja only its link waits, not its compiles: the data generator links most of the
+# areas, and the test programs' compiles would otherwise wait for the last area's batch.
+function(plz_needs_data target)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PLZ_DATA_STAMP}")
+  else()
+    add_dependencies(${target} plz_data)
+  endif()
+endfunction()
+
 # plz_shared_pch(TARGET KEY header...): the first target of KEY compiles the headers, the others
 # use its precompiled header (their flags only add definitions and include folders to its own).
 function(plz_shared_pch target key)
@@ -79,7 +90,7 @@ function(plz_area_tests name)
   add_executable(test_${name} ${srcs})
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE plz_testsupport ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  add_dependencies(test_${name} plz_data)  # tests read the shipped files
+  plz_needs_data(test_${name})  # tests read the shipped files
   # The headers nearly every test reads, precompiled once for the test programs; a program with
   # headers of its own (PCH header...) precompiles them all itself.
   if(A_PCH)
