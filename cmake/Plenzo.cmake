@@ -85,6 +85,8 @@ function(plz_area name)
       plz_unity(plz_${name}_optimised ${PLZ_UNITY_BATCH})
       target_sources(plz_${name} PRIVATE $<TARGET_OBJECTS:plz_${name}_optimised>)
     endif()
+  elseif(optimised)
+    message(FATAL_ERROR "PLZ_OPTIMISED_SOURCES: every source of ${name}; leave one at -O0")
   else()
     # An area whose first code has not landed yet.
     add_library(plz_${name} INTERFACE)
