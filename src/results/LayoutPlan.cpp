@@ -1,5 +1,7 @@
 #include "results/LayoutPlan.h"
 
+#include <utility>
+
 #include "core/Codes.h"
 
 namespace plz::results {
@@ -21,14 +23,14 @@ bool StrativLike(int sys) { return sys == core::regen::Strativ || sys == core::r
 class Row {
  public:
   explicit Row(LayoutPlan& plan) : plan_(plan) {}
-  void Place(const char* kind, const std::string& picture) { Place(kind, kind, picture); }
-  void Place(const char* kind, const char* code, const std::string& picture) {
+  void Place(const char* kind, std::string picture) { Place(kind, kind, std::move(picture)); }
+  void Place(const char* kind, const char* code, std::string picture) {
     if (slotOpen_) {
-      plan_.Slots.back() = PlacedUnit{kind, code, picture};
+      plan_.Slots.back() = PlacedUnit{kind, code, std::move(picture)};
       slotOpen_ = false;
       return;
     }
-    plan_.Slots.push_back(PlacedUnit{kind, code, picture});
+    plan_.Slots.push_back(PlacedUnit{kind, code, std::move(picture)});
   }
   // The anion side counts its first slot before it knows its unit.
   void OpenSlot() {
@@ -232,6 +234,8 @@ std::string CondensateSba(const core::DesignState& s) {
 
 LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp& rvp) {
   LayoutPlan plan;
+  // A row holds a few units: room for them at once rather than growing the list unit by unit.
+  plan.Slots.reserve(8);
   Row row(plan);
   const core::PlantConfig& c = s.PlantConfig;
   const int process = s.RunState.ProcessCode;
