@@ -72,11 +72,10 @@ void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {
       ++reads_;
       line = reader_->ReadLineBytes();
       read = true;
-      if (ascii ? line.find(marker) == std::string_view::npos
-                : core::Cp1252ToUtf8(line).find(marker) == std::string::npos) {
-        continue;
-      }
-      buffer = FitLabel(core::Cp1252ToUtf8(line), 55);
+      if (ascii && line.find(marker) == std::string_view::npos) continue;
+      const std::string utf8 = core::Cp1252ToUtf8(line);
+      if (!ascii && utf8.find(marker) == std::string::npos) continue;
+      buffer = FitLabel(utf8, 55);
       read = false;
       if (core::TrimText(buffer) == marker) return;
     }
